@@ -1,0 +1,46 @@
+// Rilvanto: load tests on ground anchors.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <memory>
+
+#include "app/shell/shell.h"
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/services.h"
+
+namespace {
+
+// The program's own data files: beside the program, or in the build tree.
+QString ShippedDataFolder() {
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+    if (QFileInfo(beside).isDir()) return beside;
+    return QStringLiteral(RILVANTO_BUILD_DATA_DIR);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rilvanto"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::InstallJapaneseTranslations(application);
+    platform::InstallFontSubstitutions();
+
+    const QString folder = platform::DefaultProgramFolder();
+    platform::SeedProgramFolder(folder, ShippedDataFolder());
+
+    platform::WindowManager windows;
+    platform::QtProgramControl program(windows);
+    app::Services services{platform::QtMessageBoxes(), platform::SystemBeeper(), platform::SystemClock(),
+                           platform::QtEventPump(), platform::DesktopOpener(), program};
+    auto shell = std::make_unique<app::Shell>(services, windows, folder);
+    app::RegisterWindows(*shell);
+
+    QTimer::singleShot(0, &application, [&shell] { shell->showWindow(app::WindowId::StartForm); });
+    const int result = QApplication::exec();
+    shell.reset();
+    return result;
+}

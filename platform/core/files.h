@@ -1,0 +1,30 @@
+// File helpers: whole-file reads, atomic replacement and the program folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+namespace platform {
+
+// Reads a whole file; empty when it cannot be opened or read, or when it is
+// larger than maxBytes.
+std::optional<std::string> ReadWholeFile(const QString& path, std::size_t maxBytes);
+
+// Replaces the file at path whole and at once: the bytes go to a temporary
+// file in the same folder, are flushed to disk and then renamed over the
+// target. On failure the previous file stays as it was and false is returned.
+bool WriteFileAtomic(const QString& path, std::string_view bytes);
+
+// The per-user folder that holds every fixed-name file of the program
+// ($XDG_DATA_HOME/Rilvanto/, by default ~/.local/share/Rilvanto/), with a
+// trailing slash.
+QString DefaultProgramFolder();
+
+// Creates folder if needed and copies into it every file of seedFolder that
+// is missing there. Returns false when the folder cannot be created.
+bool SeedProgramFolder(const QString& folder, const QString& seedFolder);
+
+}  // namespace platform

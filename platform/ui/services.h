@@ -1,0 +1,73 @@
+// Services with an outside effect: message boxes, the beep, opening documents
+// and ending the program. Each has a real implementation here and a test
+// double in platform/testing.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Information, Question, Exclamation, Critical };
+enum class MsgResult { OK, Cancel, Yes, No };
+
+struct MessageSpec {
+    QString text;
+    QString title = QStringLiteral("Rilvanto");
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+    // Index of the default button in the set (0 = first).
+    int defaultButton = 0;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows a modal message box and returns the button chosen. Closing the box
+    // without a button gives Cancel where the set has one, else its last one.
+    virtual MsgResult show(const MessageSpec& spec) = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// Opens a file with the application registered for it, or a web address in
+// the default browser. Returns false when nothing could be opened.
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+    virtual bool openFile(const QString& path) = 0;
+    virtual bool openUrl(const QString& url) = 0;
+};
+
+// Ends the program at once: every window goes away without its own closing
+// handling.
+class ProgramControl {
+public:
+    virtual ~ProgramControl() = default;
+    virtual void endProgram() = 0;
+};
+
+MessageBoxes& QtMessageBoxes();
+Beeper& SystemBeeper();
+DocumentOpener& DesktopOpener();
+
+}  // namespace platform
+
+namespace platform {
+class WindowManager;
+
+// Ends the program by destroying every window without its handlers and
+// leaving the event loop.
+class QtProgramControl : public ProgramControl {
+public:
+    explicit QtProgramControl(WindowManager& windows) : windows_(windows) {}
+    void endProgram() override;
+
+private:
+    WindowManager& windows_;
+};
+}  // namespace platform

@@ -1,0 +1,185 @@
+// The test record: every record of the saved test, and the run records that
+// live beside it for the whole run. Fields, widths and index ranges are those
+// of the record file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QDateTime>
+#include <QString>
+
+#include "platform/core/text.h"
+
+namespace record {
+
+using platform::FixedText;
+using Text3 = FixedText<3>;
+using Text4 = FixedText<4>;
+using Text5 = FixedText<5>;
+using Text8 = FixedText<8>;
+using Text10 = FixedText<10>;
+using Text16 = FixedText<16>;
+using Text26 = FixedText<26>;
+
+constexpr int kLevels = 12;         // load levels 0..11
+constexpr int kLevelReadings = 12;  // reading times per level 0..11
+constexpr int kStepReadings = 6;    // reloading / unloading reading times 0..5
+constexpr int kPoints = 1001;       // measurement points 0..1000
+constexpr int kReadingRows = 1001;  // reading rows 0..1000 (row 0 unused by editing)
+constexpr int kGauges = 4;          // head and reaction gauges 0..3
+constexpr int kScaleSlots = 28;
+
+struct LoadPlanInput {
+    std::array<Text8, kLevels> LevelLoads;
+    std::array<std::array<Text3, kLevelReadings>, kLevels> LevelReadingTimes;
+    std::array<std::int16_t, kLevels> ConfirmLoadFlags{};
+    std::array<Text3, kStepReadings> ReloadReadingTimes;
+    std::array<Text3, kStepReadings> UnloadReadingTimes;
+    Text8 LoadingSpeed;
+    Text8 UnloadingSpeed;
+    std::int16_t IntervalMode = 0;
+    Text8 LoadUnitText;
+    std::int16_t PlanUnitOption = 0;
+    std::int16_t PlanEdited = 0;
+    bool operator==(const LoadPlanInput&) const = default;
+};
+
+struct TestConditions {
+    std::int16_t HeadGaugeCount = 0;
+    std::int16_t ReactionGaugeCount = 0;
+    Text26 ProjectName1;
+    Text26 ProjectName2;
+    Text16 AnchorHoleNo;
+    Text5 TestYear;
+    Text3 TestMonth;
+    Text3 TestDay;
+    Text8 AnchorDiameter;
+    Text8 TendonFreeLength;
+    Text8 TendonBondLength;
+    Text8 AnchorBodyLength;
+    Text8 AnchorTotalLength;
+    Text8 JackExtraLength;
+    Text8 AnchorAngle;
+    Text8 ElasticModulus;
+    Text8 TendonArea;
+    Text4 TendonCount;
+    Text26 TendonType;
+    Text8 InitialTestLoad;
+    Text8 MaxTestLoad;
+    Text8 DesignAnchorForce;
+    Text8 LockOffTension;
+    Text26 TestKind;
+    std::int16_t UnitSystem = 0;
+    std::int16_t UpperLimitType = 0;
+    std::int16_t NoLimitCurves = 0;
+    std::int16_t NoTrTsPoints = 0;
+    Text10 AngleKind;
+    bool operator==(const TestConditions&) const = default;
+};
+
+struct TheoreticalValues {
+    float DeltaEt = 0;
+    float DeltaEtUpper = 0;
+    float DeltaEtLower = 0;
+    float LoadTR = 0;
+    float LoadTS = 0;
+    bool operator==(const TheoreticalValues&) const = default;
+};
+
+struct LoadStageTable {
+    std::array<Text4, kPoints> PointKind;
+    std::array<Text8, kPoints> PointTimeStep;
+    std::array<Text8, kPoints> PointElapsedTime;
+    std::array<Text8, kPoints> PointHoldTime;
+    std::array<Text8, kPoints> PointLoad;
+    std::int16_t PointCount = 0;
+    float MaxLoad = 0;
+    float TotalTestTime = 0;
+    // Not saved: the current point (0-based point on the plan side, 1-based
+    // reading row on the readings side).
+    std::int16_t CurrentPoint = 0;
+};
+
+struct DisplacementReadings {
+    // [gauge][reading row]
+    std::array<std::array<Text8, kReadingRows>, kGauges> HeadDisplacement;
+    std::array<std::array<Text8, kReadingRows>, kGauges> ReactionDisplacement;
+    // Not saved: rows of the data in hand when it differs from PointCount.
+    std::int16_t DataReadingCount = 0;
+};
+
+struct AnalysisResults {
+    float LinearPartStartLoad = 0;
+    float LinearPartEndLoad = 0;
+    float FrictionLoss = 0;
+    float LinearPartStartDisplacement = 0;
+    float LinearPartEndDisplacement = 0;
+    float FrictionSpare = 0;
+    float LoadAxisIntercept = 0;
+    std::int16_t ShowCalculatedFreeLength = 0;
+    Text8 CreepCoefficient;
+    std::int16_t CreepFirstPoint = 0;
+    std::int16_t CreepLastPoint = 0;
+    bool operator==(const AnalysisResults&) const = default;
+};
+
+struct GraphScales {
+    std::int16_t GraphScaleMode = 0;
+    std::array<Text8, kScaleSlots> GraphScaleSlots;
+    bool operator==(const GraphScales&) const = default;
+};
+
+struct SupervisorSettings {
+    Text16 SupervisorName;
+    std::int16_t HideSupervisorOnPrint = 0;
+    bool operator==(const SupervisorSettings&) const = default;
+};
+
+struct TestRecord {
+    TestConditions conditions;
+    TheoreticalValues theoretical;
+    LoadPlanInput plan;
+    LoadStageTable stages;
+    DisplacementReadings readings;
+    AnalysisResults analysis;
+    GraphScales scales;
+    SupervisorSettings supervisor;
+
+    // Equal in every saved field (CurrentPoint and DataReadingCount aside).
+    bool sameSavedFields(const TestRecord& other) const;
+};
+
+struct RunState {
+    std::int16_t EditingFlag = 0;        // -1: unsaved changes may exist
+    std::int16_t OverwriteSaveFlag = 0;  // -1: save window over a working window
+    std::int16_t CalcTopmostState = 0;
+};
+
+struct CurrentFile {
+    QString CurrentFileDrive;
+    QString CurrentFileDir;
+    QString CurrentFilePath;  // empty: no current file
+    QString CurrentFileName;
+};
+
+struct CrashMarker {
+    std::int16_t RunMarker = 0;
+    QDateTime RunMarkerDate;  // invalid until set
+};
+
+struct InstrumentState {
+    std::int16_t IntervalIdle = 0;  // 1: no interval measurement running
+};
+
+// Everything the program holds for the run, owned in one place and handed
+// to every window.
+struct AppState {
+    TestRecord record;
+    RunState run;
+    CurrentFile currentFile;
+    CrashMarker marker;
+    InstrumentState instrument;
+};
+
+}  // namespace record

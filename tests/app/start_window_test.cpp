@@ -1,0 +1,160 @@
+#include <QFile>
+
+#include "app/start_window.h"
+#include "record/crash_marker.h"
+#include "record/record_file.h"
+#include "shell_fixture.h"
+
+namespace app::testing {
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+class StartUpTest : public ShellTest {
+protected:
+    void writeMarker(std::int16_t flag, const QDateTime& date) {
+        ASSERT_TRUE(record::WriteCrashMarker(file(record::kCrashMarkerFile), flag, date));
+    }
+    // A backup that differs from the empty record.
+    void writeBackup() {
+        auto backup = std::make_unique<record::TestRecord>();
+        backup->conditions.ProjectName1.store(QStringLiteral("バックアップの試験"));
+        backup->conditions.HeadGaugeCount = 2;
+        ASSERT_TRUE(record::WriteTestRecord(*backup, file(record::kAutoSaveFile)));
+    }
+    QString markerLine() {
+        QFile marker(file(record::kCrashMarkerFile));
+        EXPECT_TRUE(marker.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(marker.readAll());
+    }
+};
+
+TEST_F(StartUpTest, FirstStartOpensMenuWithoutQuestionAndMarksTheRun) {
+    const qint64 startMs = clock.monotonicMs();
+    startUp();
+
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(beeper.count, 0);
+    EXPECT_FALSE(visible(WindowId::StartForm));
+    EXPECT_TRUE(visible(WindowId::Form1));
+    ASSERT_TRUE(shell->windowExists(WindowId::SaveForm));
+    EXPECT_TRUE(shell->window(WindowId::SaveForm).isLoaded());
+    EXPECT_FALSE(shell->window(WindowId::SaveForm).isVisible());
+    // 32 frame ticks of 67 ms and the 3.4 s pause.
+    EXPECT_GE(clock.monotonicMs() - startMs, 32 * 67 + 3400);
+    EXPECT_EQ(shell->windowAs<StartForm>(WindowId::StartForm).AVcount, 31);
+    // The menu's creation marks the run: "1,#2026-12-21 09:30:05#" or so.
+    EXPECT_TRUE(markerLine().startsWith(QStringLiteral("1,#2026-12-21 09:3")));
+    EXPECT_TRUE(markerLine().endsWith(QStringLiteral("#\r\n")));
+    EXPECT_EQ(shell->state().run.EditingFlag, 0);
+}
+
+TEST_F(StartUpTest, MarkerOfEndedRunAsksNothing) {
+    writeMarker(0, QDateTime(QDate(2026, 12, 20), QTime(18, 0, 0)));
+    writeBackup();
+    startUp();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(shell->record().conditions.ProjectName1, record::Text26{});
+    EXPECT_EQ(shell->record().conditions.HeadGaugeCount, 0);
+}
+
+TEST_F(StartUpTest, AbnormalEndOffersTheBackupAndYesRestoresIt) {
+    writeMarker(1, QDateTime(QDate(2026, 12, 20), QTime(8, 5, 9)));
+    writeBackup();
+    shell->record().readings.DataReadingCount = 12;
+    messages.answer(MsgResult::Yes);
+    startUp();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const auto& question = messages.shown[0];
+    EXPECT_EQ(question.text, QStringLiteral("Rilvantoからのお知らせです。\r\n\r\n前回、2026/12/20 8:05:09 "
+                                            "以降に異常終了したようです。バックアップファイルを使用しますか？"));
+    EXPECT_EQ(question.title, QStringLiteral("データの回復"));
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(question.icon, MsgIcon::Information);
+    EXPECT_EQ(question.defaultButton, 0);
+    EXPECT_EQ(log.events, (QStringList{QStringLiteral("beep"), QStringLiteral("msg:データの回復")}));
+
+    EXPECT_EQ(shell->record().conditions.ProjectName1.toQString().trimmed(), QStringLiteral("バックアップの試験"));
+    EXPECT_EQ(shell->record().conditions.HeadGaugeCount, 2);
+    EXPECT_EQ(shell->state().run.EditingFlag, -1);
+    EXPECT_EQ(shell->record().readings.DataReadingCount, 12);
+    EXPECT_TRUE(visible(WindowId::Form1));
+}
+
+TEST_F(StartUpTest, NoKeepsTheRecord) {
+    writeMarker(1, QDateTime(QDate(2026, 12, 20), QTime(8, 5, 9)));
+    writeBackup();
+    messages.answer(MsgResult::No);
+    startUp();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(shell->record().conditions.HeadGaugeCount, 0);
+    EXPECT_EQ(shell->state().run.EditingFlag, 0);
+    EXPECT_TRUE(visible(WindowId::Form1));
+}
+
+TEST_F(StartUpTest, MidnightMarkerShowsTheDateAlone) {
+    writeMarker(1, QDateTime(QDate(2026, 12, 20), QTime(0, 0, 0)));
+    messages.answer(MsgResult::No);
+    startUp();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("前回、2026/12/20 以降に")));
+}
+
+TEST_F(StartUpTest, MissingBackupRestoresNothingWithoutAWord) {
+    writeMarker(1, QDateTime(QDate(2026, 12, 20), QTime(8, 5, 9)));
+    messages.answer(MsgResult::Yes);
+    startUp();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(shell->state().run.EditingFlag, -1);
+    EXPECT_TRUE(visible(WindowId::Form1));
+}
+
+TEST_F(StartUpTest, UnreadableBackupIsReportedAndTheTestInMemoryStays) {
+    writeMarker(1, QDateTime(QDate(2026, 12, 20), QTime(8, 5, 9)));
+    QFile broken(file(record::kAutoSaveFile));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\"12345678\"\r\n\"garbled");
+    broken.close();
+    shell->record().conditions.ProjectName1.store(QStringLiteral("入力中"));
+    messages.answer(MsgResult::Yes);
+    messages.answer(MsgResult::OK);
+    startUp();
+
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].title, QStringLiteral("データの回復"));
+    EXPECT_EQ(messages.shown[1].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(shell->record().conditions.ProjectName1.toQString().trimmed(), QStringLiteral("入力中"));
+    EXPECT_TRUE(visible(WindowId::Form1));
+}
+
+TEST_F(StartUpTest, PauseEndsOnTimeAcrossMidnight) {
+    clock.setNow(QDateTime(QDate(2026, 12, 21), QTime(23, 59, 58)));
+    const qint64 startMs = clock.monotonicMs();
+    startUp();
+    EXPECT_TRUE(visible(WindowId::Form1));
+    EXPECT_LT(clock.monotonicMs() - startMs, 32 * 67 + 3400 + 1000);
+}
+
+TEST_F(StartUpTest, ShownAgainInTheRunSkipsTheBlinkAndAsksAgain) {
+    startUp();
+    // What the readings window's backup restore does: the start-up window
+    // comes back while the marker holds 1.
+    writeBackup();
+    shell->window(WindowId::Form1).close();
+    messages.answer(MsgResult::Yes);
+    const qint64 startMs = clock.monotonicMs();
+    shell->showWindow(WindowId::StartForm);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(shell->record().conditions.HeadGaugeCount, 2);
+    EXPECT_TRUE(visible(WindowId::Form1));
+    // One frame tick ends the stepping, then the pause.
+    EXPECT_LT(clock.monotonicMs() - startMs, 3400 + 800);
+}
+
+}  // namespace
+}  // namespace app::testing
