@@ -1,13 +1,22 @@
 // The window kinds of the program and the objects that stand for them.
+#include "app/windows.h"
+
 #include "app/main_menu.h"
-#include "app/shell/shell.h"
 #include "app/start_window.h"
 
 namespace app {
 
-void RegisterWindows(Shell& shell) {
+void RegisterShellWindows(Shell& shell) {
     shell.registerWindow(WindowId::StartForm, [](Shell& s) { return std::make_unique<StartForm>(s); });
     shell.registerWindow(WindowId::Form1, [](Shell& s) { return std::make_unique<Form1>(s); });
+}
+
+void RegisterWindows(Shell& shell) {
+    RegisterShellWindows(shell);
+    RegisterFileWindows(shell);
+    RegisterToolWindows(shell);
+    conditions::RegisterWindows(shell);
+    loadplan::RegisterWindows(shell);
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 
 #include "app/shell/stand_in_window.h"
+#include "record/crash_marker.h"
+#include "record/record_file.h"
 
 namespace app {
 
@@ -35,40 +37,41 @@ platform::Window& Shell::window(WindowId id) {
     return ref;
 }
 
+void Shell::AutoSaveTest() {
+    if (auto* saver = dynamic_cast<AutoSaver*>(&window(WindowId::SaveForm))) {
+        saver->AutoSaveTest();
+        return;
+    }
+    record::WriteTestRecord(state_.record, programFile(record::kAutoSaveFile));  // a failure is passed over
+}
+
 QString Shell::caption(WindowId id) {
     switch (id) {
-        case WindowId::StartForm: return QStringLiteral("Rilvanto");
         case WindowId::Form1: return QStringLiteral("Rilvanto");
         case WindowId::Form3: return QStringLiteral("荷重管理（荷重段階）");
         case WindowId::Form4: return QStringLiteral("アンカー条件");
+        case WindowId::Form5: return QStringLiteral("データポイント編集ウィンドウ");
         case WindowId::Form6: return QStringLiteral("グラフ・データ編集");
         case WindowId::Form9: return QStringLiteral("ファイル操作");
         case WindowId::Form13: return QStringLiteral("ヘルプ");
+        case WindowId::Form15: return QStringLiteral("アンカー条件印刷");
         case WindowId::Form16: return QStringLiteral("バージョン情報");
         case WindowId::TDSForm2: return QStringLiteral("ｼﾘｱﾙﾎﾟｰﾄ設定");
-        case WindowId::SaveForm: return QStringLiteral("データ保存");
-        case WindowId::ReadForm: return QStringLiteral("データ読み込み");
+        case WindowId::SaveForm: return QStringLiteral("データの保存");
         case WindowId::Calculator: return QStringLiteral("電卓");
+        default: return windowName(id);
     }
-    return {};
 }
 
 QString Shell::windowName(WindowId id) {
-    switch (id) {
-        case WindowId::StartForm: return QStringLiteral("StartForm");
-        case WindowId::Form1: return QStringLiteral("Form1");
-        case WindowId::Form3: return QStringLiteral("Form3");
-        case WindowId::Form4: return QStringLiteral("Form4");
-        case WindowId::Form6: return QStringLiteral("Form6");
-        case WindowId::Form9: return QStringLiteral("Form9");
-        case WindowId::Form13: return QStringLiteral("Form13");
-        case WindowId::Form16: return QStringLiteral("Form16");
-        case WindowId::TDSForm2: return QStringLiteral("TDSForm2");
-        case WindowId::SaveForm: return QStringLiteral("SaveForm");
-        case WindowId::ReadForm: return QStringLiteral("ReadForm");
-        case WindowId::Calculator: return QStringLiteral("Calculator");
-    }
-    return {};
+    static const char* const names[] = {
+        "StartForm", "Form1",  "Form3",  "Form4",  "Form5",     "Form6",       "Form7",      "Form8",
+        "Form9",     "Form10", "Form11", "Form12", "Form13",    "Form14",      "Form15",     "Form16",
+        "Form17",    "SaveForm", "ReadForm", "FileSForm", "LPrintsForm", "Calculator", "TDSForm1", "TDSForm2",
+        "TDSForm4",  "TDSForm16", "TDSForm17", "TDSForm18",
+    };
+    const auto index = static_cast<std::size_t>(id);
+    return index < std::size(names) ? QString::fromLatin1(names[index]) : QString();
 }
 
 }  // namespace app

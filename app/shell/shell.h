@@ -17,18 +17,34 @@
 namespace app {
 
 enum class WindowId {
-    StartForm,
-    Form1,      // main menu
-    Form3,      // load-stage plan
-    Form4,      // anchor test conditions
-    Form6,      // readings
-    Form9,      // file operations
-    Form13,     // help
-    Form16,     // version
-    TDSForm2,   // serial-port settings
-    SaveForm,   // save window and automatic backup
-    ReadForm,   // load window
+    StartForm,   // start-up
+    Form1,       // main menu
+    Form3,       // load-stage plan
+    Form4,       // anchor test conditions
+    Form5,       // point editor
+    Form6,       // readings
+    Form7,       // graphs
+    Form8,       // averages
+    Form9,       // file operations
+    Form10,
+    Form11,      // displacement correction
+    Form12,      // friction loss
+    Form13,      // help
+    Form14,      // plan print dialog
+    Form15,      // conditions print dialog
+    Form16,      // version
+    Form17,      // load-stage table editor
+    SaveForm,    // save window and automatic backup
+    ReadForm,    // load window
+    FileSForm,
+    LPrintsForm,
     Calculator,
+    TDSForm1,    // logger memory
+    TDSForm2,    // serial-port settings
+    TDSForm4,
+    TDSForm16,
+    TDSForm17,   // control panel
+    TDSForm18,   // small control panel
 };
 
 struct Services {
@@ -72,6 +88,10 @@ public:
     // Creates the window if needed and shows it modeless.
     void showWindow(WindowId id) { window(id).show(); }
 
+    // Writes the whole test record to the automatic backup "AutoSave.cef"
+    // without a word; the save window owns it.
+    void AutoSaveTest();
+
     // The caption and the name of a window kind.
     static QString caption(WindowId id);
     static QString windowName(WindowId id);
@@ -83,6 +103,13 @@ private:
     record::AppState state_;
     std::map<WindowId, Factory> factories_;
     std::map<WindowId, std::unique_ptr<platform::Window>> objects_;
+};
+
+// The save window offers the automatic backup to every other window.
+class AutoSaver {
+public:
+    virtual ~AutoSaver() = default;
+    virtual void AutoSaveTest() = 0;
 };
 
 // Registers every window of the program that exists so far.

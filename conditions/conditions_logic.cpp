@@ -1,0 +1,2 @@
+// Placeholder until the conditions logic arrives.
+namespace conditions {}

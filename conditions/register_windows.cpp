@@ -1,0 +1,8 @@
+// The windows of the anchor test conditions.
+#include "app/windows.h"
+
+namespace conditions {
+
+void RegisterWindows(app::Shell&) {}
+
+}  // namespace conditions

@@ -1,0 +1,2 @@
+// Placeholder until the load-stage plan logic arrives.
+namespace loadplan {}
