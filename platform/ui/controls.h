@@ -6,13 +6,14 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QColor>
+#include <QCursor>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QColor>
-#include <QFont>
 
 namespace platform {
 
@@ -22,6 +23,9 @@ QColor ColorFromValue(unsigned value);
 // Maps a font name of the windows and sheets ("ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック",
 // "ＭＳ ゴシック", "標準明朝", ...) to an installed face and builds the font.
 QFont MakeFont(const QString& name, double points, bool bold = false);
+// The installed family that stands for a font name; other names are returned
+// as they are.
+QString FontFamilyFor(const QString& name);
 // Registers the substitutions so that the names above also work where Qt
 // resolves a family by name. Called once at start.
 void InstallFontSubstitutions();
@@ -83,8 +87,8 @@ class OptionButton : public QRadioButton {
 public:
     OptionButton(const QString& caption, QWidget* parent);
     bool value() const { return isChecked(); }
-    // Selecting in code raises Click at once.
-    void setValue(bool value) { setChecked(value); }
+    // Selecting in code raises Click at once; false clears the button.
+    void setValue(bool value);
 signals:
     void Click();
 };
@@ -99,6 +103,11 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool selectOnPress_ = false;
 };
 
 // The month calendar; DateClick reports the clicked date.

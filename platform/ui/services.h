@@ -5,7 +5,13 @@
 
 #include <QString>
 
+class QCoreApplication;
+
 namespace platform {
+
+// Loads Qt's own Japanese texts (the message boxes' standard buttons and the
+// like) into the application. Called once at start.
+void InstallJapaneseTranslations(QCoreApplication& application);
 
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };

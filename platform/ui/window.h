@@ -4,17 +4,19 @@
 // "becomes active".
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <vector>
 
-class QPushButton;
-
 namespace platform {
 
-// Geometry is given in twips, 1/1440 inch, against a 96 dpi screen.
+// Geometry is given in twips, 1/1440 inch, against a 96 dpi screen. A window's
+// left and top place its outer frame on the screen; its width and height are
+// those of its inner area, where the controls lie.
 constexpr int kTwipsPerPixel = 15;
 int TwipsToPixels(int twips);
 int PixelsToTwips(int pixels);
@@ -32,6 +34,13 @@ class Window;
 // do not count as windows of the program.
 class WindowManager {
 public:
+    WindowManager() = default;
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    // Deletes the widgets of closed windows that are still waiting for the
+    // event loop. Every window object must be gone before the manager.
+    ~WindowManager();
+
     Window* activeWindow() const { return active_; }
 
     // Destroys every loaded window without running its closing handling.
@@ -43,9 +52,13 @@ public:
     void systemActivated(Window* window);
     void shownByProgram(Window* window);
     void hiddenOrClosed(Window* window);
+    // Takes the widget of a closed window: it is deleted by the event loop,
+    // or by the manager's end at the latest.
+    void retire(QWidget* widget);
 
 private:
     std::vector<Window*> windows_;
+    std::vector<QPointer<QWidget>> retired_;
     Window* active_ = nullptr;
 };
 
@@ -77,7 +90,8 @@ public:
     // Makes the window the active one (as a click on it would).
     void activate();
 
-    // Geometry in twips.
+    // Geometry in twips; nothing happens, and 0 is read, while the window is
+    // not loaded.
     void setGeometryTwips(int left, int top, int width, int height);
     void moveTwips(int left, int top);
     void resizeTwips(int width, int height);
@@ -114,11 +128,31 @@ private:
     friend class WindowHost;
     bool handleUserClose();
     bool handleEnterKey(QObject* target);
+    bool handleEnterRelease();
+    void handleSystemActivation();
+    void handleUserInput();
+    void handleDeactivation() { passive_ = false; }
+    // Hides the widget, hands it to the manager for deletion, forgets it and
+    // runs onControlsDestroyed().
+    void destroyControls();
+    void cutConnections(QWidget* widget);
+    // Asks the window system to activate the widget; its report of that
+    // activation will come later and counts for nothing.
+    void requestActivation();
 
     WindowManager& manager_;
     QString name_;
     QPointer<QWidget> widget_;
     QPointer<QPushButton> defaultButton_;
+    // Shown without activation: an activation the window system reports
+    // before the user touches the window does not make it the active one.
+    bool passive_ = false;
+    // Activations the program asked for whose report has not come yet, and
+    // until when they are awaited.
+    int awaitedReports_ = 0;
+    QDeadlineTimer awaitedUntil_;
+    // The Enter that clicked the default button; its release is eaten too.
+    bool enterHandled_ = false;
 };
 
 }  // namespace platform

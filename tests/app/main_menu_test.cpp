@@ -107,7 +107,7 @@ TEST_F(MainMenuTest, DataEditingChecksNameWhatIsMissing) {
         const char* name;
         std::function<void(record::TestRecord&)> spoil;
         QString message;
-        QString focus;  // empty: the focus stays
+        QString focus;  // empty: the focus stays on the clicked button
     };
     const Case cases[] = {
         {"no free length", [](auto& r) { r.conditions.TendonFreeLength = {}; },
@@ -147,7 +147,7 @@ TEST_F(MainMenuTest, DataEditingChecksNameWhatIsMissing) {
         EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
         EXPECT_EQ(log.events.first(), QStringLiteral("beep"));
         EXPECT_TRUE(visible(WindowId::Form1));
-        const QString focus = c.focus.isEmpty() ? QStringLiteral("Command2") : c.focus;
+        const QString focus = c.focus.isEmpty() ? QStringLiteral("Command1") : c.focus;
         EXPECT_EQ(shell->window(WindowId::Form1).widget()->focusWidget(), button(focus));
     }
 }

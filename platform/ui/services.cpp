@@ -1,0 +1,146 @@
+// The real message boxes, beep, document opener and program end.
+#include "platform/ui/services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <QUrl>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/window.h"
+
+namespace platform {
+
+namespace {
+
+using ButtonSet = std::vector<std::pair<QMessageBox::StandardButton, MsgResult>>;
+
+ButtonSet ButtonsOf(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OK:
+            return {{QMessageBox::Ok, MsgResult::OK}};
+        case MsgButtons::OKCancel:
+            return {{QMessageBox::Ok, MsgResult::OK}, {QMessageBox::Cancel, MsgResult::Cancel}};
+        case MsgButtons::YesNo:
+            return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+        case MsgButtons::YesNoCancel:
+            return {{QMessageBox::Yes, MsgResult::Yes},
+                    {QMessageBox::No, MsgResult::No},
+                    {QMessageBox::Cancel, MsgResult::Cancel}};
+    }
+    return {{QMessageBox::Ok, MsgResult::OK}};
+}
+
+QMessageBox::Icon IconOf(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::None:
+            return QMessageBox::NoIcon;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class QtMessageBoxesImpl : public MessageBoxes {
+public:
+    MsgResult show(const MessageSpec& spec) override {
+        QMessageBox box;
+        box.setWindowTitle(spec.title);
+        box.setIcon(IconOf(spec.icon));
+        box.setTextFormat(Qt::PlainText);
+        // Lines of the messages end in CR LF.
+        QString text = spec.text;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        box.setText(text);
+
+        const ButtonSet set = ButtonsOf(spec.buttons);
+        std::vector<QPushButton*> buttons;
+        for (const auto& entry : set) buttons.push_back(box.addButton(entry.first));
+        const std::size_t chosen =
+            spec.defaultButton >= 0 && static_cast<std::size_t>(spec.defaultButton) < set.size()
+                ? static_cast<std::size_t>(spec.defaultButton)
+                : 0;
+        box.setDefaultButton(buttons[chosen]);
+        // Closing the box answers Cancel where the set has it, else its last
+        // button.
+        std::size_t escape = set.size() - 1;
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            if (set[i].second == MsgResult::Cancel) escape = i;
+        }
+        box.setEscapeButton(buttons[escape]);
+
+        box.exec();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (box.clickedButton() == buttons[i]) return set[i].second;
+        }
+        return set[escape].second;
+    }
+};
+
+class SystemBeeperImpl : public Beeper {
+public:
+    void beep() override { QApplication::beep(); }
+};
+
+class DesktopOpenerImpl : public DocumentOpener {
+public:
+    bool openFile(const QString& path) override {
+        if (path.isEmpty() || !QFileInfo::exists(path)) return false;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    }
+    bool openUrl(const QString& url) override {
+        const QUrl address(url, QUrl::StrictMode);
+        if (!address.isValid() || address.scheme().isEmpty()) return false;
+        return QDesktopServices::openUrl(address);
+    }
+};
+
+}  // namespace
+
+void InstallJapaneseTranslations(QCoreApplication& application) {
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QStringLiteral("/usr/share/qt6/translations")}) {
+        auto translator = std::make_unique<QTranslator>(&application);
+        if (translator->load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator.release());
+            return;
+        }
+    }
+}
+
+MessageBoxes& QtMessageBoxes() {
+    static QtMessageBoxesImpl boxes;
+    return boxes;
+}
+
+Beeper& SystemBeeper() {
+    static SystemBeeperImpl beeper;
+    return beeper;
+}
+
+DocumentOpener& DesktopOpener() {
+    static DesktopOpenerImpl opener;
+    return opener;
+}
+
+void QtProgramControl::endProgram() {
+    windows_.closeAllWithoutHandlers();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace platform
