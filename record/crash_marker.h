@@ -3,6 +3,10 @@
 // alone.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include <QDateTime>
 #include <QString>
 
 #include "record/test_record.h"

@@ -3,7 +3,7 @@
 // the automatic backup, the new-test record and the samples.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,14 +18,19 @@ constexpr int kRecordLines = 7190;
 // Japanese text stays far below this.
 constexpr std::size_t kMaxRecordFileBytes = 4 * 1024 * 1024;
 
-// The bytes of the record file for the record as it is.
+// The bytes of the record file for the record as it is. A double quote
+// inside a text is written as a single quote, so that the fields after it
+// keep their places. Empty only when the code page conversion is not
+// available.
 std::string EncodeTestRecord(const TestRecord& record);
 
 enum class ReadError { None, CannotOpen, TooLarge, NotCp932, Truncated, BadItem, TrailingData };
 
-// Parses bytes into a fresh record. On failure nothing is returned, and the
-// error says why. CurrentPoint and DataReadingCount of the result are 0.
-std::optional<TestRecord> DecodeTestRecord(std::string_view bytes, ReadError* error = nullptr);
+// Parses bytes into a fresh record, held on the heap (a record is some
+// 200 KB). On failure nothing is returned, and the error says why; a record is
+// returned only when every item was read and nothing but blank lines follows.
+// CurrentPoint and DataReadingCount of the result are 0.
+std::unique_ptr<TestRecord> DecodeTestRecord(std::string_view bytes, ReadError* error = nullptr);
 
 // Writes the record to path, replacing the file whole and at once; false when
 // the file could not be written (the previous file is then unchanged).

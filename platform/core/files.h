@@ -16,6 +16,7 @@ std::optional<std::string> ReadWholeFile(const QString& path, std::size_t maxByt
 // Replaces the file at path whole and at once: the bytes go to a temporary
 // file in the same folder, are flushed to disk and then renamed over the
 // target. On failure the previous file stays as it was and false is returned.
+// A symbolic link is followed: the file it points to is replaced.
 bool WriteFileAtomic(const QString& path, std::string_view bytes);
 
 // The per-user folder that holds every fixed-name file of the program
@@ -24,7 +25,8 @@ bool WriteFileAtomic(const QString& path, std::string_view bytes);
 QString DefaultProgramFolder();
 
 // Creates folder if needed and copies into it every file of seedFolder that
-// is missing there. Returns false when the folder cannot be created.
+// is missing there; files already there are left as they are. Returns false
+// when the folder cannot be created or a missing file cannot be copied.
 bool SeedProgramFolder(const QString& folder, const QString& seedFolder);
 
 }  // namespace platform

@@ -89,5 +89,8 @@ QString ShortestText(double value);
 // optional sign, digits with optional point (".5", "0.5", "5."), optional
 // exponent ("5E-01"). Empty when the text is not such a number.
 std::optional<double> ParseNumber(std::string_view text);
+// The same notation read straight into a single-precision real (rounded once,
+// to the nearest); empty also when the value is beyond the range of a float.
+std::optional<float> ParseSingle(std::string_view text);
 
 }  // namespace platform

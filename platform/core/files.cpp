@@ -1,0 +1,130 @@
+// File helpers: whole-file reads, atomic replacement and the program folder.
+#include "platform/core/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+
+namespace platform {
+
+std::optional<std::string> ReadWholeFile(const QString& path, std::size_t maxBytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+    const qint64 size = file.size();
+    if (size < 0 || static_cast<std::uint64_t>(size) > maxBytes) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::size_t have = 0;
+    while (have < bytes.size()) {
+        const qint64 got = file.read(bytes.data() + have, static_cast<qint64>(bytes.size() - have));
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        have += static_cast<std::size_t>(got);
+    }
+    bytes.resize(have);
+    // Read on to the end, whatever the size said: a file that grows
+    // meanwhile, or a device that reports no size, must not slip past the
+    // limit.
+    char chunk[16 * 1024];
+    while (true) {
+        const qint64 got = file.read(chunk, static_cast<qint64>(sizeof chunk));
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) return std::nullopt;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+bool WriteFileAtomic(const QString& path, std::string_view bytes) {
+    // The bytes go to a new file beside the target, are flushed to disk and
+    // the new file is then renamed over the target: the target is at every
+    // moment either the old file or the new one. Every step is checked, a
+    // short write included; on failure the new file is removed.
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink()) target = info.symLinkTarget();
+    const QFileInfo targetInfo(target);
+    const QByteArray finalName = QFile::encodeName(target);
+    const QByteArray tempBase =
+        QFile::encodeName(targetInfo.absolutePath() + u'/' + u'.' + targetInfo.fileName());
+
+    // A new file of a name of its own; it is created with the rights that
+    // the user's file-creation mask allows.
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempName = tempBase + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = true;
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (ok && left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            ok = false;
+            break;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    // The new file takes the rights of the file it replaces.
+    struct stat old {};
+    if (ok && ::stat(finalName.constData(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tempName.constData(), finalName.constData()) == 0;
+    if (!ok) {
+        ::unlink(tempName.constData());
+        return false;
+    }
+    // Make the rename itself durable; a failure here no longer matters to
+    // the content of either file.
+    const int dir =
+        ::open(QFile::encodeName(targetInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+QString DefaultProgramFolder() {
+    // Relative values of XDG_DATA_HOME are not to be used.
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    if (!base.endsWith(u'/')) base += u'/';
+    return base + QStringLiteral("Rilvanto/");
+}
+
+bool SeedProgramFolder(const QString& folder, const QString& seedFolder) {
+    QDir target(folder);
+    if (!target.mkpath(QStringLiteral("."))) return false;
+    bool ok = true;
+    const QFileInfoList seeds = QDir(seedFolder).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& seed : seeds) {
+        const QString destination = target.filePath(seed.fileName());
+        if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) continue;
+        if (!QFile::copy(seed.filePath(), destination)) {
+            ok = false;
+            continue;
+        }
+        // Shipped files may be read-only where they are installed; the
+        // copies belong to the user.
+        QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,311 @@
+// Number and text helpers: the leading number of a text, digit pictures,
+// whole-number conversion and the decimal notations of reals.
+#include "platform/core/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// A finite, nonzero value as `significant` decimal digits (rounded to the
+// nearest, exact ties to even) and the power of ten of the first digit:
+// value = 0.d1d2d3... * 10^(exponent + 1), that is d1.d2d3... * 10^exponent.
+struct Digits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Digits ScientificDigits(double value, int significant) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1);
+    Digits out;
+    const char* p = buffer;
+    if (*p == '-') {
+        out.negative = true;
+        ++p;
+    }
+    for (; p != result.ptr && *p != 'e'; ++p) {
+        if (*p != '.') out.digits.push_back(*p);
+    }
+    if (p != result.ptr) {
+        ++p;  // 'e'
+        const bool negativeExponent = *p == '-';
+        ++p;  // the exponent always carries a sign
+        int exponent = 0;
+        std::from_chars(p, result.ptr, exponent);
+        out.exponent = negativeExponent ? -exponent : exponent;
+    }
+    return out;
+}
+
+// The notation of the record file and the windows for `significant` digits:
+// decimal from 1E-04 up to below 10^significant, exponent form otherwise.
+std::string Notation(double value, int significant) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    Digits d = ScientificDigits(value, significant);
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+
+    std::string text;
+    if (d.negative) text.push_back('-');
+    const int count = static_cast<int>(d.digits.size());
+    if (d.exponent >= -4 && d.exponent < significant) {
+        if (d.exponent >= 0) {
+            const int integerDigits = d.exponent + 1;
+            for (int i = 0; i < integerDigits; ++i) text.push_back(i < count ? d.digits[i] : '0');
+            if (count > integerDigits) {
+                text.push_back('.');
+                text.append(d.digits, static_cast<std::size_t>(integerDigits));
+            }
+        } else {
+            text.append("0.");
+            text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+            text.append(d.digits);
+        }
+        return text;
+    }
+    text.push_back(d.digits[0]);
+    if (count > 1) {
+        text.push_back('.');
+        text.append(d.digits, 1);
+    }
+    text.push_back('E');
+    text.push_back(d.exponent < 0 ? '-' : '+');
+    const int magnitude = std::abs(d.exponent);
+    if (magnitude < 10) text.push_back('0');
+    text.append(std::to_string(magnitude));
+    return text;
+}
+
+// Checks the grammar of a number of the record file and returns its body
+// without blanks and without a plus sign, ready for from_chars.
+std::optional<std::string_view> NumberBody(std::string_view text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    std::size_t i = 0;
+    const auto digitsFrom = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    std::size_t mantissaDigits = digitsFrom();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissaDigits += digitsFrom();
+    }
+    if (mantissaDigits == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digitsFrom() == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    return text;
+}
+
+template <typename T>
+std::optional<T> ParseAs(std::string_view text) {
+    const auto body = NumberBody(text);
+    if (!body) return std::nullopt;
+    T value{};
+    const char* end = body->data() + body->size();
+    const auto result = std::from_chars(body->data(), end, value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+double LeadingNumber(std::u16string_view text) {
+    // Blanks, tabs and line feeds are passed over wherever they stand; the
+    // first other character that cannot continue the number ends it.
+    std::string number;
+    bool sign = false, point = false, exponent = false, exponentSign = false;
+    bool mantissaDigit = false, exponentDigit = false;
+    for (const char16_t c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n') continue;
+        if (IsDigit(c)) {
+            number.push_back(static_cast<char>(c));
+            (exponent ? exponentDigit : mantissaDigit) = true;
+            continue;
+        }
+        if (c == u'-' || c == u'+') {
+            if (!exponent && !sign && !mantissaDigit && !point) {
+                sign = true;
+                if (c == u'-') number.push_back('-');
+                continue;
+            }
+            if (exponent && !exponentSign && !exponentDigit) {
+                exponentSign = true;
+                number.push_back(static_cast<char>(c));
+                continue;
+            }
+            break;
+        }
+        if (c == u'.' && !point && !exponent) {
+            point = true;
+            number.push_back('.');
+            continue;
+        }
+        if ((c == u'E' || c == u'e' || c == u'D' || c == u'd') && mantissaDigit && !exponent) {
+            exponent = true;
+            number.push_back('e');
+            continue;
+        }
+        break;
+    }
+    if (!mantissaDigit) return 0;
+    if (exponent && !exponentDigit) {
+        // "1E" and "1E+" read as the mantissa alone.
+        while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-'))
+            number.pop_back();
+    }
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    // A magnitude beyond the range of a double reads as 0, as does one
+    // that underflows.
+    if (result.ec != std::errc() || !std::isfinite(value)) return 0;
+    return value;
+}
+
+QString FormatPicture(double value, std::string_view picture) {
+    if (!std::isfinite(value)) return {};
+    const std::size_t pointAt = picture.find('.');
+    const bool hasPoint = pointAt != std::string_view::npos;
+    int requiredIntegerDigits = 0;
+    for (const char c : picture.substr(0, pointAt))
+        if (c == '0') ++requiredIntegerDigits;
+    int decimals = 0, requiredDecimals = 0;
+    if (hasPoint) {
+        for (const char c : picture.substr(pointAt + 1)) {
+            if (c == '0' || c == '#') ++decimals;
+            if (c == '0') requiredDecimals = decimals;
+        }
+    }
+
+    // The value's decimal digits as a fifteen-digit real shows them, the
+    // places beyond them being zeros; rounding to the picture's decimals is
+    // done on these digits, an exact half going away from zero.
+    std::string digits;  // integer and fraction digits, no point
+    int integerDigits = 0;
+    bool negative = false;
+    if (value != 0) {
+        Digits d = ScientificDigits(value, 15);
+        negative = d.negative;
+        int pointPos = d.exponent + 1;  // digits before the point
+        const int keep = pointPos + decimals;
+        if (keep < 0) {
+            d.digits.clear();
+        } else if (keep < static_cast<int>(d.digits.size())) {
+            const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+            d.digits.resize(static_cast<std::size_t>(keep));
+            if (up) {
+                int i = keep - 1;
+                for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i)
+                    d.digits[static_cast<std::size_t>(i)] = '0';
+                if (i >= 0) {
+                    ++d.digits[static_cast<std::size_t>(i)];
+                } else {
+                    d.digits.insert(d.digits.begin(), '1');
+                    ++pointPos;
+                }
+            }
+        }
+        // Lay the digits out on the grid of pointPos integer places and the
+        // picture's decimals.
+        if (!d.digits.empty()) {
+            if (pointPos > 0) {
+                integerDigits = pointPos;
+                digits = d.digits;
+                digits.resize(static_cast<std::size_t>(pointPos + decimals), '0');
+            } else {
+                digits.assign(static_cast<std::size_t>(-pointPos), '0');
+                digits += d.digits;
+                digits.resize(static_cast<std::size_t>(decimals), '0');
+            }
+        }
+    }
+    if (digits.empty()) digits.assign(static_cast<std::size_t>(decimals), '0');
+
+    std::string integerPart = digits.substr(0, static_cast<std::size_t>(integerDigits));
+    std::string fraction = digits.substr(static_cast<std::size_t>(integerDigits));
+    const std::size_t firstNonZero = integerPart.find_first_not_of('0');
+    integerPart.erase(0, firstNonZero == std::string::npos ? integerPart.size() : firstNonZero);
+    if (static_cast<int>(integerPart.size()) < requiredIntegerDigits)
+        integerPart.insert(0, static_cast<std::size_t>(requiredIntegerDigits) - integerPart.size(), '0');
+    while (static_cast<int>(fraction.size()) > requiredDecimals && fraction.back() == '0')
+        fraction.pop_back();
+
+    const bool zero = integerPart.find_first_not_of('0') == std::string::npos &&
+                      fraction.find_first_not_of('0') == std::string::npos;
+    std::string text;
+    // A value that rounds to zero is written without a sign.
+    if (negative && !zero) text.push_back('-');
+    text += integerPart;
+    if (hasPoint) {
+        text.push_back('.');
+        text += fraction;
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+namespace {
+template <typename T>
+std::optional<T> NearestWhole(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    double whole = std::floor(value);
+    const double rest = value - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
+    if (whole < static_cast<double>(std::numeric_limits<T>::min()) ||
+        whole > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(whole);
+}
+}  // namespace
+
+std::optional<std::int16_t> ToInt16(double value) {
+    return NearestWhole<std::int16_t>(value);
+}
+std::optional<std::int32_t> ToInt32(double value) {
+    return NearestWhole<std::int32_t>(value);
+}
+
+double ShishaG(double x) {
+    return std::floor(x + 0.5);
+}
+
+std::string SingleNotation(float value) {
+    return Notation(static_cast<double>(value), 7);
+}
+
+QString ShortestText(float value) {
+    return QString::fromLatin1(SingleNotation(value));
+}
+
+QString ShortestText(double value) {
+    return QString::fromLatin1(Notation(value, 15));
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    return ParseAs<double>(text);
+}
+
+std::optional<float> ParseSingle(std::string_view text) {
+    return ParseAs<float>(text);
+}
+
+}  // namespace platform

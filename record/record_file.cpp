@@ -1,0 +1,244 @@
+// The record file: the writer and the reader of the 7,190 CP932 lines.
+//
+// The writer puts the bytes down directly, passing the texts that are not
+// plain ASCII through the one CP932 encoder of the file; the reader converts
+// the whole file at once and then walks its items.
+// The reader fills a record of its own and hands it over only when every
+// item of the file was read, so that a damaged file never leaves a record
+// half replaced.
+#include "record/record_file.h"
+
+#include <QFileInfo>
+#include <array>
+#include <charconv>
+
+#include "platform/core/codepage.h"
+#include "platform/core/files.h"
+#include "record/record_fields.h"
+
+namespace record {
+namespace {
+
+// ---- Writing -------------------------------------------------------------
+
+class FieldWriter {
+public:
+    explicit FieldWriter(std::string& out) : out_(out) {}
+
+    template <std::size_t N>
+    void text(const FixedText<N>& field) {
+        const std::u16string_view view = field.view();
+        out_.push_back('"');
+        // Plain ASCII, by far the most common, is copied straight; other
+        // texts go through the one CP932 encoder of the file.
+        bool plain = true;
+        for (const char16_t c : view) plain &= c < 0x80 && c != u'"';
+        if (plain) {
+            const std::size_t at = out_.size();
+            out_.resize(at + N);
+            for (std::size_t i = 0; i < N; ++i) out_[at + i] = static_cast<char>(view[i]);
+        } else {
+            // The format has no escape: a double quote inside the text would
+            // end the field early when the file is read, so it is written as
+            // a single quote. NULs and blanks are written as they are.
+            std::array<char16_t, N> chars;
+            for (std::size_t i = 0; i < N; ++i) chars[i] = view[i] == u'"' ? u'\'' : view[i];
+            ok_ = encoder_.append(std::u16string_view(chars.data(), N), out_) && ok_;
+        }
+        out_.push_back('"');
+    }
+    void integer(std::int16_t value) {
+        char buffer[8];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out_.append(buffer, result.ptr);
+    }
+    void single(float value) { out_ += platform::SingleNotation(value); }
+    void comma() { out_.push_back(','); }
+    void lineEnd() { out_.append("\r\n"); }
+
+    bool ok() const { return ok_; }
+
+private:
+    std::string& out_;
+    platform::Cp932Encoder encoder_;
+    bool ok_ = true;
+};
+
+// ---- Reading -------------------------------------------------------------
+
+bool IsBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+bool IsLineEnd(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+
+class FieldReader {
+public:
+    explicit FieldReader(std::u16string_view text) : text_(text) {}
+
+    template <std::size_t N>
+    void text(FixedText<N>& field) {
+        Item item;
+        if (!next(item)) return;
+        // Blanks and NULs inside the quotes are part of the text; a text of
+        // exactly N characters is stored as it stands.
+        field.store(item.text);
+    }
+    void integer(std::int16_t& field) {
+        Item item;
+        if (!next(item)) return;
+        const auto number = numberText(item);
+        const auto value = number ? platform::ParseNumber(*number) : std::nullopt;
+        const auto whole = value ? platform::ToInt16(*value) : std::nullopt;
+        if (!whole) return fail(ReadError::BadItem);
+        field = *whole;
+    }
+    void single(float& field) {
+        Item item;
+        if (!next(item)) return;
+        const auto number = numberText(item);
+        const auto value = number ? platform::ParseSingle(*number) : std::nullopt;
+        if (!value) return fail(ReadError::BadItem);
+        field = *value;
+    }
+    // Commas and line ends separate items alike.
+    void comma() {}
+    void lineEnd() {}
+
+    // After the last item only blanks and line ends may follow.
+    void finish() {
+        if (error_ != ReadError::None) return;
+        for (std::size_t i = pos_; i < text_.size(); ++i) {
+            if (!IsBlank(text_[i]) && !IsLineEnd(text_[i])) return fail(ReadError::TrailingData);
+        }
+    }
+    ReadError error() const { return error_; }
+
+private:
+    struct Item {
+        bool quoted = false;
+        std::u16string_view text;
+    };
+
+    void fail(ReadError error) {
+        if (error_ == ReadError::None) error_ = error;
+    }
+
+    // Passes over a comma or a line end (CR LF counting as one) at pos_.
+    void skipSeparator() {
+        if (pos_ >= text_.size()) return;
+        const char16_t c = text_[pos_++];
+        if (c == u'\r' && pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+    }
+
+    bool next(Item& item) {
+        if (error_ != ReadError::None) return false;
+        // Blanks before an item and blank lines between items are passed over.
+        while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) ++pos_;
+        if (pos_ >= text_.size()) {
+            fail(ReadError::Truncated);
+            return false;
+        }
+        if (text_[pos_] == u'"') {
+            const std::size_t close = text_.find(u'"', pos_ + 1);
+            if (close == std::u16string_view::npos) {
+                fail(ReadError::Truncated);
+                return false;
+            }
+            item.quoted = true;
+            item.text = text_.substr(pos_ + 1, close - pos_ - 1);
+            // Whatever follows the closing quote up to the separator is
+            // passed over.
+            pos_ = close + 1;
+            while (pos_ < text_.size() && text_[pos_] != u',' && !IsLineEnd(text_[pos_])) ++pos_;
+            skipSeparator();
+            return true;
+        }
+        std::size_t end = pos_;
+        while (end < text_.size() && text_[end] != u',' && !IsLineEnd(text_[end])) ++end;
+        std::u16string_view raw = text_.substr(pos_, end - pos_);
+        while (!raw.empty() && IsBlank(raw.back())) raw.remove_suffix(1);
+        item.quoted = false;
+        item.text = raw;
+        pos_ = end;
+        skipSeparator();
+        return true;
+    }
+
+    // The item as ASCII text for a number; a quoted item or one with other
+    // characters is not a number.
+    std::optional<std::string_view> numberText(const Item& item) {
+        if (item.quoted || item.text.size() > sizeof number_) return std::nullopt;
+        for (std::size_t i = 0; i < item.text.size(); ++i) {
+            if (item.text[i] >= 0x80) return std::nullopt;
+            number_[i] = static_cast<char>(item.text[i]);
+        }
+        return std::string_view(number_, item.text.size());
+    }
+
+    std::u16string_view text_;
+    std::size_t pos_ = 0;
+    ReadError error_ = ReadError::None;
+    char number_[128] = {};
+};
+
+void SetError(ReadError* error, ReadError value) {
+    if (error) *error = value;
+}
+
+}  // namespace
+
+std::string EncodeTestRecord(const TestRecord& record) {
+    std::string bytes;
+    bytes.reserve(192 * 1024);  // a full record of Japanese texts stays below
+    FieldWriter writer(bytes);
+    detail::VisitRecordFields(record, writer);
+    if (!writer.ok()) return {};
+    return bytes;
+}
+
+std::unique_ptr<TestRecord> DecodeTestRecord(std::string_view bytes, ReadError* error) {
+    if (bytes.size() > kMaxRecordFileBytes) {
+        SetError(error, ReadError::TooLarge);
+        return nullptr;
+    }
+    const std::optional<std::u16string> text = platform::DecodeCp932(bytes);
+    if (!text) {
+        SetError(error, ReadError::NotCp932);
+        return nullptr;
+    }
+    auto record = std::make_unique<TestRecord>();
+    FieldReader reader(*text);
+    detail::VisitRecordFields(*record, reader);
+    reader.finish();
+    SetError(error, reader.error());
+    if (reader.error() != ReadError::None) return nullptr;
+    return record;
+}
+
+bool WriteTestRecord(const TestRecord& record, const QString& path) {
+    const std::string bytes = EncodeTestRecord(record);
+    if (bytes.empty()) return false;
+    return platform::WriteFileAtomic(path, bytes);
+}
+
+bool ReadTestRecord(TestRecord& record, const QString& path, ReadError* error) {
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path, kMaxRecordFileBytes);
+    if (!bytes) {
+        // Tell a file that is too large from one that cannot be read.
+        const QFileInfo info(path);
+        const bool tooLarge = info.isFile() && static_cast<std::uint64_t>(info.size()) > kMaxRecordFileBytes;
+        SetError(error, tooLarge ? ReadError::TooLarge : ReadError::CannotOpen);
+        return false;
+    }
+    std::unique_ptr<TestRecord> read = DecodeTestRecord(*bytes, error);
+    if (!read) return false;
+    // The run's own fields are not in the file and keep their values.
+    read->stages.CurrentPoint = record.stages.CurrentPoint;
+    read->readings.DataReadingCount = record.readings.DataReadingCount;
+    record = *read;
+    return true;
+}
+
+}  // namespace record

@@ -1,0 +1,125 @@
+// File helpers: whole-file reads, atomic replacement and the program folder.
+#include "platform/core/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+
+namespace {
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray Get(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Lowers the largest file size the process may write, so that a write fails
+// whatever the rights of the user running the tests.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+  private:
+    rlimit old_{};
+};
+
+class FilesTest : public testing::Test {
+  protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(FilesTest, ReadWholeFileKeepsToItsLimit) {
+    const QByteArray bytes("a\0b\r\n", 5);
+    Put(path(QStringLiteral("f")), bytes);
+    EXPECT_EQ(platform::ReadWholeFile(path(QStringLiteral("f")), 5), std::string(bytes.data(), 5));
+    EXPECT_EQ(platform::ReadWholeFile(path(QStringLiteral("f")), 4), std::nullopt);
+    EXPECT_EQ(platform::ReadWholeFile(path(QStringLiteral("missing")), 100), std::nullopt);
+    Put(path(QStringLiteral("empty")), {});
+    EXPECT_EQ(platform::ReadWholeFile(path(QStringLiteral("empty")), 0), std::string());
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesTheFileWhole) {
+    const QString target = path(QStringLiteral("rec.gaf"));
+    Put(target, QByteArray(1000, 'x'));
+    ASSERT_TRUE(platform::WriteFileAtomic(target, "new"));
+    EXPECT_EQ(Get(target), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rec.gaf")});
+}
+
+TEST_F(FilesTest, FailedWriteLeavesThePreviousFile) {
+    const QString target = path(QStringLiteral("rec.gaf"));
+    Put(target, "old");
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_FALSE(platform::WriteFileAtomic(target, std::string(100000, 'n')));
+    }
+    EXPECT_EQ(Get(target), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rec.gaf")});
+
+    EXPECT_FALSE(platform::WriteFileAtomic(path(QStringLiteral("no/such/folder/rec.gaf")), "x"));
+
+    // A folder without write permission (not a barrier to root).
+    if (geteuid() != 0) {
+        const QString folder = path(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        Put(folder + QStringLiteral("/rec.gaf"), "old");
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(platform::WriteFileAtomic(folder + QStringLiteral("/rec.gaf"), "new"));
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(Get(folder + QStringLiteral("/rec.gaf")), QByteArray("old"));
+    }
+}
+
+TEST_F(FilesTest, ProgramFolderFollowsXdgDataHome) {
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/data/home");
+    EXPECT_EQ(platform::DefaultProgramFolder(), QStringLiteral("/data/home/Rilvanto/"));
+    qputenv("XDG_DATA_HOME", "relative/path");
+    EXPECT_EQ(platform::DefaultProgramFolder(), QDir::homePath() + QStringLiteral("/.local/share/Rilvanto/"));
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(platform::DefaultProgramFolder(), QDir::homePath() + QStringLiteral("/.local/share/Rilvanto/"));
+    if (!saved.isNull()) qputenv("XDG_DATA_HOME", saved);
+}
+
+TEST_F(FilesTest, SeedingCopiesOnlyMissingFiles) {
+    const QString seed = path(QStringLiteral("seed/"));
+    const QString folder = path(QStringLiteral("user/Rilvanto/"));
+    ASSERT_TRUE(QDir().mkpath(seed));
+    Put(seed + QStringLiteral("ClsFil.cmf"), "shipped");
+    Put(seed + QStringLiteral("StartUp.avi"), "clip");
+    QFile::setPermissions(seed + QStringLiteral("ClsFil.cmf"), QFileDevice::ReadOwner);
+
+    ASSERT_TRUE(platform::SeedProgramFolder(folder, seed));
+    EXPECT_EQ(Get(folder + QStringLiteral("ClsFil.cmf")), QByteArray("shipped"));
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("ClsFil.cmf")).isWritable());
+
+    Put(folder + QStringLiteral("StartUp.avi"), "the user's own");
+    QFile::remove(folder + QStringLiteral("ClsFil.cmf"));
+    ASSERT_TRUE(platform::SeedProgramFolder(folder, seed));
+    EXPECT_EQ(Get(folder + QStringLiteral("StartUp.avi")), QByteArray("the user's own"));
+    EXPECT_EQ(Get(folder + QStringLiteral("ClsFil.cmf")), QByteArray("shipped"));
+
+    Put(path(QStringLiteral("plain")), "a file");
+    EXPECT_FALSE(platform::SeedProgramFolder(path(QStringLiteral("plain/sub/")), seed));
+}
+
+}  // namespace
