@@ -116,24 +116,30 @@ TEST_F(MainMenuTest, DataEditingChecksNameWhatIsMissing) {
         QString focus;  // empty: the focus stays on the clicked button
     };
     const Case cases[] = {
-        {"no free length", [](auto& r) { r.conditions.TendonFreeLength = {}; },
-         QStringLiteral("必要な条件が足りません。アンカー条件画面で入力してからデータ編集を行って下さい。"), {}},
-        {"max load blank", [](auto& r) { r.conditions.MaxTestLoad.store(u"   "); },
-         QStringLiteral("必要な条件が足りません。アンカー条件画面で入力してからデータ編集を行って下さい。"), {}},
+        {"no free length",
+         [](auto& r) { r.conditions.TendonFreeLength = {}; },
+         QStringLiteral("必要な条件が足りません。アンカー条件画面で入力してからデータ編集を行って下さい。"),
+         {}},
+        {"max load blank",
+         [](auto& r) { r.conditions.MaxTestLoad.store(u"   "); },
+         QStringLiteral("必要な条件が足りません。アンカー条件画面で入力してからデータ編集を行って下さい。"),
+         {}},
         {"speeds empty",
          [](auto& r) {
              r.plan.LoadingSpeed = {};
              r.plan.UnloadingSpeed = {};
          },
-         QStringLiteral("必要な荷重条件が足りません。荷重段階画面において必要事項を入力してからデータ編集を行って下"
-                        "さい。"),
+         QStringLiteral(
+             "必要な荷重条件が足りません。荷重段階画面において必要事項を入力してからデータ編集を行って下"
+             "さい。"),
          {}},
         {"no head gauge", [](auto& r) { r.conditions.HeadGaugeCount = 0; },
          QStringLiteral("頭部変位計本数を、アンカー条件画面で設定してからデータ編集を行って下さい。"),
          QStringLiteral("Command8")},
         {"no level load", [](auto& r) { r.plan.LevelLoads[0].store(u"0"); },
-         QStringLiteral("荷重段階を認識出来ません。　荷重段階画面において荷重を設定してからデータ編集を行って下さ"
-                        "い。"),
+         QStringLiteral(
+             "荷重段階を認識出来ません。　荷重段階画面において荷重を設定してからデータ編集を行って下さ"
+             "い。"),
          QStringLiteral("Command5")},
     };
     for (const auto& c : cases) {
@@ -254,7 +260,8 @@ TEST_F(MainMenuTest, MailAndVersionLeaveTheMenuOpen) {
     click(button(QStringLiteral("Command9")));
     EXPECT_TRUE(messages.shown.empty());
 
-    QTest::mouseClick(control<platform::PictureBox>(WindowId::Form1, QStringLiteral("Picture1")), Qt::LeftButton);
+    QTest::mouseClick(control<platform::PictureBox>(WindowId::Form1, QStringLiteral("Picture1")),
+                      Qt::LeftButton);
     EXPECT_TRUE(visible(WindowId::Form16));
     EXPECT_TRUE(visible(WindowId::Form1));
 }

@@ -69,15 +69,17 @@ TEST_F(StartUpTest, AbnormalEndOffersTheBackupAndYesRestoresIt) {
 
     ASSERT_EQ(messages.shown.size(), 1u);
     const auto& question = messages.shown[0];
-    EXPECT_EQ(question.text, QStringLiteral("Rilvantoからのお知らせです。\r\n\r\n前回、2026/12/20 8:05:09 "
-                                            "以降に異常終了したようです。バックアップファイルを使用しますか？"));
+    EXPECT_EQ(question.text,
+              QStringLiteral("Rilvantoからのお知らせです。\r\n\r\n前回、2026/12/20 8:05:09 "
+                             "以降に異常終了したようです。バックアップファイルを使用しますか？"));
     EXPECT_EQ(question.title, QStringLiteral("データの回復"));
     EXPECT_EQ(question.buttons, MsgButtons::YesNo);
     EXPECT_EQ(question.icon, MsgIcon::Information);
     EXPECT_EQ(question.defaultButton, 0);
     EXPECT_EQ(log.events, (QStringList{QStringLiteral("beep"), QStringLiteral("msg:データの回復")}));
 
-    EXPECT_EQ(shell->record().conditions.ProjectName1.toQString().trimmed(), QStringLiteral("バックアップの試験"));
+    EXPECT_EQ(shell->record().conditions.ProjectName1.toQString().trimmed(),
+              QStringLiteral("バックアップの試験"));
     EXPECT_EQ(shell->record().conditions.HeadGaugeCount, 2);
     EXPECT_EQ(shell->state().run.EditingFlag, -1);
     EXPECT_EQ(shell->record().readings.DataReadingCount, 12);

@@ -1,2 +1,0 @@
-// Placeholder until the conditions logic arrives.
-namespace conditions {}

@@ -1,0 +1,27 @@
+// Conversion of the modulus and the loads between the unit systems. The way
+// to gravity units multiplies by the reciprocal of the factor, the way back
+// by the factor.
+#include "conditions/unit_switch.h"
+
+#include "platform/core/text.h"
+
+namespace conditions {
+
+QString ConvertModulus(const QString& text, bool toGravity) {
+    const double value = platform::LeadingNumber(text);
+    return toGravity ? platform::FormatPicture(value * (1 / kModulusFactor), "##0.000")
+                     : platform::FormatPicture(value * kModulusFactor, "####0");
+}
+
+QString ConvertLoad(const QString& text, bool toGravity) {
+    const double value = platform::LeadingNumber(text);
+    return toGravity ? platform::FormatPicture(value * (1 / kLoadFactor), "###0.0")
+                     : platform::FormatPicture(value * kLoadFactor, "####0");
+}
+
+UnitCaptions CaptionsFor(bool gravity) {
+    if (gravity) return {QStringLiteral("   kgf/c㎡"), true, QStringLiteral("tf")};
+    return {QStringLiteral("kN/m㎡"), false, QStringLiteral("kN")};
+}
+
+}  // namespace conditions

@@ -1,0 +1,29 @@
+// The switch of the conditions between SI units (kN, kN/mm²) and gravity
+// units (tf, 10⁶ kgf/cm²): the conversion of the elastic modulus and the four
+// loads, and the unit captions.
+#pragma once
+
+#include <QString>
+
+namespace conditions {
+
+// 1 tf = 9.80665 kN; 1 kN/mm² = (1 ÷ 98.0665) × 10⁶ kgf/cm².
+constexpr double kLoadFactor = 9.80665;
+constexpr double kModulusFactor = 98.0665;
+
+// The texts of the converted boxes, from the texts they held when the switch
+// began (the leading number of each; an empty text converts as 0). To
+// gravity units the modulus keeps three decimals and the loads one; to SI
+// units both become whole numbers.
+QString ConvertModulus(const QString& text, bool toGravity);
+QString ConvertLoad(const QString& text, bool toGravity);
+
+// The unit captions of one system.
+struct UnitCaptions {
+    QString modulus;  // Label6(9): "kN/m㎡" or "   kgf/c㎡"
+    bool showFactor;  // Label4(0) "10" and Label4(1) "6"
+    QString load;     // Label6(12) to Label6(15), Label6(20), Label6(21)
+};
+UnitCaptions CaptionsFor(bool gravity);
+
+}  // namespace conditions

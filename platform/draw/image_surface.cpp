@@ -1,0 +1,70 @@
+// The two-layer image surface.
+#include "platform/draw/image_surface.h"
+
+#include <algorithm>
+
+namespace platform::draw {
+
+ImageSurface::ImageSurface(int widthPixels, int heightPixels, double pixelsPerTwip, ColorValue backColor)
+    : PainterSurface(pixelsPerTwip),
+      persistent_(std::max(1, widthPixels), std::max(1, heightPixels), QImage::Format_RGB32),
+      overlay_(persistent_.size(), QImage::Format_ARGB32_Premultiplied) {
+    setBackColor(backColor);
+    persistent_.fill(ToQColor(backColor));
+    overlay_.fill(Qt::transparent);
+}
+
+ImageSurface::~ImageSurface() {
+    if (painter_.isActive()) painter_.end();
+}
+
+void ImageSurface::resizePixels(int widthPixels, int heightPixels) {
+    const QSize size(std::max(1, widthPixels), std::max(1, heightPixels));
+    if (size == persistent_.size()) return;
+    QImage persistent(size, QImage::Format_RGB32);
+    persistent.fill(ToQColor(backColor()));
+    QImage overlay(size, QImage::Format_ARGB32_Premultiplied);
+    overlay.fill(Qt::transparent);
+    {
+        QPainter p(&persistent);
+        p.drawImage(0, 0, persistent_);
+    }
+    {
+        QPainter p(&overlay);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, overlay_);
+    }
+    persistent_ = std::move(persistent);
+    overlay_ = std::move(overlay);
+    notify();
+}
+
+QImage ImageSurface::composedImage() const {
+    QImage image = persistent_.copy();
+    QPainter p(&image);
+    p.drawImage(0, 0, overlay_);
+    return image;
+}
+
+QPainter* ImageSurface::beginLayer(Layer layer) {
+    if (!painter_.begin(&imageOf(layer))) return nullptr;
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    return &painter_;
+}
+
+void ImageSurface::endLayer(Layer) {
+    painter_.end();
+    notify();
+}
+
+void ImageSurface::doClear(Layer layer, ColorValue backColor) {
+    overlay_.fill(Qt::transparent);
+    if (layer == Layer::Persistent) persistent_.fill(ToQColor(backColor));
+    notify();
+}
+
+void ImageSurface::notify() {
+    if (changed_) changed_();
+}
+
+}  // namespace platform::draw

@@ -1,0 +1,194 @@
+// Drawing through a QPainter.
+#include "platform/draw/painter_surface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw/fonts.h"
+
+namespace platform::draw {
+
+namespace {
+
+// Beyond this many device pixels outside the device nothing can show; lines
+// are cut there, other shapes left out, so that huge coordinates never reach
+// the paint engine.
+constexpr double kReach = 100000.0;
+
+Qt::PenStyle QtStyle(LineStyle style) {
+    switch (style) {
+        case LineStyle::Solid:
+            return Qt::SolidLine;
+        case LineStyle::Dash:
+            return Qt::DashLine;
+        case LineStyle::Dot:
+            return Qt::DotLine;
+        case LineStyle::DashDot:
+            return Qt::DashDotLine;
+        case LineStyle::DashDotDot:
+            return Qt::DashDotDotLine;
+    }
+    return Qt::SolidLine;
+}
+
+QPen QtPen(const Pen& pen) {
+    QPen result(ToQColor(pen.color));
+    result.setStyle(QtStyle(pen.style));
+    result.setWidth(pen.width);
+    result.setCapStyle(Qt::FlatCap);
+    return result;
+}
+
+// Cuts the segment to the rectangle [lo, hi]² (Liang-Barsky); false when
+// nothing of it lies inside. A cut end lies exactly on the edge that cut it,
+// so that lines from far away keep their course.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double loX, double loY, double hiX,
+                 double hiY) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - loX, hiX - x1, y1 - loY, hiY - y1};
+    const double edge[4] = {loX, hiX, loY, hiY};
+    double t0 = 0.0;
+    double t1 = 1.0;
+    int edge0 = -1;
+    int edge1 = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (t > t1) return false;
+            if (t > t0) {
+                t0 = t;
+                edge0 = i;
+            }
+        } else {
+            if (t < t0) return false;
+            if (t < t1) {
+                t1 = t;
+                edge1 = i;
+            }
+        }
+    }
+    auto cut = [&](double t, int i, double& x, double& y) {
+        if (i < 2) {
+            x = edge[i];
+            y = y1 + t * dy;
+        } else {
+            x = x1 + t * dx;
+            y = edge[i];
+        }
+    };
+    double ax = x1, ay = y1, bx = x2, by = y2;
+    if (edge0 >= 0) cut(t0, edge0, ax, ay);
+    if (edge1 >= 0) cut(t1, edge1, bx, by);
+    x1 = ax;
+    y1 = ay;
+    x2 = bx;
+    y2 = by;
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}
+
+}  // namespace
+
+QColor ToQColor(ColorValue color) {
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+ColorValue FromQColor(const QColor& color) {
+    return Rgb(color.red(), color.green(), color.blue());
+}
+
+PainterSurface::PainterSurface(double pixelsPerTwip) : pixelsPerTwip_(pixelsPerTwip) {}
+
+double PainterSurface::textWidth(const QString& text) const {
+    const QFontMetricsF metrics(DeviceFont(font(), pixelsPerTwip_));
+    return metrics.horizontalAdvance(text) / pixelsPerTwip_;
+}
+
+double PainterSurface::textHeight(const QString&) const {
+    const QFontMetricsF metrics(DeviceFont(font(), pixelsPerTwip_));
+    return metrics.height() / pixelsPerTwip_;
+}
+
+void PainterSurface::doLine(Layer layer, double x1, double y1, double x2, double y2, const Pen& pen) {
+    double ax = toDeviceX(x1);
+    double ay = toDeviceY(y1);
+    double bx = toDeviceX(x2);
+    double by = toDeviceY(y2);
+    if (!ClipSegment(ax, ay, bx, by, -kReach, -kReach, deviceWidth() + kReach, deviceHeight() + kReach))
+        return;
+    QPainter* painter = beginLayer(layer);
+    if (!painter) return;
+    painter->setPen(QtPen(pen));
+    painter->drawLine(QPointF(ax, ay), QPointF(bx, by));
+    endLayer(layer);
+}
+
+void PainterSurface::doRectangle(Layer layer, double x1, double y1, double x2, double y2, const Pen& pen,
+                                 bool filled) {
+    const double lo = -kReach;
+    auto clampX = [&](double v) { return std::clamp(v, lo, deviceWidth() + kReach); };
+    auto clampY = [&](double v) { return std::clamp(v, lo, deviceHeight() + kReach); };
+    const QRectF rect = QRectF(QPointF(clampX(toDeviceX(x1)), clampY(toDeviceY(y1))),
+                               QPointF(clampX(toDeviceX(x2)), clampY(toDeviceY(y2))))
+                            .normalized();
+    QPainter* painter = beginLayer(layer);
+    if (!painter) return;
+    if (filled) {
+        painter->fillRect(rect, ToQColor(pen.color));
+    } else {
+        painter->setPen(QtPen(pen));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(rect);
+    }
+    endLayer(layer);
+}
+
+void PainterSurface::doPoint(Layer layer, double x, double y, ColorValue color) {
+    const double dx = toDeviceX(x);
+    const double dy = toDeviceY(y);
+    if (dx < -1 || dy < -1 || dx > deviceWidth() + 1 || dy > deviceHeight() + 1) return;
+    QPainter* painter = beginLayer(layer);
+    if (!painter) return;
+    painter->setPen(QPen(ToQColor(color), 1));
+    painter->drawPoint(QPointF(dx, dy));
+    endLayer(layer);
+}
+
+void PainterSurface::doCircle(Layer layer, double x, double y, double radius, const Pen& pen) {
+    const double dx = toDeviceX(x);
+    const double dy = toDeviceY(y);
+    const double dr = radius * pixelsPerTwip_;
+    if (dr > kReach || std::fabs(dx) > kReach + deviceWidth() || std::fabs(dy) > kReach + deviceHeight())
+        return;
+    QPainter* painter = beginLayer(layer);
+    if (!painter) return;
+    painter->setPen(QtPen(pen));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(QPointF(dx, dy), dr, dr);
+    endLayer(layer);
+}
+
+void PainterSurface::doText(Layer layer, double x, double y, const QString& text, const FontSpec& font,
+                            ColorValue color) {
+    const double dx = toDeviceX(x);
+    const double dy = toDeviceY(y);
+    if (std::fabs(dx) > kReach + deviceWidth() || std::fabs(dy) > kReach + deviceHeight()) return;
+    QPainter* painter = beginLayer(layer);
+    if (!painter) return;
+    const QFont qfont = DeviceFont(font, pixelsPerTwip_);
+    painter->setFont(qfont);
+    painter->setPen(ToQColor(color));
+    const QFontMetricsF metrics(qfont);
+    painter->drawText(QPointF(dx, dy + metrics.ascent()), text);
+    endLayer(layer);
+}
+
+}  // namespace platform::draw

@@ -1,0 +1,53 @@
+// A surface that draws through a QPainter on a paint device (an image, a
+// printer page), the device having a fixed number of pixels per twip. Texts
+// are measured with the installed faces at the device's resolution.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "platform/draw/surface.h"
+
+class QPainter;
+
+namespace platform::draw {
+
+QColor ToQColor(ColorValue color);
+ColorValue FromQColor(const QColor& color);
+
+class PainterSurface : public Surface {
+public:
+    explicit PainterSurface(double pixelsPerTwip);
+
+    double pixelsPerTwip() const { return pixelsPerTwip_; }
+
+    double textWidth(const QString& text) const override;
+    double textHeight(const QString& text = QString()) const override;
+
+protected:
+    // An active painter on the layer's device for one primitive, and its end.
+    // A device without an overlay returns the page's painter for both layers.
+    // Null: the primitive is not drawn.
+    virtual QPainter* beginLayer(Layer layer) = 0;
+    virtual void endLayer(Layer layer) = 0;
+    // The device's size in its pixels (the area lines are clipped against).
+    virtual double deviceWidth() const = 0;
+    virtual double deviceHeight() const = 0;
+
+    // From the calls' coordinates to device pixels.
+    double toDeviceX(double x) const { return (x - originLeft()) * pixelsPerTwip_; }
+    double toDeviceY(double y) const { return (y - originTop()) * pixelsPerTwip_; }
+
+    void doLine(Layer layer, double x1, double y1, double x2, double y2, const Pen& pen) override;
+    void doRectangle(Layer layer, double x1, double y1, double x2, double y2, const Pen& pen,
+                     bool filled) override;
+    void doPoint(Layer layer, double x, double y, ColorValue color) override;
+    void doCircle(Layer layer, double x, double y, double radius, const Pen& pen) override;
+    void doText(Layer layer, double x, double y, const QString& text, const FontSpec& font,
+                ColorValue color) override;
+
+private:
+    double pixelsPerTwip_;
+};
+
+}  // namespace platform::draw
