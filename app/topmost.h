@@ -1,0 +1,36 @@
+// SetTopmost: the operation that keeps a tool window above all other windows,
+// shared by the calculator and the tool windows of the readings, the averages,
+// the point editor and the control panels, with its scratch record
+// TopmostWindowGeometry.
+#pragma once
+
+#include "app/shell/shell.h"
+
+namespace app {
+
+// The geometry SetTopmost passes, as the last window wrote it (not saved).
+// Each field reads 0 until it is first written.
+struct TopmostWindowGeometry {
+    float Height = 0;  // the outer height, screen pixels
+    float Width = 0;   // the outer width
+    float Top = 0;     // the top of the outer frame
+    float Left = 0;    // the left of the outer frame
+};
+
+// The run's one TopmostWindowGeometry. Every window writes and reads it here;
+// it is overwritten by whichever window writes it next.
+TopmostWindowGeometry& TopmostGeometry(Shell& shell);
+// Starts the run's record afresh (every field 0); the registration of the
+// tool windows does this for each new shell.
+void ResetTopmostGeometry(Shell& shell);
+
+// Places the window at the geometry, each field taken to the nearest whole
+// number (an exact half to the even one), keeps it above all other windows
+// (onTop) or releases it, and shows it, without activating it. Nothing is
+// reported: a window system that cannot keep windows on top leaves the window
+// as it was.
+void SetTopmost(platform::Window& window, bool onTop, const TopmostWindowGeometry& geometry);
+// The same with the run's record.
+void SetTopmost(Shell& shell, platform::Window& window, bool onTop);
+
+}  // namespace app
