@@ -1,0 +1,109 @@
+// The print dialog and the one-print-at-a-time rule.
+#include "platform/print/print_dialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/print/qt_printer.h"
+
+namespace platform::print {
+
+struct PrinterChooser::Activity {
+    bool dialogOpen = false;
+    int openJobs = 0;
+};
+
+namespace {
+
+// The job handed out by a chooser: counts as a print under way until its
+// document is ended or it is aborted, and aborts it when dropped open.
+class GuardedPrinter : public draw::Printer {
+public:
+    GuardedPrinter(std::unique_ptr<draw::Printer> inner, std::shared_ptr<PrinterChooser::Activity> activity);
+    ~GuardedPrinter() override {
+        if (inner_->isOpen()) inner_->abort();
+        settle();
+    }
+
+    draw::Surface& page() override { return inner_->page(); }
+    bool setPaperSize(int paperCode) override { return inner_->setPaperSize(paperCode); }
+    int paperSize() const override { return inner_->paperSize(); }
+    bool setOrientation(draw::Orientation orientation) override {
+        return inner_->setOrientation(orientation);
+    }
+    draw::Orientation orientation() const override { return inner_->orientation(); }
+    bool newPage() override { return inner_->newPage(); }
+    bool endDocument() override {
+        const bool ended = inner_->endDocument();
+        settle();
+        return ended;
+    }
+    void abort() override {
+        inner_->abort();
+        settle();
+    }
+    bool isOpen() const override { return inner_->isOpen(); }
+
+private:
+    void settle() {
+        if (counted_ && !inner_->isOpen()) {
+            counted_ = false;
+            --activity_->openJobs;
+        }
+    }
+
+    std::unique_ptr<draw::Printer> inner_;
+    std::shared_ptr<PrinterChooser::Activity> activity_;
+    bool counted_ = true;
+};
+
+}  // namespace
+
+PrinterChooser::PrinterChooser() : activity_(std::make_shared<Activity>()) {}
+
+PrinterChooser::~PrinterChooser() = default;
+
+bool PrinterChooser::printing() const {
+    return activity_->dialogOpen || activity_->openJobs > 0;
+}
+
+std::unique_ptr<draw::Printer> PrinterChooser::ChoosePrinter(QWidget* parent) {
+    if (printing()) return nullptr;
+    activity_->dialogOpen = true;
+    std::unique_ptr<draw::Printer> chosen = showDialog(parent);
+    activity_->dialogOpen = false;
+    if (!chosen) return nullptr;
+    ++activity_->openJobs;
+    return std::make_unique<GuardedPrinter>(std::move(chosen), activity_);
+}
+
+GuardedPrinter::GuardedPrinter(std::unique_ptr<draw::Printer> inner,
+                               std::shared_ptr<PrinterChooser::Activity> activity)
+    : inner_(std::move(inner)), activity_(std::move(activity)) {}
+
+std::unique_ptr<draw::Printer> SystemPrinterChooser::showDialog(QWidget* parent) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QStringLiteral("Rilvanto"));
+    if (!outputFile_.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(outputFile_);
+    }
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return std::make_unique<QtPrinter>(std::move(printer));
+}
+
+SystemPrinterChooser& SystemPrinters() {
+    static SystemPrinterChooser chooser;
+    return chooser;
+}
+
+}  // namespace platform::print

@@ -1,0 +1,62 @@
+// The steps shared by every spreadsheet export.
+#include "platform/sheet/export_sheet.h"
+
+#include "platform/ui/services.h"
+
+namespace platform::sheet {
+
+QString ExportQuestion() {
+    return QStringLiteral("データを Microsoft Excel へコピーします。よろしいですか？");
+}
+
+QString CreepTableExportQuestion() {
+    return QStringLiteral("クリープ表データを Microsoft Excel へコピーします。よろしいですか？");
+}
+
+QString ExportConfirmation(const QString& firstLine, bool caution) {
+    const QString crlf = QStringLiteral("\r\n");
+    QString text =
+        firstLine + crlf + crlf +
+        QStringLiteral(
+            "（ Microsoft Excel が既に開いている場合、開いているブックに新しいシートを追加します。）") +
+        crlf;
+    if (caution) {
+        text += crlf +
+                QStringLiteral(
+                    "（注意）Excel 以外のソフトウェアーが開いている場合、コピー出来ない時があります。") +
+                crlf;
+    }
+    return text;
+}
+
+bool OpenExportSheet(const QString& firstLine, bool caution, MessageBoxes& messages, Beeper& beeper,
+                     SheetApplication& sheets, ExcelLink& link) {
+    beeper.beep();
+    MessageSpec question;
+    question.text = ExportConfirmation(firstLine, caution);
+    question.title = QStringLiteral("Excelへの送信確認");
+    question.buttons = MsgButtons::YesNo;
+    question.icon = MsgIcon::Information;
+    question.defaultButton = 0;
+    if (messages.show(question) != MsgResult::Yes) return false;
+
+    // From here on no failure reaches the user: without a sheet every cell
+    // write fails and is passed over.
+    link.ExcelSheet = sheets.openSheet();
+    if (!link.ExcelSheet) link.failed = true;
+    return true;
+}
+
+void PutSheetCell(ExcelLink& link, int row, int column, const QString& text) {
+    if (!link.ExcelSheet || !link.ExcelSheet->putCell(row, column, text)) link.failed = true;
+}
+
+bool ReleaseExcelLink(ExcelLink& link) {
+    bool delivered = false;
+    if (link.ExcelSheet) delivered = link.ExcelSheet->finish();
+    link.failed = false;
+    link.ExcelSheet.reset();
+    return delivered;
+}
+
+}  // namespace platform::sheet

@@ -1,0 +1,41 @@
+// The spreadsheet exports as .xlsx workbooks: each export is a new workbook
+// with one sheet, written into the export folder under a name of its own and
+// then opened with the application the desktop has for .xlsx files.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/sheet/export_sheet.h"
+
+namespace platform {
+class DocumentOpener;
+}
+
+namespace platform::sheet {
+
+// The export folder inside the program folder, with a trailing slash.
+QString ExportFolderIn(const QString& programFolder);
+
+class XlsxWorkbooks : public SheetApplication {
+public:
+    // Workbooks go into `folder` (created when missing) and are opened
+    // through `opener`.
+    XlsxWorkbooks(QString folder, DocumentOpener& opener);
+
+    // A new workbook under a name that no file in the folder has yet: the
+    // name is taken at once, so that no later export can take it too. Null
+    // when the folder or the file cannot be made.
+    std::unique_ptr<ExportSheet> openSheet() override;
+
+    const QString& folder() const { return folder_; }
+    // The file of the last sheet opened (empty before the first).
+    const QString& lastFile() const { return lastFile_; }
+
+private:
+    QString folder_;
+    DocumentOpener& opener_;
+    QString lastFile_;
+};
+
+}  // namespace platform::sheet

@@ -1,0 +1,178 @@
+// The shared steps of the spreadsheet exports, and the .xlsx workbooks.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "platform/sheet/export_sheet.h"
+#include "platform/sheet/recording_sheet.h"
+#include "platform/sheet/xlsx_workbook.h"
+#include "platform/testing/fakes.h"
+#include "tests/platform/sheet/xlsx_reader.h"
+
+namespace platform::sheet {
+namespace {
+
+using platform::testing::FakeBeeper;
+using platform::testing::FakeDocumentOpener;
+using platform::testing::FakeMessageBoxes;
+using platform::testing::UiLog;
+
+class ExportSheetTest : public ::testing::Test {
+protected:
+    UiLog log;
+    FakeMessageBoxes messages{log};
+    FakeBeeper beeper{log};
+    RecordingSheets sheets;
+    ExcelLink link;
+};
+
+TEST_F(ExportSheetTest, AsksAfterABeepWithTheExactQuestion) {
+    messages.answer(MsgResult::No);
+    EXPECT_FALSE(OpenExportSheet(ExportQuestion(), false, messages, beeper, sheets, link));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const MessageSpec& spec = messages.shown[0];
+    EXPECT_EQ(
+        spec.text,
+        QStringLiteral(
+            "データを Microsoft Excel へコピーします。よろしいですか？\r\n\r\n"
+            "（ Microsoft Excel が既に開いている場合、開いているブックに新しいシートを追加します。）\r\n"));
+    EXPECT_EQ(spec.title, QStringLiteral("Excelへの送信確認"));
+    EXPECT_EQ(spec.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(spec.icon, MsgIcon::Information);
+    EXPECT_EQ(spec.defaultButton, 0);
+    EXPECT_EQ(log.events, (QStringList{QStringLiteral("beep"), QStringLiteral("msg:Excelへの送信確認")}));
+    // No: nothing opened, and the release finds nothing to hand over.
+    EXPECT_EQ(sheets.opened(), 0);
+    EXPECT_FALSE(ReleaseExcelLink(link));
+    EXPECT_FALSE(link.ExcelSheet);
+}
+
+TEST_F(ExportSheetTest, TheCautionLineFollowsTheNote) {
+    EXPECT_EQ(
+        ExportConfirmation(CreepTableExportQuestion(), true),
+        QStringLiteral(
+            "クリープ表データを Microsoft Excel へコピーします。よろしいですか？\r\n\r\n"
+            "（ Microsoft Excel が既に開いている場合、開いているブックに新しいシートを追加します。）\r\n"
+            "\r\n（注意）Excel 以外のソフトウェアーが開いている場合、コピー出来ない時があります。\r\n"));
+}
+
+TEST_F(ExportSheetTest, YesOpensASheetThatTakesTheCellsAndIsHandedOverAtTheRelease) {
+    messages.answer(MsgResult::Yes);
+    ASSERT_TRUE(OpenExportSheet(ExportQuestion(), false, messages, beeper, sheets, link));
+    PutSheetCell(link, 1, 1, QStringLiteral("経過時間"));
+    PutSheetCell(link, 2, 3, QStringLiteral("0.0"));
+    EXPECT_FALSE(link.failed);
+    ASSERT_EQ(sheets.opened(), 1);
+    EXPECT_FALSE(sheets.sheets[0]->finished);
+    EXPECT_TRUE(ReleaseExcelLink(link));
+    EXPECT_TRUE(sheets.sheets[0]->finished);
+    EXPECT_EQ(sheets.sheets[0]->cells,
+              (std::vector<RecordedCell>{{1, 1, QStringLiteral("経過時間")}, {2, 3, QStringLiteral("0.0")}}));
+    EXPECT_FALSE(link.ExcelSheet);
+}
+
+TEST_F(ExportSheetTest, FailuresAreSilentAndClearedAtTheRelease) {
+    // No spreadsheet to be had: Yes is still Yes, every cell fails quietly.
+    sheets.available = false;
+    messages.answer(MsgResult::Yes);
+    EXPECT_TRUE(OpenExportSheet(ExportQuestion(), false, messages, beeper, sheets, link));
+    PutSheetCell(link, 1, 1, QStringLiteral("x"));
+    EXPECT_TRUE(link.failed);
+    EXPECT_FALSE(ReleaseExcelLink(link));
+    EXPECT_FALSE(link.failed);
+
+    // A sheet that stops taking cells part way keeps what it took.
+    sheets.available = true;
+    sheets.cellsTaken = 2;
+    messages.answer(MsgResult::Yes);
+    ASSERT_TRUE(OpenExportSheet(ExportQuestion(), false, messages, beeper, sheets, link));
+    for (int row = 1; row <= 4; ++row) PutSheetCell(link, row, 1, QString::number(row));
+    EXPECT_TRUE(link.failed);
+    ReleaseExcelLink(link);
+    EXPECT_FALSE(link.failed);
+    EXPECT_EQ(sheets.sheets.back()->cells.size(), 2u);
+    EXPECT_EQ(messages.shown.size(), 2u);  // the two questions, nothing else
+}
+
+class XlsxWorkbooksTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakeDocumentOpener opener;
+    QString folder() const { return ExportFolderIn(dir.path()); }
+};
+
+TEST_F(XlsxWorkbooksTest, WritesTheTextsIntoANewWorkbookAndOpensIt) {
+    if (!rilvanto_tests::HaveUnzip()) GTEST_SKIP() << "unzip is not installed";
+    XlsxWorkbooks workbooks(folder(), opener);
+    auto sheet = workbooks.openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->putCell(1, 1, QStringLiteral("経過時間")));
+    EXPECT_TRUE(sheet->putCell(1, 3, QStringLiteral("保持時間")));
+    EXPECT_TRUE(sheet->putCell(2, 1, QStringLiteral("0.00")));  // a text, not the number 0
+    EXPECT_TRUE(sheet->putCell(1002, 27, QStringLiteral(" 100.0kN ")));
+    EXPECT_FALSE(sheet->putCell(0, 1, QStringLiteral("x")));
+    EXPECT_TRUE(opener.files.isEmpty());  // not before the sheet is complete
+    ASSERT_TRUE(sheet->finish());
+
+    const QString path = workbooks.lastFile();
+    EXPECT_TRUE(path.startsWith(folder()));
+    EXPECT_TRUE(path.endsWith(QStringLiteral(".xlsx")));
+    EXPECT_EQ(opener.files, QStringList{path});
+    const auto cells = rilvanto_tests::ReadXlsxCells(path);
+    ASSERT_TRUE(cells);
+    const rilvanto_tests::XlsxCells expected{{{1, 1}, QStringLiteral("経過時間")},
+                                             {{1, 3}, QStringLiteral("保持時間")},
+                                             {{2, 1}, QStringLiteral("0.00")},
+                                             {{1002, 27}, QStringLiteral(" 100.0kN ")}};
+    EXPECT_EQ(*cells, expected);
+    EXPECT_FALSE(sheet->putCell(3, 1, QStringLiteral("late")));
+}
+
+TEST_F(XlsxWorkbooksTest, ExportsNeverShareAFile) {
+    XlsxWorkbooks workbooks(folder(), opener);
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        auto sheet = workbooks.openSheet();
+        ASSERT_TRUE(sheet);
+        sheet->putCell(1, 1, QString::number(i));
+        ASSERT_TRUE(sheet->finish());
+        files << workbooks.lastFile();
+    }
+    files.removeDuplicates();
+    EXPECT_EQ(files.size(), 3);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(XlsxWorkbooksTest, AWorkbookThatCannotBeWrittenIsNeitherOpenedNorLeftBehind) {
+    XlsxWorkbooks workbooks(folder(), opener);
+    auto sheet = workbooks.openSheet();
+    ASSERT_TRUE(sheet);
+    sheet->putCell(1, 1, QStringLiteral("x"));
+    // The folder goes away before the workbook is written.
+    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    EXPECT_FALSE(sheet->finish());
+    EXPECT_TRUE(opener.files.isEmpty());
+
+    // A folder that cannot be made gives no sheet at all.
+    QFile blocker(dir.path() + QStringLiteral("/file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    XlsxWorkbooks blocked(dir.path() + QStringLiteral("/file/exports/"), opener);
+    EXPECT_FALSE(blocked.openSheet());
+
+    // A sheet given up before it is finished leaves no file.
+    XlsxWorkbooks again(folder(), opener);
+    {
+        auto dropped = again.openSheet();
+        ASSERT_TRUE(dropped);
+        EXPECT_TRUE(QFileInfo::exists(again.lastFile()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(again.lastFile()));
+    EXPECT_TRUE(opener.files.isEmpty());
+}
+
+}  // namespace
+}  // namespace platform::sheet
