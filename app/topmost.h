@@ -8,14 +8,7 @@
 
 namespace app {
 
-// The geometry SetTopmost passes, as the last window wrote it (not saved).
-// Each field reads 0 until it is first written.
-struct TopmostWindowGeometry {
-    float Height = 0;  // the outer height, screen pixels
-    float Width = 0;   // the outer width
-    float Top = 0;     // the top of the outer frame
-    float Left = 0;    // the left of the outer frame
-};
+using record::TopmostWindowGeometry;
 
 // The run's one TopmostWindowGeometry. Every window writes and reads it here;
 // it is overwritten by whichever window writes it next.

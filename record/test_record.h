@@ -172,6 +172,15 @@ struct InstrumentState {
     std::int16_t IntervalIdle = 0;  // 1: no interval measurement running
 };
 
+// The geometry that keeps a tool window on top, as the last window wrote it
+// (not saved). Each field reads 0 until it is first written.
+struct TopmostWindowGeometry {
+    float Height = 0;  // the outer height, screen pixels
+    float Width = 0;   // the outer width
+    float Top = 0;     // the top of the outer frame
+    float Left = 0;    // the left of the outer frame
+};
+
 // Everything the program holds for the run, owned in one place and handed
 // to every window.
 struct AppState {
@@ -180,6 +189,7 @@ struct AppState {
     CurrentFile currentFile;
     CrashMarker marker;
     InstrumentState instrument;
+    TopmostWindowGeometry topmost;
 };
 
 }  // namespace record
