@@ -57,6 +57,13 @@ bool IsKnownFontName(const QString& name) {
     return Find(name) != nullptr;
 }
 
+QList<std::pair<QString, QString>> FontTable() {
+    QList<std::pair<QString, QString>> table;
+    for (const FontEntry& entry : kFontTable)
+        table.append({QString::fromUtf16(entry.name), QString::fromUtf16(entry.family)});
+    return table;
+}
+
 QFont MakeFont(const QString& name, double points, bool bold) {
     QFont font(FontFamilyFor(name));
     if (points > 0) font.setPointSizeF(points);

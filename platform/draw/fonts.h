@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
+#include <utility>
 
 #include "platform/draw/surface.h"
 
@@ -18,6 +20,10 @@ QString FontFamilyFor(const QString& name);
 
 // Whether the name is one of the table's.
 bool IsKnownFontName(const QString& name);
+
+// Every name of the table, as the windows and sheets spell it, with the
+// family that stands for it.
+QList<std::pair<QString, QString>> FontTable();
 
 // The font for a name, size in points and boldness.
 QFont MakeFont(const QString& name, double points, bool bold = false);

@@ -3,32 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <array>
-#include <utility>
 
+#include "platform/draw/fonts.h"
 #include "platform/ui/controls.h"
 
 namespace platform {
-
-namespace {
-
-// The font names of the windows and sheets and the installed faces that
-// stand for them.
-constexpr std::array<std::pair<QStringView, QStringView>, 6> kFaces = {{
-    {u"ＭＳ Ｐ明朝", u"IPAPMincho"},
-    {u"ＭＳ 明朝", u"IPAMincho"},
-    {u"ＭＳ Ｐゴシック", u"IPAPGothic"},
-    {u"ＭＳ ゴシック", u"IPAGothic"},
-    {u"標準明朝", u"IPAMincho"},
-    {u"標準ゴシック", u"IPAGothic"},
-}};
-
-// "ＭＳ Ｐ明朝", "MS P明朝" and "ms  p明朝" name the same font.
-QString Folded(const QString& name) {
-    return name.normalized(QString::NormalizationForm_KC).simplified().toCaseFolded();
-}
-
-}  // namespace
 
 QColor ColorFromValue(unsigned value) {
     return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
@@ -36,28 +15,29 @@ QColor ColorFromValue(unsigned value) {
 }
 
 QString FontFamilyFor(const QString& name) {
-    const QString folded = Folded(name);
-    for (const auto& [face, family] : kFaces) {
-        if (Folded(face.toString()) == folded) return family.toString();
-    }
-    return name;
+    return draw::FontFamilyFor(name);
 }
 
 QFont MakeFont(const QString& name, double points, bool bold) {
     const QString family = FontFamilyFor(name);
-    QFont font(family);
+    QFont font = draw::MakeFont(name, points, bold);
     font.setStyleHint(family.contains(QStringView(u"Mincho")) ? QFont::Serif : QFont::SansSerif);
-    if (points > 0) font.setPointSizeF(points);
-    font.setBold(bold);
     return font;
 }
 
 void InstallFontSubstitutions() {
-    for (const auto& [face, family] : kFaces) {
-        const QString name = face.toString();
-        QFont::insertSubstitution(name, family.toString());
+    // The spellings of the windows and sheets, full width as they are written
+    // ("ＭＳ Ｐ明朝") and half width ("MS P明朝").
+    static const QStringList spellings = {
+        QStringLiteral("ＭＳ Ｐ明朝"),     QStringLiteral("ＭＳ 明朝"),     QStringLiteral("ＭＳ Ｐゴシック"),
+        QStringLiteral("ＭＳ ゴシック"),   QStringLiteral("ＭＳ ＵＩ ゴシック"), QStringLiteral("標準明朝"),
+        QStringLiteral("標準ゴシック"),
+    };
+    for (const QString& name : spellings) {
+        const QString family = FontFamilyFor(name);
+        QFont::insertSubstitution(name, family);
         const QString narrow = name.normalized(QString::NormalizationForm_KC);
-        if (narrow != name) QFont::insertSubstitution(narrow, family.toString());
+        if (narrow != name) QFont::insertSubstitution(narrow, family);
     }
 }
 
