@@ -1,0 +1,53 @@
+// Small pieces shared by the save, file-operation and load windows.
+#include "app/file_window_parts.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace app::files {
+
+void PaintWindow(QWidget& widget) {
+    widget.setAutoFillBackground(true);
+    QPalette colors = widget.palette();
+    colors.setColor(QPalette::Window, QColor(128, 0, 0));
+    widget.setPalette(colors);
+}
+
+void PaintFace(QWidget* control) {
+    control->setAutoFillBackground(true);
+    QPalette colors = control->palette();
+    colors.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    colors.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+    control->setPalette(colors);
+}
+
+void FixedDialogFrame(QWidget& widget) {
+    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+}
+
+QString Shown(const QString& text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return TrimBlanks(nul < 0 ? text : text.left(nul));
+}
+
+QString TrimBlanks(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ') ++start;
+    while (end > start && text[end - 1] == u' ') --end;
+    return text.mid(start, end - start);
+}
+
+platform::MessageSpec Message(const QString& text, const QString& title, platform::MsgButtons buttons,
+                              platform::MsgIcon icon) {
+    platform::MessageSpec spec;
+    spec.text = text;
+    spec.title = title;
+    spec.buttons = buttons;
+    spec.icon = icon;
+    return spec;
+}
+
+}  // namespace app::files
