@@ -52,7 +52,8 @@ StartForm::~StartForm() = default;
 void StartForm::build(QWidget& widget) {
     ui_ = std::make_unique<Controls>();
     auto& ui = *ui_;
-    widget.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A framed splash without a control box, kept out of the taskbar.
+    widget.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     widget.setWindowTitle(QStringLiteral("Rilvanto"));
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
