@@ -1,8 +1,16 @@
 // The windows of the load-stage plan.
 #include "app/windows.h"
+#include "loadplan/plan_print_dialog.h"
+#include "loadplan/plan_window.h"
+#include "loadplan/point_editor_window.h"
 
 namespace loadplan {
 
-void RegisterWindows(app::Shell&) {}
+void RegisterWindows(app::Shell& shell) {
+    using app::WindowId;
+    shell.registerWindow(WindowId::Form3, [](app::Shell& s) { return std::make_unique<Form3>(s); });
+    shell.registerWindow(WindowId::Form5, [](app::Shell& s) { return std::make_unique<Form5>(s); });
+    shell.registerWindow(WindowId::Form14, [](app::Shell& s) { return std::make_unique<Form14>(s); });
+}
 
 }  // namespace loadplan

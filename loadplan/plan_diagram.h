@@ -1,0 +1,57 @@
+// The plan diagram: load against elapsed time, a circle per measurement
+// point coloured by its kind, the joining lines, the load labels of the
+// virgin stage starts, the time axis with ten ticks and the cross-hair of
+// the current point.
+#pragma once
+
+#include <QString>
+
+#include "platform/draw/surface.h"
+#include "record/test_record.h"
+
+namespace loadplan {
+
+// The frame of the diagram inside its picture, twips.
+struct DiagramFrame {
+    double margin = 300;
+    double left = 300;
+    double top = 300;
+    double right = 7755;
+    double bottom = 2895;
+    // The picture's outer height (the load scale counts up from
+    // pictureHeight - margin).
+    double pictureHeight = 3195;
+};
+
+// The frame for a picture of the given outer size.
+DiagramFrame FrameForPicture(double width, double height, double margin = 300);
+
+// Colours of the marks, 0x00BBGGRR.
+namespace diagram_color {
+inline constexpr platform::draw::ColorValue kVirginStart = 0xFF0000;   // blue
+inline constexpr platform::draw::ColorValue kVirginEnd = 0x0000FF;     // red
+inline constexpr platform::draw::ColorValue kInitialEnd = 0xC000C0;    // purple
+inline constexpr platform::draw::ColorValue kInitialStart = 0x404040;  // dark grey
+inline constexpr platform::draw::ColorValue kOther = 0x008000;         // green
+inline constexpr platform::draw::ColorValue kCursor = 0x8080FF;        // light red
+}  // namespace diagram_color
+// The colour of a point's mark by its kind code.
+platform::draw::ColorValue MarkColor(const QString& trimmedKind);
+
+struct DiagramResult {
+    // The total test time from the last point (row PointCount - 1); the
+    // table's value when the plan has no points.
+    float totalTestTime = 0;
+    // The text beside "総試験時間 :".
+    QString totalLabel;
+};
+
+// The total test time and its label that a redraw leaves, without drawing.
+DiagramResult DiagramTotals(const record::LoadStageTable& table);
+
+// Draws the whole plan as the table holds it, scaled by the table's
+// TotalTestTime and MaxLoad as they stand, with the cursor at CurrentPoint.
+DiagramResult DrawScheduleDiagram(platform::draw::Surface& surface, const record::LoadStageTable& table,
+                                  const DiagramFrame& frame);
+
+}  // namespace loadplan

@@ -1,2 +1,0 @@
-// Placeholder until the load-stage plan logic arrives.
-namespace loadplan {}

@@ -1,0 +1,107 @@
+// Text forms of the load-stage table.
+#include "loadplan/plan_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace loadplan {
+
+QString NumberText(double value) {
+    if (!std::isfinite(value) || value == 0) return QStringLiteral("0");
+    // Fifteen significant digits, rounded once from the exact binary value.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    std::string digits;
+    bool negative = false;
+    for (const char c : text.substr(0, e)) {
+        if (c == '-')
+            negative = true;
+        else if (c != '.')
+            digits.push_back(c);
+    }
+    int exponent = 0;
+    const std::string_view power = text.substr(e + 1);
+    std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (negative) out.push_back('-');
+    const int count = static_cast<int>(digits.size());
+    if (exponent >= 0) {
+        const int integerDigits = exponent + 1;
+        for (int i = 0; i < integerDigits; ++i)
+            out.push_back(i < count ? digits[static_cast<std::size_t>(i)] : '0');
+        if (count > integerDigits) {
+            out.push_back('.');
+            out.append(digits, static_cast<std::size_t>(integerDigits));
+        }
+    } else {
+        out.append("0.");
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits);
+    }
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QString SignedText(double value) {
+    QString text = NumberText(value);
+    if (!text.startsWith(u'-')) text.prepend(u' ');
+    return text;
+}
+
+namespace {
+QString CutOrZero(QString text, qsizetype width, const QString& zero) {
+    text.truncate(width);
+    return platform::LeadingNumber(text) == 0 ? zero : text;
+}
+}  // namespace
+
+QString FieldNumberText(double value, qsizetype width) {
+    return CutOrZero(NumberText(value), width, QStringLiteral("0"));
+}
+
+QString FieldSignedText(double value, qsizetype width) {
+    return CutOrZero(SignedText(value), width, QStringLiteral(" 0"));
+}
+
+namespace {
+bool IsBlankChar(char16_t c) {
+    return c == u' ' || c == u'\0' || c == u'\t';
+}
+}  // namespace
+
+QString TrimmedText(std::u16string_view text) {
+    std::size_t first = 0, last = text.size();
+    while (first < last && IsBlankChar(text[first])) ++first;
+    while (last > first && IsBlankChar(text[last - 1])) --last;
+    return QString(reinterpret_cast<const QChar*>(text.data() + first), static_cast<qsizetype>(last - first));
+}
+
+bool IsBlankText(std::u16string_view text) {
+    for (const char16_t c : text)
+        if (!IsBlankChar(c)) return false;
+    return true;
+}
+
+std::optional<QString> KindName(QStringView code) {
+    const QStringView trimmed = code.trimmed();
+    struct Name {
+        const char16_t* code;
+        const char16_t* name;
+    };
+    static constexpr Name names[] = {
+        {kind::kVirginStart, u"新規荷重START"},    {kind::kVirginMiddle, u"その他新規荷重"},
+        {kind::kVirginEnd, u"新規荷重END"},        {kind::kReloading, u"上げ履歴"},
+        {kind::kUnloading, u"下げ履歴"},           {kind::kInitialStart, u"塑性荷重START"},
+        {kind::kInitialMiddle, u"その他塑性荷重"}, {kind::kInitialEnd, u"塑性荷重END"},
+    };
+    for (const auto& entry : names)
+        if (trimmed == QStringView(entry.code)) return QString::fromUtf16(entry.name);
+    return std::nullopt;
+}
+
+}  // namespace loadplan
