@@ -316,14 +316,18 @@ void SaveForm::Command1_Click() {
     }
 
     // An existing file of that name: the list is read again first, so that
-    // a file written meanwhile is not replaced without the question.
+    // a file written meanwhile is not replaced without the question. The
+    // file replaced is the one of the name as it will be written; only when
+    // there is none is it the first entry that differs from it in the case
+    // of its extension.
     ui_->File1->refresh();
+    const QString written = name.typedExtension ? typed : typed + QStringLiteral(".gaf");
     QString existing;
     for (const QString& entry : ui_->File1->fileNames()) {
-        if (entry == name.base + QStringLiteral(".gaf") || entry == name.base + QStringLiteral(".GAF")) {
-            existing = entry;
-            break;
-        }
+        if (entry != name.base + QStringLiteral(".gaf") && entry != name.base + QStringLiteral(".GAF"))
+            continue;
+        if (existing.isEmpty() || entry == written) existing = entry;
+        if (entry == written) break;
     }
     if (!existing.isEmpty()) {
         services.beeper.beep();
@@ -357,7 +361,8 @@ void SaveForm::Command1_Click() {
     // From here on nothing stops the save: a count that cannot be read keeps
     // the last one.
     targetFolder_ = ui_->Dir1->path();
-    countRemainingFiles();
+    const QString lastCount = ui_->Label2->text();
+    if (!countRemainingFiles()) ui_->Label2->setText(lastCount);
     const QString count = ui_->Label2->text();
     const QString drive = ui_->Drive1->drive();
     const QString folder = ui_->Dir1->path();

@@ -253,6 +253,54 @@ TEST_F(SaveWindowTest, ExistingFileIsOverwrittenOnlyAfterTheQuestion) {
     EXPECT_EQ(projectOf(QStringLiteral("late.gaf")), QStringLiteral("後から来た試験"));
 }
 
+TEST_F(SaveWindowTest, OverwriteReplacesTheFileOfTheNameAsWritten) {
+    // Both spellings of the extension stand in the folder: the one that the
+    // name box will show is replaced, never the other.
+    struct Case {
+        QString typed;
+        QString replaced;
+    };
+    const Case cases[] = {
+        {QStringLiteral("abc.gaf"), QStringLiteral("abc.gaf")},
+        {QStringLiteral("abc.GAF"), QStringLiteral("abc.GAF")},
+        {QStringLiteral("abc"), QStringLiteral("abc.gaf")},
+    };
+    shell->record() = *sampleTest(QStringLiteral("新しい試験"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        writeTest(home + QStringLiteral("/abc.gaf"), QStringLiteral("古い試験"));
+        writeTest(home + QStringLiteral("/abc.GAF"), QStringLiteral("古い試験"));
+        openOverWorkingWindow();
+        nameBox()->setText(c.typed);
+        messages.answer(MsgResult::Yes);
+        messages.answer(MsgResult::OK);
+        click(button("Command1"));
+        for (const QString& name : {QStringLiteral("abc.gaf"), QStringLiteral("abc.GAF")}) {
+            auto test = readTest(home + u'/' + name);
+            ASSERT_NE(test, nullptr);
+            EXPECT_EQ(files::Shown(test->conditions.ProjectName1.toQString()),
+                      name == c.replaced ? QStringLiteral("新しい試験") : QStringLiteral("古い試験"))
+                << name.toStdString();
+        }
+        EXPECT_EQ(shell->state().currentFile.CurrentFilePath, home + u'/' + c.replaced);
+    }
+}
+
+TEST_F(SaveWindowTest, SuccessMessageKeepsTheLastCountWhenTheDriveCannotBeRead) {
+    fs.free[driveA] = 145 * 1024 * 7;
+    openOverWorkingWindow();
+    chooseDrive(driveB);
+    chooseDrive(driveA);  // the home folder again, counted
+    fs.free[driveA] = std::nullopt;
+    nameBox()->setText(QStringLiteral("count"));
+    clearMessages();
+    messages.answer(MsgResult::OK);
+    click(button("Command1"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.endsWith(QStringLiteral("あと 7 ファイルです。")))
+        << messages.shown[0].text.toStdString();
+}
+
 TEST_F(SaveWindowTest, FailedWriteIsReportedAndChangesNothing) {
     // A folder of that name stands where the file would go.
     ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/broken.gaf")));
