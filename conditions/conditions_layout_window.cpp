@@ -33,9 +33,19 @@ platform::Label* MakeLabel(QWidget* parent, const QString& name, const QString& 
     return label;
 }
 
-// A caption of the specification column: boxed and centred.
+// The specification column: captions boxed and centred at the left, the
+// boxes after them, the unit captions after the number boxes. The unit column
+// takes the widest caption, "   kgf/c㎡" with the factor 10⁶ in its blanks,
+// inside the frame.
+constexpr int kCaptionWidth = 1380;
+constexpr int kBoxLeft = 1500;
+constexpr int kNumberWidth = 900;
+constexpr int kTextWidth = 1800;
+constexpr int kUnitLeft = 2520;
+constexpr int kUnitWidth = 780;
+
 platform::Label* MakeCaption(QWidget* parent, const QString& name, const QString& caption, int top) {
-    auto* label = MakeLabel(parent, name, caption, 60, top, 1500, 270);
+    auto* label = MakeLabel(parent, name, caption, 60, top, kCaptionWidth, 270);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
     return label;
@@ -238,12 +248,13 @@ void Form4::buildSpecification(QWidget& widget) {
     underlined.setUnderline(true);
 
     auto rowTop = [](int row) { return 180 + row * 320; };
-    auto unit = [&](int index, const QString& caption, int row, int left = 2700, int width = 640) {
+    auto unit = [&](int index, const QString& caption, int row, int left = kUnitLeft,
+                    int width = kUnitWidth) {
         ui.Label6[index] = MakeLabel(column, QStringLiteral("Label6(%1)").arg(index), caption, left,
                                      rowTop(row), width, 270);
     };
     auto numberBox = [&](Box b, int row) {
-        ui.boxes[IndexOf(b)] = MakeBox(column, ControlName(b), 1620, rowTop(row), 1020);
+        ui.boxes[IndexOf(b)] = MakeBox(column, ControlName(b), kBoxLeft, rowTop(row), kNumberWidth);
         box(b)->setAlignment(Qt::AlignRight);
     };
 
@@ -253,13 +264,13 @@ void Form4::buildSpecification(QWidget& widget) {
     };
 
     captionAt(QStringLiteral("アンカー孔番"), 0);
-    ui.boxes[IndexOf(Box::Text2)] = MakeBox(column, QStringLiteral("Text2"), 1620, rowTop(0), 1680);
+    ui.boxes[IndexOf(Box::Text2)] = MakeBox(column, QStringLiteral("Text2"), kBoxLeft, rowTop(0), kTextWidth);
     box(Box::Text2)->setMaxLength(20);
     box(Box::Text2)->setFont(underlined);
 
     auto* date = captionAt(QStringLiteral("試 験 日"), 1);
     date->setToolTip(QStringLiteral("空白でも可"));
-    const std::array<int, 3> dateLeft = {1620, 2280, 2790};
+    const std::array<int, 3> dateLeft = {kBoxLeft, kBoxLeft + 660, kBoxLeft + 1170};
     const std::array<int, 3> dateWidth = {450, 300, 300};
     const std::array<int, 3> dateLength = {5, 3, 3};
     const std::array<QString, 3> dateUnits = {QStringLiteral("年"), QStringLiteral("月"),
@@ -303,7 +314,7 @@ void Form4::buildSpecification(QWidget& widget) {
     // The angle line takes its caption from the angle-kind combo.
     ui.Combo2 = new platform::ComboBox(column);
     ui.Combo2->addItems({QStringLiteral("アンカー傾角"), QStringLiteral("ｱﾝｶｰ水平角")});
-    PlaceTwips(ui.Combo2, 60, rowTop(row) - 15, 1500, 300);
+    PlaceTwips(ui.Combo2, 60, rowTop(row) - 15, kCaptionWidth, 300);
     platform::NameControl(ui.Combo2, QStringLiteral("Combo2"), QStringLiteral("角度の種類"));
     ui.Combo2->setText(QStringLiteral("アンカー傾角"));
     ui.Combo2->setStyleSheet(QStringLiteral("QComboBox { color: black; background: rgb(224, 224, 224); }"));
@@ -325,7 +336,7 @@ void Form4::buildSpecification(QWidget& widget) {
         auto* label = captionAt(r.caption, row);
         if (r.box == Box::Text13) {
             ui.boxes[IndexOf(Box::Text13)] =
-                MakeBox(column, QStringLiteral("Text13"), 1620, rowTop(row), 1680);
+                MakeBox(column, QStringLiteral("Text13"), kBoxLeft, rowTop(row), kTextWidth);
             box(Box::Text13)->setMaxLength(26);
             box(Box::Text13)->setFont(underlined);
         } else {
@@ -339,11 +350,13 @@ void Form4::buildSpecification(QWidget& widget) {
             box(r.box)->setToolTip(tip);
         }
         if (r.box == Box::Text10) {
-            // The factor 10⁶ in front of "kgf/c㎡", shown in gravity units.
+            // The factor 10⁶ in front of "kgf/c㎡", shown in gravity units: the
+            // "6" ends where the caption's three blanks end, the "10" before it
+            // reaches back into the gap after the box.
             QFont small = platform::draw::MakeFont(kGothic, 6.75);
-            ui.Label4[0] = MakeLabel(column, QStringLiteral("Label4(0)"), QStringLiteral("10"), 2700,
-                                     rowTop(row) + 30, 150, 240);
-            ui.Label4[1] = MakeLabel(column, QStringLiteral("Label4(1)"), QStringLiteral("6"), 2835,
+            ui.Label4[0] = MakeLabel(column, QStringLiteral("Label4(0)"), QStringLiteral("10"),
+                                     kUnitLeft - 105, rowTop(row) + 30, 165, 240);
+            ui.Label4[1] = MakeLabel(column, QStringLiteral("Label4(1)"), QStringLiteral("6"), kUnitLeft + 60,
                                      rowTop(row) - 15, 90, 180);
             for (auto* factor : ui.Label4) {
                 factor->setFont(small);

@@ -107,14 +107,26 @@ ColorValue FromQColor(const QColor& color) {
 
 PainterSurface::PainterSurface(double pixelsPerTwip) : pixelsPerTwip_(pixelsPerTwip) {}
 
+const QFont& PainterSurface::deviceFont(const FontSpec& spec) const {
+    if (cachedSpec_ != spec) {
+        cachedFont_ = DeviceFont(spec, pixelsPerTwip_);
+        cachedMetrics_.emplace(cachedFont_);
+        cachedSpec_ = spec;
+    }
+    return cachedFont_;
+}
+
+const QFontMetricsF& PainterSurface::deviceMetrics(const FontSpec& spec) const {
+    deviceFont(spec);
+    return *cachedMetrics_;
+}
+
 double PainterSurface::textWidth(const QString& text) const {
-    const QFontMetricsF metrics(DeviceFont(font(), pixelsPerTwip_));
-    return metrics.horizontalAdvance(text) / pixelsPerTwip_;
+    return deviceMetrics(font()).horizontalAdvance(text) / pixelsPerTwip_;
 }
 
 double PainterSurface::textHeight(const QString&) const {
-    const QFontMetricsF metrics(DeviceFont(font(), pixelsPerTwip_));
-    return metrics.height() / pixelsPerTwip_;
+    return deviceMetrics(font()).height() / pixelsPerTwip_;
 }
 
 void PainterSurface::doLine(Layer layer, double x1, double y1, double x2, double y2, const Pen& pen) {
@@ -183,11 +195,9 @@ void PainterSurface::doText(Layer layer, double x, double y, const QString& text
     if (std::fabs(dx) > kReach + deviceWidth() || std::fabs(dy) > kReach + deviceHeight()) return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    const QFont qfont = DeviceFont(font, pixelsPerTwip_);
-    painter->setFont(qfont);
+    painter->setFont(deviceFont(font));
     painter->setPen(ToQColor(color));
-    const QFontMetricsF metrics(qfont);
-    painter->drawText(QPointF(dx, dy + metrics.ascent()), text);
+    painter->drawText(QPointF(dx, dy + deviceMetrics(font).ascent()), text);
     endLayer(layer);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <optional>
 
 #include "platform/draw/surface.h"
 
@@ -47,7 +49,15 @@ protected:
                 ColorValue color) override;
 
 private:
+    // The device font of a font spec and its metrics; the last one is kept,
+    // as a drawing sets its font once and then draws and measures many texts.
+    const QFont& deviceFont(const FontSpec& spec) const;
+    const QFontMetricsF& deviceMetrics(const FontSpec& spec) const;
+
     double pixelsPerTwip_;
+    mutable std::optional<FontSpec> cachedSpec_;
+    mutable QFont cachedFont_;
+    mutable std::optional<QFontMetricsF> cachedMetrics_;
 };
 
 }  // namespace platform::draw

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QGroupBox>
+#include <optional>
+
+class QStyleOptionGroupBox;
 
 namespace platform {
 
@@ -10,8 +13,15 @@ class Frame : public QGroupBox {
     Q_OBJECT
 public:
     Frame(const QString& caption, QWidget* parent);
-    // The caption's colour (the frame's border keeps the style's).
+    // The caption's colour; the frame's border and the controls it holds keep
+    // their own colours.
     void setCaptionColor(const QColor& color);
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox* option) const override;
+
+private:
+    std::optional<QColor> captionColor_;
 };
 
 }  // namespace platform

@@ -395,6 +395,36 @@ TEST_F(ConditionsWindowTest, StoredGravityTestOpensAsStored) {
     EXPECT_EQ(focusName(), QStringLiteral("Text20"));
 }
 
+TEST_F(ConditionsWindowTest, UnitCaptionsShowWholeInBothSystems) {
+    storeGravityTest();
+    open();
+    // Every unit caption fits its label and its frame, the longest being
+    // "   kgf/c㎡" with the factor 10⁶ in its blanks.
+    auto fits = [&](const QString& name) {
+        QLabel* unit = label(name);
+        ASSERT_NE(unit, nullptr) << name.toStdString();
+        const int width = unit->fontMetrics().horizontalAdvance(unit->text());
+        EXPECT_LE(width, unit->width()) << name.toStdString();
+        EXPECT_LE(unit->x() + width, unit->parentWidget()->width() - 2) << name.toStdString();
+    };
+    for (int index : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 22})
+        fits(QStringLiteral("Label6(%1)").arg(index));
+    for (int index : {0, 1, 2}) fits(QStringLiteral("Label5(%1)").arg(index));
+
+    QLabel* modulus = label(QStringLiteral("Label6(9)"));
+    QLabel* ten = label(QStringLiteral("Label4(0)"));
+    QLabel* six = label(QStringLiteral("Label4(1)"));
+    ASSERT_TRUE(ten->isVisible());
+    const int kgf = modulus->x() + modulus->fontMetrics().horizontalAdvance(QStringLiteral("   "));
+    EXPECT_GT(ten->x(), box(QStringLiteral("Text10"))->geometry().right());
+    EXPECT_LE(ten->x() + ten->fontMetrics().horizontalAdvance(ten->text()), six->x() + 1);
+    EXPECT_LE(six->x() + six->fontMetrics().horizontalAdvance(six->text()), kgf + 1);
+
+    // The blue caption of the gauge-count frame leaves its labels black.
+    EXPECT_EQ(label(QStringLiteral("Label2(0)"))->palette().color(QPalette::WindowText),
+              label(QStringLiteral("Label6(3)"))->palette().color(QPalette::WindowText));
+}
+
 TEST_F(ConditionsWindowTest, ConditionsWithoutAHeadGaugeCountAreShownAndKept) {
     storeGravityTest();
     auto& c = shell->record().conditions;

@@ -205,6 +205,23 @@ TEST(ImageSurfaceTest, ClearOnTheOverlayErasesTheOverlayAlone) {
     EXPECT_EQ(At(s.composedImage(), 20, 30), 0x000000u);
 }
 
+TEST(ImageSurfaceTest, MeasuresInTheFontInForce) {
+    ImageSurface s(100, 100, 1.0 / 15, kBlack);
+    const QString text = QStringLiteral("ＴＴＴＴ");
+    s.setFont({QStringLiteral("ＭＳ Ｐ明朝"), 9});
+    const double width9 = s.textWidth(text);
+    const double height9 = s.textHeight();
+    s.setFontSize(18);
+    EXPECT_NEAR(s.textWidth(text), 2 * width9, 30);
+    EXPECT_NEAR(s.textHeight(), 2 * height9, 30);
+    // The line of a print moves by the height of the font it was drawn in.
+    s.moveTo(0, 0);
+    s.print(text);
+    EXPECT_DOUBLE_EQ(s.currentY(), s.textHeight());
+    s.setFontSize(9);
+    EXPECT_DOUBLE_EQ(s.textWidth(text), width9);
+}
+
 TEST(ImageSurfaceTest, HugeCoordinatesAreCutNotRefused) {
     ImageSurface s(100, 100, 1.0 / 15, kBlack);
     s.line(-1e300, 750, 1e300, 750, kWhite);  // a horizontal line through row 50
