@@ -2,14 +2,23 @@
 // that shows the boxes the chart prints.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "loadplan/plan_print_dialog.h"
 #include "loadplan/plan_window.h"
 #include "platform/print/fake_printers.h"
+#include "platform/print/print_dialog.h"
 #include "platform/ui/controls.h"
+#include "record/record_file.h"
 #include "tests/app/shell_fixture.h"
 
 namespace loadplan {
@@ -195,6 +204,18 @@ TEST_F(PlanPrintDialogTest, APrinterThatRefusesThePageClosesTheDialogWithoutANot
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(PlanPrintDialogTest, AJobThatCannotBeCompletedIsNotAnnouncedAsTransferred) {
+    printers.setUp = [](platform::draw::RecordingPrinter& printer) { printer.endResult = false; };
+    const auto startMs = clock.monotonicMs();
+    next();
+    ASSERT_NE(printers.last(), nullptr);
+    EXPECT_TRUE(printers.last()->ended());
+    EXPECT_FALSE(printers.printing());
+    EXPECT_FALSE(shell->window(WindowId::Form14).isLoaded());
+    EXPECT_LT(clock.monotonicMs() - startMs, 2000);  // no notice, no wait
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // The whole road from the plan window: "簡易印刷する" stores the plan and opens
 // the dialog, "次へ" prints the plan window's boxes and labels as shown.
 class PlanWindowPrintTest : public app::testing::ShellTest {
@@ -246,6 +267,61 @@ TEST_F(PlanWindowPrintTest, PrintsThePlanAsThePlanWindowShowsIt) {
     EXPECT_EQ(shell->windowAs<Form3>(WindowId::Form3).planState().CycleChartTitle, QStringLiteral("計画 A"));
     EXPECT_FALSE(shell->window(WindowId::Form14).isLoaded());
     EXPECT_TRUE(visible(WindowId::Form3));
+}
+
+// A shipped sample printed through the system's print dialog into a PDF
+// file: the chart lands on one A4 landscape page, the diagram frame 1500
+// twips inside the printable area.
+TEST_F(PlanWindowPrintTest, ASamplePlanPrintsToAPdfFileThroughThePrintDialog) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
+    ASSERT_TRUE(record::ReadTestRecord(shell->record(), file(QStringLiteral("SampleData1.cmf"))));
+    QTemporaryDir out;
+    const QString pdf = out.path() + QStringLiteral("/chart.pdf");
+    platform::print::SystemPrinterChooser system;
+    system.setOutputFile(pdf);
+    shell->registerWindow(WindowId::Form14,
+                          [&system](app::Shell& s) { return std::make_unique<Form14>(s, system); });
+    shell->showWindow(WindowId::Form3);
+    QCoreApplication::processEvents();
+    click(control<QAbstractButton>(WindowId::Form3, QStringLiteral("Command10")));
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->accept();
+    });
+    click(control<QAbstractButton>(WindowId::Form14, QStringLiteral("Command1")));
+    EXPECT_FALSE(shell->window(WindowId::Form14).isLoaded());
+    EXPECT_FALSE(system.printing());
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    auto run = [](const QString& tool, const QStringList& arguments) {
+        QProcess process;
+        process.start(tool, arguments);
+        process.waitForFinished(20000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString info = run(pdfinfo, {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts (A4)"))) << info.toStdString();
+    const QString text = run(pdftotext, {pdf, QStringLiteral("-")});
+    for (const QString& expected :
+         {QStringLiteral("荷重サイクル図"), QStringLiteral("総計測回数 : 70 回"),
+          QStringLiteral("荷重速度(増加時) : 44.0 (荷重/分)"), QStringLiteral("440.0kN"),
+          QStringLiteral("(分)"), QStringLiteral("(kN)")}) {
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    }
+    // "総計測時間" stands at (500, 500) from the origin: 0.25 inch of margin,
+    // 1500 twips of offset and 500, i.e. 118 points from the page's corner.
+    const QString boxes = run(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch word =
+        QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>総計測時間<"))
+            .match(boxes);
+    ASSERT_TRUE(word.hasMatch()) << boxes.toStdString();
+    EXPECT_NEAR(word.captured(1).toDouble(), 118, 0.1);
+    EXPECT_NEAR(word.captured(2).toDouble(), 118, 0.1);
 }
 
 }  // namespace
