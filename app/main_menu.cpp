@@ -82,11 +82,12 @@ void Form1::build(QWidget& widget) {
     platform::NameControl(ui.Label1[0], QStringLiteral("Label1(0)"));
 
     // Two rows of three places, a clip with its button under it: conditions,
-    // load stages and data editing above; files and instrument below.
+    // load stages and data editing above; files and instrument below. A place
+    // is 1980 twips square, as is the help panel that takes the last one.
     auto placeOf = [](int clip) {
         static const std::array<QPoint, 6> grid = {QPoint(2, 1), QPoint(1, 1), QPoint(0, 1),
                                                    QPoint(1, 0), QPoint(0, 0), QPoint(2, 0)};
-        return QPoint(240 + grid[clip].x() * 2160, 1080 + grid[clip].y() * 2580);
+        return QPoint(240 + grid[clip].x() * 2160, 1080 + grid[clip].y() * 2220);
     };
     for (int i = 0; i < 6; ++i) {
         ui.Animation1[i] = new platform::AnimationControl(clock, &widget);
@@ -95,11 +96,11 @@ void Form1::build(QWidget& widget) {
         ui.Animation1[i]->setScaledContents(true);
         platform::NameControl(ui.Animation1[i], QStringLiteral("Animation1(%1)").arg(i), kPlaceTips[i]);
         if (i > 0) {
-            platform::PlaceTwips(ui.Animation1[i], placeOf(i).x() + 270, placeOf(i).y(), 1440, 1080);
+            platform::PlaceTwips(ui.Animation1[i], placeOf(i).x() + 30, placeOf(i).y(), 1920, 1440);
             if (i != 1) ui.Animation1[i]->setCursor(pointer);
         }
     }
-    auto buttonAt = [&](int clip) { return placeOf(clip) + QPoint(0, 1200); };
+    auto buttonAt = [&](int clip) { return placeOf(clip) + QPoint(0, 1560); };
     ui.Command8 = MakeButton(&widget, QStringLiteral("Command8"), QStringLiteral("アンカー条件"),
                              QStringLiteral("アンカーの仕様や、試験の条件などを入力します。"), buttonAt(4).x(),
                              buttonAt(4).y(), 1980, 420);
@@ -120,32 +121,33 @@ void Form1::build(QWidget& widget) {
     // The grey help panel.
     auto* help = new platform::PictureBox(&widget);
     help->setBackColor(QColor(192, 192, 192));
-    platform::PlaceTwips(help, placeOf(0).x(), placeOf(0).y(), 1980, 2160);
+    platform::PlaceTwips(help, placeOf(0).x(), placeOf(0).y(), 1980, 1980);
     platform::NameControl(help, QStringLiteral("Picture2"), QStringLiteral("ヘルプ"));
     ui.Animation1[0]->setParent(help);
-    platform::PlaceTwips(ui.Animation1[0], 510, 90, 960, 720);
+    platform::PlaceTwips(ui.Animation1[0], 510, 120, 960, 720);
     ui.Command4 = MakeButton(help, QStringLiteral("Command4"), QStringLiteral("ヘルプ"), QStringLiteral("マニュアル"),
-                             120, 960, 1740, 420);
+                             120, 990, 1740, 420);
     ui.Command9 = MakeButton(help, QStringLiteral("Command9"), QStringLiteral("質問メール"),
-                             QStringLiteral("お問い合わせ用のメールを開きます。(IE4以上が必要です。)"), 120, 1500,
+                             QStringLiteral("お問い合わせ用のメールを開きます。(IE4以上が必要です。)"), 120, 1470,
                              1740, 420);
 
-    // The right-hand column: status clip, new-test lock, calendar, exit.
+    // The right-hand column: status clip, new-test lock, calendar, and the
+    // exit at the bottom right, level with the foot of the lower row.
     ui.Animation2 = new platform::AnimationControl(clock, &widget);
     ui.Animation2->setScaledContents(true);
-    platform::PlaceTwips(ui.Animation2, 6900, 1080, 2760, 420);
+    platform::PlaceTwips(ui.Animation2, 6900, 1080, 2760, 345);
     platform::NameControl(ui.Animation2, QStringLiteral("Animation2"), QStringLiteral("データの状態"));
     ui.Check1 = new platform::CheckBox(QString(), &widget);
-    platform::PlaceTwips(ui.Check1, 6900, 1650, 300, 300);
+    platform::PlaceTwips(ui.Check1, 6900, 1620, 300, 300);
     platform::NameControl(ui.Check1, QStringLiteral("Check1"), QStringLiteral("新規データ作成のロック"));
     ui.Check1->setValue(1);
     ui.Command7 = MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("新規データ作成"),
-                             QStringLiteral("内容を全て消去し、メモリをクリアにします。"), 7260, 1590, 2400, 420);
+                             QStringLiteral("内容を全て消去し、メモリをクリアにします。"), 7260, 1560, 2400, 420);
     ui.Command7->setEnabled(false);
     ui.MonthView1 = new platform::MonthView(&widget);
-    platform::PlaceTwips(ui.MonthView1, 6900, 2160, 2760, 2880);
+    platform::PlaceTwips(ui.MonthView1, 6900, 2100, 2760, 2520);
     platform::NameControl(ui.MonthView1, QStringLiteral("MonthView1"), QStringLiteral("試験日"));
-    ui.Command6 = MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("終　了"), QString(), 7800, 6180,
+    ui.Command6 = MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("終　了"), QString(), 7800, 4740,
                              1860, 540);
     ui.Command6->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25, true));
 
@@ -180,7 +182,7 @@ void Form1::build(QWidget& widget) {
     for (int i = 0; i < 6; ++i)
         connect(ui.Animation1[i], &platform::AnimationControl::Click, this, [this, i] { Animation1_Click(i); });
 
-    resizeTwips(9900, 6960);
+    resizeTwips(9900, 5520);
     widget.setFixedSize(widget.size());
     centerOnScreen();
 }

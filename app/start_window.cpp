@@ -127,6 +127,12 @@ void StartForm::build(QWidget& widget) {
 
 void StartForm::onControlsDestroyed() { ui_.reset(); }
 
+bool StartForm::onQueryUnload(platform::CloseReason reason) {
+    // The window has no close box; a close from the window system (Alt+F4)
+    // while the splash runs would leave the program without any window.
+    return reason != platform::CloseReason::User;
+}
+
 void StartForm::onActivate() {
     // Events are pumped while the sequence runs, so the window can become
     // active again meanwhile; the sequence runs once per showing.
@@ -138,7 +144,8 @@ void StartForm::onActivate() {
 
 void StartForm::runSequence() {
     auto& services = shell_.services();
-    ui_->Animation1->open(shell_.programFile(QStringLiteral("StartUp.avi")));
+    // Without its clip the splash keeps its times and shows the still picture.
+    if (!ui_->Animation1->open(shell_.programFile(QStringLiteral("StartUp.avi")))) ui_->Animation1->hide();
     AVEnds = 0;
     ui_->Timer1->setEnabled(true);
     ui_->Animation1->play(1, 0, kSplashFrames - 1);

@@ -37,6 +37,7 @@ public:
 protected:
     void build(QWidget& widget) override;
     void onActivate() override;
+    bool onQueryUnload(platform::CloseReason reason) override;
     void onControlsDestroyed() override;
 
 private:

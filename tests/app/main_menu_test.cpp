@@ -312,5 +312,18 @@ TEST_F(MainMenuTest, CloseBoxTakesTheExitRoad) {
     EXPECT_TRUE(markerLine().startsWith(QStringLiteral("0,")));
 }
 
+TEST_F(MainMenuTest, CloseBoxWithUnsavedDataCanGoToTheSaveWindow) {
+    shell->state().run.EditingFlag = -1;
+    shell->state().run.OverwriteSaveFlag = -1;
+    messages.answer(MsgResult::No);
+    EXPECT_FALSE(shell->window(WindowId::Form1).widget()->close());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(shell->state().run.OverwriteSaveFlag, 0);
+    EXPECT_FALSE(visible(WindowId::Form1));
+    EXPECT_TRUE(visible(WindowId::SaveForm));
+    EXPECT_EQ(program.ended, 0);
+}
+
 }  // namespace
 }  // namespace app::testing

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QTimer>
 
 #include "app/start_window.h"
 #include "record/crash_marker.h"
@@ -138,6 +139,20 @@ TEST_F(StartUpTest, PauseEndsOnTimeAcrossMidnight) {
     startUp();
     EXPECT_TRUE(visible(WindowId::Form1));
     EXPECT_LT(clock.monotonicMs() - startMs, 32 * 67 + 3400 + 1000);
+}
+
+TEST_F(StartUpTest, MissingClipOrACloseFromTheWindowSystemStillLeadsToTheMenu) {
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("StartUp.avi"))));
+    // Alt+F4 on the splash while it runs.
+    bool closeRefused = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* splash = shell->window(WindowId::StartForm).widget()) closeRefused = !splash->close();
+    });
+    const qint64 startMs = clock.monotonicMs();
+    startUp();
+    EXPECT_TRUE(closeRefused);
+    EXPECT_TRUE(visible(WindowId::Form1));
+    EXPECT_GE(clock.monotonicMs() - startMs, 32 * 67 + 3400);
 }
 
 TEST_F(StartUpTest, ShownAgainInTheRunSkipsTheBlinkAndAsksAgain) {
