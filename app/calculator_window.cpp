@@ -9,6 +9,7 @@
 
 #include "app/topmost.h"
 #include "platform/core/text.h"
+#include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 
 namespace app {
@@ -24,18 +25,10 @@ const QString kReleasedCaption = QStringLiteral("常に手前に表示させる"
 // The keypad, 5 columns by 4 rows, in twips inside the grey panel.
 constexpr int kPadLeft = 90, kPadTop = 960, kKeyWidth = 750, kKeyHeight = 540, kStepX = 810, kStepY = 600;
 
-platform::CommandButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                                    int top, int width, int height) {
-    auto* button = new platform::CommandButton(caption, parent);
-    platform::PlaceTwips(button, left, top, width, height);
-    platform::NameControl(button, name);
-    return button;
-}
-
 platform::CommandButton* MakeKey(QWidget* parent, const QString& name, const QString& caption, int column,
                                  int row, int columns = 1) {
-    return MakeButton(parent, name, caption, kPadLeft + column * kStepX, kPadTop + row * kStepY,
-                      kKeyWidth + (columns - 1) * kStepX, kKeyHeight);
+    return platform::MakeButton(parent, name, caption, kPadLeft + column * kStepX, kPadTop + row * kStepY,
+                                kKeyWidth + (columns - 1) * kStepX, kKeyHeight);
 }
 
 }  // namespace
@@ -80,9 +73,8 @@ void Calculator::build(QWidget& widget) {
     platform::NameControl(ui.Text2, QStringLiteral("Text2"), QStringLiteral("キー入力"));
 
     const QString memoryTip = QStringLiteral("直接入力し、リターンキーを押しても同じ効果。 ");
-    ui.Command1 = MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("一時保管(Memory)"), 120,
-                             660, 4080, 390);
-    ui.Command1->setToolTip(memoryTip);
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"),
+                                       QStringLiteral("一時保管(Memory)"), 120, 660, 4080, 390, memoryTip);
 
     // The grey panel: the memory frame, the keypad and the keyboard hint.
     auto* panel = new platform::PictureBox(&widget);
@@ -99,10 +91,10 @@ void Calculator::build(QWidget& widget) {
     ui.Text1->setToolTip(QStringLiteral("ここに表示中の数値は範囲指定し、右ｸﾘｯｸでコピーが可能。"));
     platform::PlaceTwips(ui.Text1, 120, 330, 1680, 360);
     platform::NameControl(ui.Text1, QStringLiteral("Text1"), QStringLiteral("メモリ"));
-    ui.Command3 =
-        MakeButton(ui.Frame1, QStringLiteral("Command3"), QStringLiteral("ｸﾘｱ"), 1860, 330, 600, 360);
-    ui.Command2 = MakeButton(ui.Frame1, QStringLiteral("Command2"), QStringLiteral("一時保管データ使用"),
-                             2520, 330, 1440, 360);
+    ui.Command3 = platform::MakeButton(ui.Frame1, QStringLiteral("Command3"), QStringLiteral("ｸﾘｱ"), 1860,
+                                       330, 600, 360);
+    ui.Command2 = platform::MakeButton(ui.Frame1, QStringLiteral("Command2"),
+                                       QStringLiteral("一時保管データ使用"), 2520, 330, 1440, 360);
     ui.Command2->setEnabled(false);
 
     // Rows: 7 8 9 CE C / 4 5 6 + - / 1 2 3 X / / 0 . = %.

@@ -6,6 +6,7 @@
 
 #include "app/file_window_parts.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 
 namespace app {
@@ -13,10 +14,8 @@ namespace app {
 namespace {
 
 platform::CommandButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int top) {
-    auto* button = new platform::CommandButton(caption, parent);
+    auto* button = platform::MakeButton(parent, name, caption, 2040, top, 1800, 420);
     button->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
-    platform::PlaceTwips(button, 2040, top, 1800, 420);
-    platform::NameControl(button, name);
     return button;
 }
 

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/ui/file_lists.h"
+
 namespace app::files {
 
 void PaintWindow(QWidget& widget) {
@@ -48,6 +50,21 @@ platform::MessageSpec Message(const QString& text, const QString& title, platfor
     spec.buttons = buttons;
     spec.icon = icon;
     return spec;
+}
+
+platform::MessageSpec OtherDriveMessage() {
+    return Message(QStringLiteral("ほかのドライブを選択して下さい。"),
+                   QStringLiteral("ドライブの変更のお願い"), platform::MsgButtons::OK,
+                   platform::MsgIcon::None);
+}
+
+void StartListsAtHome(platform::FileSystems& fileSystems, platform::DriveListBox& drive,
+                      platform::DirListBox& dir, platform::FileListBox& file) {
+    file.setPattern(QStringLiteral("*.gaf"));
+    const QString home = fileSystems.homeFolder();
+    drive.setDrive(fileSystems.driveOf(home));
+    if (!dir.setPath(home)) dir.setPath(drive.drive());
+    file.setPath(dir.path());
 }
 
 }  // namespace app::files

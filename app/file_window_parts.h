@@ -8,6 +8,13 @@
 class QWidget;
 class QPushButton;
 
+namespace platform {
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class FileSystems;
+}  // namespace platform
+
 namespace app::files {
 
 // The dark red of the file windows.
@@ -26,5 +33,13 @@ QString TrimBlanks(const QString& text);
 
 platform::MessageSpec Message(const QString& text, const QString& title, platform::MsgButtons buttons,
                               platform::MsgIcon icon);
+// The request shown when the chosen drive cannot be opened.
+platform::MessageSpec OtherDriveMessage();
+
+// The lists of a data-file window at their start: the drive and folder of the
+// home folder (the drive's own folder when the home folder cannot be opened),
+// the file list showing the "*.gaf" files there.
+void StartListsAtHome(platform::FileSystems& fileSystems, platform::DriveListBox& drive,
+                      platform::DirListBox& dir, platform::FileListBox& file);
 
 }  // namespace app::files

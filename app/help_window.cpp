@@ -6,6 +6,7 @@
 
 #include "app/product_pictures.h"
 #include "app/settings.h"
+#include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 
 namespace app {
@@ -14,19 +15,14 @@ namespace {
 
 platform::Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
                            const QString& color, int left, int top, int width, int height) {
-    auto* label = new platform::Label(caption, parent);
+    auto* label = platform::MakeLabel(parent, name, caption, left, top, width, height);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
-    platform::PlaceTwips(label, left, top, width, height);
-    platform::NameControl(label, name);
     return label;
 }
 
 platform::CommandButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left) {
-    auto* button = new platform::CommandButton(caption, parent);
-    platform::PlaceTwips(button, left, 4440, 1920, 480);
-    platform::NameControl(button, name);
-    return button;
+    return platform::MakeButton(parent, name, caption, left, 4440, 1920, 480);
 }
 
 }  // namespace

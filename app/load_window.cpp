@@ -8,6 +8,7 @@
 
 #include "app/file_window_parts.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "record/crash_marker.h"
@@ -24,22 +25,6 @@ using platform::MsgResult;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kSampleListText = QStringLiteral("サンプルデータリスト");
 const QString kSelectFromList = QStringLiteral("削除するﾌｧｲﾙを、ﾘｽﾄから選択して下さい。");
-
-platform::Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                           int width, int height) {
-    auto* label = new platform::Label(caption, parent);
-    platform::PlaceTwips(label, left, top, width, height);
-    platform::NameControl(label, name);
-    return label;
-}
-
-platform::CommandButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                                    int top, int width, int height) {
-    auto* button = new platform::CommandButton(caption, parent);
-    platform::PlaceTwips(button, left, top, width, height);
-    platform::NameControl(button, name);
-    return button;
-}
 
 // The text up to its first NUL character, as a label shows a field.
 QString UpToNul(const QString& text) {
@@ -80,9 +65,9 @@ void ReadForm::build(QWidget& widget) {
     widget.setWindowTitle(QStringLiteral("データファイルの読み込み"));
     files::FixedDialogFrame(widget);
 
-    ui.Label7 = MakeLabel(&widget, QStringLiteral("Label7"),
-                          QStringLiteral("※ ﾌﾛｯﾋﾟｰﾃﾞｨｽｸは 1.44MBﾌｫｰﾏｯﾄ形式のものを御使用下さい。"), 120, 60,
-                          8760, 255);
+    ui.Label7 = platform::MakeLabel(&widget, QStringLiteral("Label7"),
+                                    QStringLiteral("※ ﾌﾛｯﾋﾟｰﾃﾞｨｽｸは 1.44MBﾌｫｰﾏｯﾄ形式のものを御使用下さい。"),
+                                    120, 60, 8760, 255);
     ui.Label7->setStyleSheet(QStringLiteral("color: red;"));
 
     // The frames that group the controls, each with its caption.
@@ -105,8 +90,8 @@ void ReadForm::build(QWidget& widget) {
         platform::PlaceTwips(ui.Frame[k], f.left, f.top, f.width, f.height);
         platform::NameControl(ui.Frame[k], QStringLiteral("Picture1(%1)").arg(k),
                               QString::fromUtf16(f.caption));
-        ui.Label4[k] = MakeLabel(ui.Frame[k], QStringLiteral("Label4(%1)").arg(k),
-                                 QString::fromUtf16(f.caption), 60, 30, f.width - 120, 255);
+        ui.Label4[k] = platform::MakeLabel(ui.Frame[k], QStringLiteral("Label4(%1)").arg(k),
+                                           QString::fromUtf16(f.caption), 60, 30, f.width - 120, 255);
     }
     ui.Label4[3]->setAlignment(Qt::AlignCenter);
 
@@ -148,36 +133,37 @@ void ReadForm::build(QWidget& widget) {
             const QString caption = QString::fromUtf16(line.caption);
             if (line.captionIndex >= 0) {
                 ui.Label1[line.captionIndex] =
-                    MakeLabel(ui.Frame[5], QStringLiteral("Label1(%1)").arg(line.captionIndex), caption, 60,
-                              top, 1500, 255);
+                    platform::MakeLabel(ui.Frame[5], QStringLiteral("Label1(%1)").arg(line.captionIndex),
+                                        caption, 60, top, 1500, 255);
             } else {
-                ui.Label3 = MakeLabel(ui.Frame[5], QStringLiteral("Label3"), caption, 60, top, 1500, 255);
+                ui.Label3 =
+                    platform::MakeLabel(ui.Frame[5], QStringLiteral("Label3"), caption, 60, top, 1500, 255);
             }
         }
-        auto* info = MakeLabel(ui.Frame[5], QStringLiteral("Label2(%1)").arg(line.label), QString(), 1560,
-                               top, 4260, 255);
+        auto* info = platform::MakeLabel(ui.Frame[5], QStringLiteral("Label2(%1)").arg(line.label), QString(),
+                                         1560, top, 4260, 255);
         if (line.label <= 1) info->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
         ui.Label2[line.label] = info;
     }
 
     // The buttons, the lock and the sample list on the right.
-    ui.Command1 =
-        MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("読み込み実行"), 6480, 420, 2400, 480);
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("読み込み実行"),
+                                       6480, 420, 2400, 480);
     QFont bold = ui.Command1->font();
     bold.setBold(true);
     ui.Command1->setFont(bold);
-    ui.Command2 =
-        MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("メニュー"), 6480, 1020, 2400, 420);
+    ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("メニュー"), 6480,
+                                       1020, 2400, 420);
     ui.Check1 = new platform::CheckBox(QString(), &widget);
     platform::PlaceTwips(ui.Check1, 6480, 1620, 300, 300);
     platform::NameControl(ui.Check1, QStringLiteral("Check1"), QStringLiteral("ﾌｧｲﾙ削除のロック"));
     ui.Check1->setValue(1);
-    ui.Command3 =
-        MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("ﾌｧｲﾙ削除"), 6840, 1560, 2040, 420);
+    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("ﾌｧｲﾙ削除"), 6840,
+                                       1560, 2040, 420);
     ui.Command3->setEnabled(false);
-    ui.Label5 =
-        MakeLabel(&widget, QStringLiteral("Label5"),
-                  QStringLiteral("サンプルデータを読み込む際は、右から選択。"), 6480, 2220, 2400, 480);
+    ui.Label5 = platform::MakeLabel(&widget, QStringLiteral("Label5"),
+                                    QStringLiteral("サンプルデータを読み込む際は、右から選択。"), 6480, 2220,
+                                    2400, 480);
     ui.Label5->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
     ui.Label5->setWordWrap(true);
     ui.Combo1 = new platform::ComboBox(&widget);
@@ -195,11 +181,7 @@ void ReadForm::build(QWidget& widget) {
     platform::NameControl(ui.Text3, QStringLiteral("Text3"));
 
     // The lists start in the home folder.
-    ui.File1->setPattern(QStringLiteral("*.gaf"));
-    const QString home = fileSystems_.homeFolder();
-    ui.Drive1->setDrive(fileSystems_.driveOf(home));
-    if (!ui.Dir1->setPath(home)) ui.Dir1->setPath(ui.Drive1->drive());
-    ui.File1->setPath(ui.Dir1->path());
+    files::StartListsAtHome(fileSystems_, *ui.Drive1, *ui.Dir1, *ui.File1);
 
     connect(ui.Drive1, &platform::DriveListBox::Change, this, &ReadForm::Drive1_Change);
     connect(ui.Dir1, &platform::DirListBox::Change, this, &ReadForm::Dir1_Change);
@@ -251,9 +233,7 @@ void ReadForm::Form_Activate() {
 void ReadForm::Drive1_Change() {
     if (!ui_) return;
     if (ui_->Dir1->setPath(fileSystems_.startFolder(ui_->Drive1->drive()))) return;
-    shell_.services().messages.show(files::Message(QStringLiteral("ほかのドライブを選択して下さい。"),
-                                                   QStringLiteral("ドライブの変更のお願い"), MsgButtons::OK,
-                                                   MsgIcon::None));
+    shell_.services().messages.show(files::OtherDriveMessage());
 }
 
 void ReadForm::Dir1_Change() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/ui/animation.h"
+#include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "record/crash_marker.h"
 #include "record/record_file.h"
@@ -23,15 +24,6 @@ const std::array<QString, 6> kPlaceTips = {
     QStringLiteral("ヘルプ"),     QStringLiteral("測定器接続"), QStringLiteral("ファイル操作"),
     QStringLiteral("荷重段階"), QStringLiteral("アンカー条件"), QStringLiteral("グラフ・データ編集"),
 };
-
-platform::CommandButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                                    const QString& tip, int left, int top, int width, int height) {
-    auto* button = new platform::CommandButton(caption, parent);
-    if (!tip.isEmpty()) button->setToolTip(tip);
-    platform::PlaceTwips(button, left, top, width, height);
-    platform::NameControl(button, name);
-    return button;
-}
 
 }  // namespace
 
@@ -101,21 +93,21 @@ void Form1::build(QWidget& widget) {
         }
     }
     auto buttonAt = [&](int clip) { return placeOf(clip) + QPoint(0, 1560); };
-    ui.Command8 = MakeButton(&widget, QStringLiteral("Command8"), QStringLiteral("アンカー条件"),
-                             QStringLiteral("アンカーの仕様や、試験の条件などを入力します。"), buttonAt(4).x(),
-                             buttonAt(4).y(), 1980, 420);
-    ui.Command5 = MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("荷重段階"),
-                             QStringLiteral("試験荷重段階を設定します。試験計画用の荷重段階も印刷できます。"),
-                             buttonAt(3).x(), buttonAt(3).y(), 1980, 420);
-    ui.Command1 = MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("ｸﾞﾗﾌ・ﾃﾞｰﾀ編集"),
-                             QStringLiteral("変位データの編集及び各種グラフを表示します。"), buttonAt(5).x(),
-                             buttonAt(5).y(), 1980, 420);
-    ui.Command2 = MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("ファイル操作"),
-                             QStringLiteral("編集中のデータ等を保存したり、以前のデータを読み込みます。"),
-                             buttonAt(2).x(), buttonAt(2).y(), 1980, 420);
-    ui.Command3 = MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("測定器接続"),
-                             QStringLiteral("TC-31K,TDS-303,TDS-302 に接続し、計測又はデータ読込を行います。"),
-                             buttonAt(1).x(), buttonAt(1).y(), 1980, 420);
+    ui.Command8 = platform::MakeButton(&widget, QStringLiteral("Command8"), QStringLiteral("アンカー条件"),
+                                       buttonAt(4).x(), buttonAt(4).y(), 1980, 420,
+                                       QStringLiteral("アンカーの仕様や、試験の条件などを入力します。"));
+    ui.Command5 = platform::MakeButton(
+        &widget, QStringLiteral("Command5"), QStringLiteral("荷重段階"), buttonAt(3).x(), buttonAt(3).y(),
+        1980, 420, QStringLiteral("試験荷重段階を設定します。試験計画用の荷重段階も印刷できます。"));
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("ｸﾞﾗﾌ・ﾃﾞｰﾀ編集"),
+                                       buttonAt(5).x(), buttonAt(5).y(), 1980, 420,
+                                       QStringLiteral("変位データの編集及び各種グラフを表示します。"));
+    ui.Command2 = platform::MakeButton(
+        &widget, QStringLiteral("Command2"), QStringLiteral("ファイル操作"), buttonAt(2).x(), buttonAt(2).y(),
+        1980, 420, QStringLiteral("編集中のデータ等を保存したり、以前のデータを読み込みます。"));
+    ui.Command3 = platform::MakeButton(
+        &widget, QStringLiteral("Command3"), QStringLiteral("測定器接続"), buttonAt(1).x(), buttonAt(1).y(),
+        1980, 420, QStringLiteral("TC-31K,TDS-303,TDS-302 に接続し、計測又はデータ読込を行います。"));
     ui.Command3->setEnabled(false);
 
     // The grey help panel.
@@ -125,11 +117,11 @@ void Form1::build(QWidget& widget) {
     platform::NameControl(help, QStringLiteral("Picture2"), QStringLiteral("ヘルプ"));
     ui.Animation1[0]->setParent(help);
     platform::PlaceTwips(ui.Animation1[0], 510, 120, 960, 720);
-    ui.Command4 = MakeButton(help, QStringLiteral("Command4"), QStringLiteral("ヘルプ"), QStringLiteral("マニュアル"),
-                             120, 990, 1740, 420);
-    ui.Command9 = MakeButton(help, QStringLiteral("Command9"), QStringLiteral("質問メール"),
-                             QStringLiteral("お問い合わせ用のメールを開きます。(IE4以上が必要です。)"), 120, 1470,
-                             1740, 420);
+    ui.Command4 = platform::MakeButton(help, QStringLiteral("Command4"), QStringLiteral("ヘルプ"), 120, 990,
+                                       1740, 420, QStringLiteral("マニュアル"));
+    ui.Command9 =
+        platform::MakeButton(help, QStringLiteral("Command9"), QStringLiteral("質問メール"), 120, 1470, 1740,
+                             420, QStringLiteral("お問い合わせ用のメールを開きます。(IE4以上が必要です。)"));
 
     // The right-hand column: status clip, new-test lock, calendar, and the
     // exit at the bottom right, level with the foot of the lower row.
@@ -141,24 +133,24 @@ void Form1::build(QWidget& widget) {
     platform::PlaceTwips(ui.Check1, 6900, 1620, 300, 300);
     platform::NameControl(ui.Check1, QStringLiteral("Check1"), QStringLiteral("新規データ作成のロック"));
     ui.Check1->setValue(1);
-    ui.Command7 = MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("新規データ作成"),
-                             QStringLiteral("内容を全て消去し、メモリをクリアにします。"), 7260, 1560, 2400, 420);
+    ui.Command7 =
+        platform::MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("新規データ作成"), 7260,
+                             1560, 2400, 420, QStringLiteral("内容を全て消去し、メモリをクリアにします。"));
     ui.Command7->setEnabled(false);
     ui.MonthView1 = new platform::MonthView(&widget);
     platform::PlaceTwips(ui.MonthView1, 6900, 2100, 2760, 2520);
     platform::NameControl(ui.MonthView1, QStringLiteral("MonthView1"), QStringLiteral("試験日"));
-    ui.Command6 = MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("終　了"), QString(), 7800, 4740,
-                             1860, 540);
+    ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("終　了"), 7800,
+                                       4740, 1860, 540);
     ui.Command6->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25, true));
 
     // Outside the visible area.
     for (int i = 0; i < 3; ++i) {
-        ui.Label4[i] = new platform::Label(QString(), &widget);
-        platform::PlaceTwips(ui.Label4[i], 10500, 240 + i * 300, 900, 255);
-        platform::NameControl(ui.Label4[i], QStringLiteral("Label4(%1)").arg(i));
+        ui.Label4[i] = platform::MakeLabel(&widget, QStringLiteral("Label4(%1)").arg(i), QString(), 10500,
+                                           240 + i * 300, 900, 255);
     }
-    ui.Command10 = MakeButton(&widget, QStringLiteral("Command10"), QStringLiteral("QZV用バージョン情報"), QString(),
-                              10500, 1200, 1800, 420);
+    ui.Command10 = platform::MakeButton(&widget, QStringLiteral("Command10"),
+                                        QStringLiteral("QZV用バージョン情報"), 10500, 1200, 1800, 420);
 
     for (auto* button : {ui.Command8, ui.Command5, ui.Command1, ui.Command2, ui.Command3, ui.Command4, ui.Command9,
                          ui.Command7, ui.Command6})

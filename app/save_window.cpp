@@ -7,6 +7,7 @@
 
 #include "app/file_window_parts.h"
 #include "platform/core/text.h"
+#include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "record/crash_marker.h"
@@ -21,25 +22,8 @@ using platform::MsgIcon;
 using platform::MsgResult;
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kPattern = QStringLiteral("*.gaf");
 // The size of one record file, in KB.
 constexpr double kRecordKilobytes = 145.0;
-
-platform::CommandButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                                    int top, int width, int height) {
-    auto* button = new platform::CommandButton(caption, parent);
-    platform::PlaceTwips(button, left, top, width, height);
-    platform::NameControl(button, name);
-    return button;
-}
-
-platform::Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                           int width, int height) {
-    auto* label = new platform::Label(caption, parent);
-    platform::PlaceTwips(label, left, top, width, height);
-    platform::NameControl(label, name);
-    return label;
-}
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                      int width, int height) {
@@ -89,18 +73,18 @@ void SaveForm::build(QWidget& widget) {
     files::FixedDialogFrame(widget);
     files::PaintWindow(widget);
 
-    ui.Label7 = MakeLabel(&widget, QStringLiteral("Label7"),
-                          QStringLiteral("※ ﾌﾛｯﾋﾟｰﾃﾞｨｽｸは 1.44MBﾌｫｰﾏｯﾄ形式のものを御使用下さい。"), 120, 60,
-                          7860, 255);
+    ui.Label7 = platform::MakeLabel(&widget, QStringLiteral("Label7"),
+                                    QStringLiteral("※ ﾌﾛｯﾋﾟｰﾃﾞｨｽｸは 1.44MBﾌｫｰﾏｯﾄ形式のものを御使用下さい。"),
+                                    120, 60, 7860, 255);
     ui.Label7->setStyleSheet(QStringLiteral("color: white;"));
 
     // The three lists with their headings.
-    ui.Label1[0] =
-        MakeLabel(&widget, QStringLiteral("Label1(0)"), QStringLiteral("ドライブ"), 120, 390, 3300, 255);
-    ui.Label1[1] =
-        MakeLabel(&widget, QStringLiteral("Label1(1)"), QStringLiteral("ディレクトリ"), 120, 1050, 3300, 255);
-    ui.Label1[2] = MakeLabel(&widget, QStringLiteral("Label1(4)"), QStringLiteral("ファイルリスト"), 3600,
-                             390, 2700, 255);
+    ui.Label1[0] = platform::MakeLabel(&widget, QStringLiteral("Label1(0)"), QStringLiteral("ドライブ"), 120,
+                                       390, 3300, 255);
+    ui.Label1[1] = platform::MakeLabel(&widget, QStringLiteral("Label1(1)"), QStringLiteral("ディレクトリ"),
+                                       120, 1050, 3300, 255);
+    ui.Label1[2] = platform::MakeLabel(&widget, QStringLiteral("Label1(4)"), QStringLiteral("ファイルリスト"),
+                                       3600, 390, 2700, 255);
     for (auto* heading : ui.Label1) files::PaintFace(heading);
 
     ui.Drive1 = new platform::DriveListBox(fileSystems_, &widget);
@@ -116,8 +100,8 @@ void SaveForm::build(QWidget& widget) {
     platform::PlaceTwips(ui.File1, 3600, 660, 2700, 3000);
     platform::NameControl(ui.File1, QStringLiteral("File1"), QStringLiteral("ファイルリスト"));
 
-    ui.Command4 =
-        MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("HELP"), 6480, 660, 1500, 420);
+    ui.Command4 = platform::MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("HELP"), 6480, 660,
+                                       1500, 420);
 
     // Where the file goes.
     ui.Frame1 = MakeFrame(&widget, QStringLiteral("Frame1"),
@@ -129,8 +113,8 @@ void SaveForm::build(QWidget& widget) {
     // The supervisor.
     ui.Frame2 = MakeFrame(&widget, QStringLiteral("Frame2"), QStringLiteral("試験責任者（空白でも可）"), 120,
                           4650, 3600, 1260);
-    ui.Label3 =
-        MakeLabel(ui.Frame2, QStringLiteral("Label3"), QStringLiteral("責任者氏名 ："), 120, 330, 1200, 255);
+    ui.Label3 = platform::MakeLabel(ui.Frame2, QStringLiteral("Label3"), QStringLiteral("責任者氏名 ："), 120,
+                                    330, 1200, 255);
     ui.Text1 = new platform::TextBox(ui.Frame2);
     ui.Text1->setToolTip(QStringLiteral("空白でも可"));
     platform::PlaceTwips(ui.Text1, 1320, 300, 2160, 315);
@@ -147,24 +131,20 @@ void SaveForm::build(QWidget& widget) {
     platform::PlaceTwips(ui.Text7, 120, 300, 3900, 315);
     platform::NameControl(ui.Text7, QStringLiteral("Text7"), QStringLiteral("保存ファイル名"));
 
-    ui.Command2 =
-        MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("メニュー"), 3840, 5490, 1080, 420);
-    ui.Command3 =
-        MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("キャンセル"), 4980, 5490, 1200, 420);
-    ui.Command1 = MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("ファイル保存実行"), 6240,
-                             5490, 1740, 420);
+    ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("メニュー"), 3840,
+                                       5490, 1080, 420);
+    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("キャンセル"),
+                                       4980, 5490, 1200, 420);
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"),
+                                       QStringLiteral("ファイル保存実行"), 6240, 5490, 1740, 420);
 
     // Outside the visible area.
-    ui.Command5 =
-        MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("Command5"), 8400, 240, 1200, 420);
-    ui.Label2 = MakeLabel(&widget, QStringLiteral("Label2"), QString(), 8400, 780, 1200, 255);
+    ui.Command5 = platform::MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("Command5"), 8400,
+                                       240, 1200, 420);
+    ui.Label2 = platform::MakeLabel(&widget, QStringLiteral("Label2"), QString(), 8400, 780, 1200, 255);
 
     // The lists start in the home folder.
-    ui.File1->setPattern(kPattern);
-    const QString home = fileSystems_.homeFolder();
-    ui.Drive1->setDrive(fileSystems_.driveOf(home));
-    if (!ui.Dir1->setPath(home)) ui.Dir1->setPath(ui.Drive1->drive());
-    ui.File1->setPath(ui.Dir1->path());
+    files::StartListsAtHome(fileSystems_, *ui.Drive1, *ui.Dir1, *ui.File1);
 
     connect(ui.Drive1, &platform::DriveListBox::Change, this, &SaveForm::Drive1_Change);
     connect(ui.Dir1, &platform::DirListBox::Change, this, &SaveForm::Dir1_Change);
@@ -208,9 +188,7 @@ void SaveForm::Form_Activate() {
 void SaveForm::Drive1_Change() {
     if (!ui_) return;
     if (!ui_->Dir1->setPath(fileSystems_.startFolder(ui_->Drive1->drive()))) {
-        shell_.services().messages.show(files::Message(QStringLiteral("ほかのドライブを選択して下さい。"),
-                                                       QStringLiteral("ドライブの変更のお願い"),
-                                                       MsgButtons::OK, MsgIcon::None));
+        shell_.services().messages.show(files::OtherDriveMessage());
         return;
     }
     if (ui_) rebuildPath();

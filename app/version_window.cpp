@@ -8,6 +8,7 @@
 
 #include "app/product_pictures.h"
 #include "app/settings.h"
+#include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 
 namespace app {
@@ -16,11 +17,9 @@ namespace {
 
 platform::Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
                            int left, int top, int width, int height) {
-    auto* label = new platform::Label(caption, parent);
+    auto* label = platform::MakeLabel(parent, name, caption, left, top, width, height);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("background: transparent;"));
-    platform::PlaceTwips(label, left, top, width, height);
-    platform::NameControl(label, name);
     return label;
 }
 

@@ -22,6 +22,7 @@
 
 #include "conditions/condition_boxes.h"
 #include "conditions/conditions_record.h"
+#include "conditions/elongation_inputs.h"
 #include "conditions/theoretical_values.h"
 #include "loadplan/plan_schedule.h"
 #include "loadplan/plan_text.h"
@@ -171,19 +172,8 @@ void StoreConditions(const Sample& s, record::TestConditions& c) {
 // Nobikeisan on the stored conditions, as the conditions window computes it.
 void StoreTheoreticalValues(const Sample& s, const record::TestConditions& c,
                             record::TheoreticalValues& values) {
-    conditions::ElongationInputs in;
-    in.initialLoad = c.InitialTestLoad.number();
-    in.maxLoad = c.MaxTestLoad.number();
-    in.freeLength = c.TendonFreeLength.number();
-    in.bondLength = c.TendonBondLength.number();
-    in.bodyLength = c.AnchorBodyLength.number();
-    in.jackLength = c.JackExtraLength.number();
-    in.modulus = c.ElasticModulus.number();
-    in.tendonArea = c.TendonArea.number();
-    in.tendonCount = c.TendonCount.number();
-    in.siUnits = c.UnitSystem == 0;
-    in.factorRule = c.UpperLimitType == 0;
-    if (!conditions::Nobikeisan(in, values)) Fail(s.fileName, "no theoretical values");
+    if (!conditions::Nobikeisan(conditions::ElongationInputsFrom(c), values))
+        Fail(s.fileName, "no theoretical values");
 }
 
 // The plan window's store of its boxes: every input field, the unused ones

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/draw/forwarding_printer.h"
 #include "platform/print/qt_printer.h"
 
 namespace platform::print {
@@ -18,42 +19,32 @@ namespace {
 
 // The job handed out by a chooser: counts as a print under way until its
 // document is ended or it is aborted, and aborts it when dropped open.
-class GuardedPrinter : public draw::Printer {
+class GuardedPrinter : public draw::ForwardingPrinter {
 public:
     GuardedPrinter(std::unique_ptr<draw::Printer> inner, std::shared_ptr<PrinterChooser::Activity> activity);
     ~GuardedPrinter() override {
-        if (inner_->isOpen()) inner_->abort();
+        if (inner().isOpen()) inner().abort();
         settle();
     }
 
-    draw::Surface& page() override { return inner_->page(); }
-    bool setPaperSize(int paperCode) override { return inner_->setPaperSize(paperCode); }
-    int paperSize() const override { return inner_->paperSize(); }
-    bool setOrientation(draw::Orientation orientation) override {
-        return inner_->setOrientation(orientation);
-    }
-    draw::Orientation orientation() const override { return inner_->orientation(); }
-    bool newPage() override { return inner_->newPage(); }
     bool endDocument() override {
-        const bool ended = inner_->endDocument();
+        const bool ended = inner().endDocument();
         settle();
         return ended;
     }
     void abort() override {
-        inner_->abort();
+        inner().abort();
         settle();
     }
-    bool isOpen() const override { return inner_->isOpen(); }
 
 private:
     void settle() {
-        if (counted_ && !inner_->isOpen()) {
+        if (counted_ && !inner().isOpen()) {
             counted_ = false;
             --activity_->openJobs;
         }
     }
 
-    std::unique_ptr<draw::Printer> inner_;
     std::shared_ptr<PrinterChooser::Activity> activity_;
     bool counted_ = true;
 };
@@ -80,7 +71,7 @@ std::unique_ptr<draw::Printer> PrinterChooser::ChoosePrinter(QWidget* parent) {
 
 GuardedPrinter::GuardedPrinter(std::unique_ptr<draw::Printer> inner,
                                std::shared_ptr<PrinterChooser::Activity> activity)
-    : inner_(std::move(inner)), activity_(std::move(activity)) {}
+    : draw::ForwardingPrinter(std::move(inner)), activity_(std::move(activity)) {}
 
 std::unique_ptr<draw::Printer> SystemPrinterChooser::showDialog(QWidget* parent) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

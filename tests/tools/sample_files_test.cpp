@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "conditions/elongation_inputs.h"
 #include "conditions/theoretical_values.h"
 #include "loadplan/plan_schedule.h"
 #include "loadplan/plan_text.h"
@@ -148,20 +149,8 @@ TEST_P(SampleFileTest, MainMenuOpensDataEditing) {
 
 TEST_P(SampleFileTest, BehavesLikeTheAnchorItsConditionsDescribe) {
     const auto& c = r->conditions;
-    conditions::ElongationInputs in;
-    in.initialLoad = c.InitialTestLoad.number();
-    in.maxLoad = c.MaxTestLoad.number();
-    in.freeLength = c.TendonFreeLength.number();
-    in.bondLength = c.TendonBondLength.number();
-    in.bodyLength = c.AnchorBodyLength.number();
-    in.jackLength = c.JackExtraLength.number();
-    in.modulus = c.ElasticModulus.number();
-    in.tendonArea = c.TendonArea.number();
-    in.tendonCount = c.TendonCount.number();
-    in.siUnits = c.UnitSystem == 0;
-    in.factorRule = c.UpperLimitType == 0;
     record::TheoreticalValues expected;
-    ASSERT_TRUE(conditions::Nobikeisan(in, expected));
+    ASSERT_TRUE(conditions::Nobikeisan(conditions::ElongationInputsFrom(c), expected));
     // As the file holds them: seven significant digits.
     const auto written = [](const record::TheoreticalValues& v) {
         return std::vector<std::string>{
