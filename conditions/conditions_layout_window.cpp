@@ -1,5 +1,5 @@
 // The controls of the conditions window in their design state: gauge counts,
-// project name, the specification column, test kind, units, upper-limit type,
+// project name, the anchor-data column, test kind, units, upper-limit type,
 // the preview with its switches and scale frame, the results and the buttons.
 #include <QLabel>
 #include <QPainter>
@@ -33,7 +33,7 @@ platform::Label* MakeLabel(QWidget* parent, const QString& name, const QString& 
     return label;
 }
 
-// The specification column: captions boxed and centred at the left, the
+// The anchor-data column: captions boxed and centred at the left, the
 // boxes after them, the unit captions after the number boxes. The unit column
 // takes the widest caption, "   kgf/c㎡" with the factor 10⁶ in its blanks,
 // inside the frame.
