@@ -191,33 +191,41 @@ void Form3::Command11_Click() {
         platform::MsgButtons::YesNo, platform::MsgIcon::Information, 0});
     if (!ui_) return;
     auto& record = shell_.record();
-    DrawingHold hold(*this);
     if (answer == platform::MsgResult::Yes) {
         auto& table = record.stages;
-        for (std::size_t i = 0; i < record::kPoints; ++i) {
-            table.PointLoad[i].store(u"");
-            table.PointElapsedTime[i].store(u"");
-            table.PointKind[i].store(u"");
-            table.PointTimeStep[i].store(u"");
-            table.PointHoldTime[i].store(u"");
-        }
-        for (int k = 0; k < record::kLevels; ++k) state_.ReadingsPerLevel[k] = 0;
-        ui_->Option1[1]->setValue(true);
-        for (int n = 0; n < record::kLevelReadings; ++n) {
-            for (int k = 0; k < record::kLevels; ++k) ui_->reading[k][n]->setText(QString());
-            ui_->Text1[n]->setText(QString());
-            if (n < record::kStepReadings) {
-                ui_->Text14[n]->setText(QString());
-                ui_->Text15[n]->setText(QString());
+        {
+            // The boxes emptied here regenerate and redraw; the picture is
+            // painted once, before the totals below are reset (which the
+            // held redraw must not undo).
+            DrawingHold hold(*this);
+            for (std::size_t i = 0; i < record::kPoints; ++i) {
+                table.PointLoad[i].store(u"");
+                table.PointElapsedTime[i].store(u"");
+                table.PointKind[i].store(u"");
+                table.PointTimeStep[i].store(u"");
+                table.PointHoldTime[i].store(u"");
             }
+            for (int k = 0; k < record::kLevels; ++k) state_.ReadingsPerLevel[k] = 0;
+            ui_->Option1[1]->setValue(true);
+            for (int n = 0; n < record::kLevelReadings; ++n) {
+                for (int k = 0; k < record::kLevels; ++k) ui_->reading[k][n]->setText(QString());
+                ui_->Text1[n]->setText(QString());
+                if (n < record::kStepReadings) {
+                    ui_->Text14[n]->setText(QString());
+                    ui_->Text15[n]->setText(QString());
+                }
+            }
+            ui_->Option1[0]->setValue(true);
         }
-        ui_->Option1[0]->setValue(true);
+        if (!ui_) return;
         table.TotalTestTime = 0;
         state_.LevelCount = 0;
         state_.ReloadReadingCount = 0;
         state_.UnloadReadingCount = 0;
         table.PointCount = 0;
         record.plan.PlanEdited = 0;
+        // The banner and the total time of the cleared plan.
+        RedrawScheduleDiagram();
     } else {
         RedrawScheduleDiagram();
     }

@@ -100,8 +100,7 @@ DiagramResult DiagramTotals(const record::LoadStageTable& table) {
     result.totalTestTime = table.TotalTestTime;
     const int last = table.PointCount - 1;
     if (last >= 0 && last < record::kPoints)
-        result.totalTestTime =
-            static_cast<float>(table.PointElapsedTime[static_cast<std::size_t>(last)].number());
+        result.totalTestTime = ToSingle(table.PointElapsedTime[static_cast<std::size_t>(last)].number());
     result.totalLabel =
         FormatPicture(static_cast<double>(result.totalTestTime), "###0.0") + QStringLiteral(" 分");
     return result;

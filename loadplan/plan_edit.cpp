@@ -36,11 +36,23 @@ private:
     LoadStageTable& t_;
 };
 
+// The rows of the plan up to the first row without load and elapsed time
+// (1001 when every row holds a point). A PointCount that has not been
+// counted since the table changed may reach past them; nothing is written
+// there, so that no empty row turns into a point.
+int RowsBeforeFirstEmpty(const LoadStageTable& table) {
+    int rows = 0;
+    while (rows < record::kPoints &&
+           !(IsBlank(table.PointLoad[At(rows)]) && IsBlank(table.PointElapsedTime[At(rows)])))
+        ++rows;
+    return rows;
+}
+
 }  // namespace
 
 void RetimeSchedule(LoadStageTable& table, double vUp, double vDown, RetimePass pass) {
     Rows rows(table);
-    const int count = std::clamp<int>(table.PointCount, 0, record::kPoints);
+    const int count = std::clamp<int>(table.PointCount, 0, RowsBeforeFirstEmpty(table));
     // Rows whose text a rewrite of its own value leaves as it is, so that a
     // shift by 0 (frequent in a plan whose points share their times) passes
     // over them instead of formatting them again.
@@ -86,10 +98,10 @@ void RetimeSchedule(LoadStageTable& table, double vUp, double vDown, RetimePass 
         // 1. The transition test; without a speed the transition time is
         // unknown and the point is left where it is.
         if (applies && speed != 0) {
-            const float actual = static_cast<float>(TwoDecimals(rows.E(i) - rows.E(i - 1)));
-            const float expected = static_cast<float>(TwoDecimals(difference / speed));
+            const float actual = ToSingle(TwoDecimals(rows.E(i) - rows.E(i - 1)));
+            const float expected = ToSingle(TwoDecimals(difference / speed));
             const double deviation = static_cast<double>(actual) - static_cast<double>(expected);
-            const float single = static_cast<float>(deviation);
+            const float single = ToSingle(deviation);
             if (single < static_cast<float>(-0.01) || single > static_cast<float>(0.01)) shift(i, -deviation);
         }
         // 2. Order repair by the holding time.
@@ -108,7 +120,7 @@ void RetimeSchedule(LoadStageTable& table, double vUp, double vDown, RetimePass 
         }
         // 4. The stage start.
         if (rows.H(i) == 0)
-            stageStart = static_cast<float>(rows.E(i));
+            stageStart = ToSingle(rows.E(i));
         else
             write(i, static_cast<double>(stageStart) + rows.H(i));
     }
@@ -117,7 +129,7 @@ void RetimeSchedule(LoadStageTable& table, double vUp, double vDown, RetimePass 
 DeleteOutcome DeletePoint(LoadStageTable& table, std::int16_t& planEdited, LoadPlanState& state, double vUp,
                           double vDown) {
     const int c = table.CurrentPoint;
-    const int last = LastPoint(table);
+    const int last = std::min(LastPoint(table), RowsBeforeFirstEmpty(table) - 1);
     if (c < 0 || c > last) return DeleteOutcome::NotAPoint;
 
     planEdited = 1;
@@ -160,7 +172,7 @@ DeleteOutcome DeletePoint(LoadStageTable& table, std::int16_t& planEdited, LoadP
         table.PointLoad[row] = table.PointLoad[from];
         table.PointHoldTime[row] = table.PointHoldTime[from];
     }
-    table.TotalTestTime = static_cast<float>(static_cast<double>(table.TotalTestTime) - removed);
+    table.TotalTestTime = ToSingle(static_cast<double>(table.TotalTestTime) - removed);
     table.PointCount = static_cast<std::int16_t>(table.PointCount - 1);
     state.SuppressRebuild = -1;
 

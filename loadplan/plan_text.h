@@ -17,6 +17,10 @@ namespace loadplan {
 // finite give "0".
 QString NumberText(double value);
 
+// A real held in single precision; values beyond its range become an
+// infinity of their sign instead of an undefined conversion.
+float ToSingle(double value);
+
 // A blank followed by NumberText for 0 and above, NumberText alone for
 // negatives (10 gives " 10", -2.5 gives "-2.5").
 QString SignedText(double value);

@@ -123,8 +123,9 @@ void Form3::buildInputs(QWidget& widget) {
     }
     ui.Text1[11]->setToolTip(
         QStringLiteral("足りない場合はポイント編集で追加。(ただし、最大荷重はここに入力)"));
-    auto* maxNote = MakeLabel(ui.Frame2, QStringLiteral("最大は必ず入力。"), 90, 3300, 1260, 195);
+    auto* maxNote = MakeLabel(ui.Frame2, QStringLiteral("最大は必ず入力。"), 60, 3300, 1300, 195);
     maxNote->setStyleSheet(QStringLiteral("color: red;"));
+    maxNote->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 8));
     auto* confirmNote =
         MakeLabel(ui.Frame2, QStringLiteral("※確認荷重も入力　して下さい。"), 90, 3480, 1260, 240);
     confirmNote->setStyleSheet(QStringLiteral("color: blue;"));
@@ -255,9 +256,9 @@ void Form3::buildDiagramAndCommands(QWidget& widget) {
     note->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     const QString totals[2] = {QStringLiteral("総試験時間 :"), QStringLiteral("総計測回数 :")};
     for (int i = 0; i < 2; ++i) {
-        auto* caption = MakeLabel(ui.Picture1, totals[i], 60, 30 + i * 225, 960, 210);
+        auto* caption = MakeLabel(ui.Picture1, totals[i], 60, 30 + i * 225, 1080, 210);
         caption->setStyleSheet(QStringLiteral("background: transparent;"));
-        ui.Label6[i] = MakeLabel(ui.Picture1, QString(), 1020, 30 + i * 225, 1200, 210, Indexed("Label6", i));
+        ui.Label6[i] = MakeLabel(ui.Picture1, QString(), 1140, 30 + i * 225, 1200, 210, Indexed("Label6", i));
         ui.Label6[i]->setStyleSheet(QStringLiteral("background: transparent;"));
     }
 
@@ -300,13 +301,13 @@ void Form3::buildDiagramAndCommands(QWidget& widget) {
                                  QStringLiteral("保　　　持")};
     for (int i = 0; i < 4; ++i) {
         const int top = 660 + i * 255;
-        if (i < 3) MakeLabel(points, captions[i], 90, top, 840, 240);
+        if (i < 3) MakeLabel(points, captions[i], 90, top, 930, 240);
         auto* box = new platform::TextBox(points);
         box->setReadOnly(true);
         box->setAlignment(i == 3 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
         SetBackground(box, QColor(192, 192, 192));
         if (i < 3)
-            PlaceTwips(box, 930, top, 900, 240);
+            PlaceTwips(box, 1035, top, 795, 240);
         else
             PlaceTwips(box, 90, top, 1740, 240);
         platform::NameControl(box, Indexed("Text18", i), i < 3 ? captions[i] : QStringLiteral("ﾎﾟｲﾝﾄ種別"));
@@ -536,7 +537,8 @@ void Form3::FirstActivation() {
         ui.Text1[i]->setText(Trimmed(plan.LevelLoads[i]));
         for (int k = 0; k < record::kLevels; ++k)
             ui.reading[k][i]->setText(Trimmed(plan.LevelReadingTimes[k][i]));
-        ui.Check1[i]->setValue(plan.ConfirmLoadFlags[i] == 1 ? 1 : 0);
+        // Any value but 0 ticks the box (records from elsewhere may hold -1).
+        ui.Check1[i]->setValue(plan.ConfirmLoadFlags[i] != 0 ? 1 : 0);
     }
     if (plan.IntervalMode == 0) ui.Option1[0]->setValue(true);
     if (plan.IntervalMode == 1) ui.Option1[1]->setValue(true);

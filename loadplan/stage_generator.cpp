@@ -101,12 +101,12 @@ private:
     // single precision; it keeps its last value when the speed is 0.
     void takeLoadingTransition(double from, double to) {
         if (vL_ == 0) return;
-        loadingTransition_ = static_cast<float>(Value(FormatPicture((to - from) / vL_, "####0.0")));
+        loadingTransition_ = ToSingle(Value(FormatPicture((to - from) / vL_, "####0.0")));
     }
     // The unloading transition, unrounded, in single precision.
     void takeUnloadingTransition(double from, double to) {
         if (vU_ == 0) return;
-        unloadingTransition_ = static_cast<float>((from - to) / vU_);
+        unloadingTransition_ = ToSingle((from - to) / vU_);
     }
 
     void virginStage(int k) {
@@ -326,7 +326,7 @@ GeneratorResult Kakunou(const PlanBoxes& input, std::int16_t planEdited, LoadPla
     state.LevelCount = CountLevels(boxes);
     if (state.LevelCount != 0) {
         const double last = Value(boxes.levels[static_cast<std::size_t>(state.LevelCount - 1)]);
-        if (state.MaxLoadFixed != 1) table.MaxLoad = static_cast<float>(last);
+        if (state.MaxLoadFixed != 1) table.MaxLoad = ToSingle(last);
         const auto defaults = DefaultSpeeds(last);
         for (std::size_t s = 0; s < 2; ++s)
             if (boxes.speeds[s].isEmpty()) boxes.speeds[s] = defaults[s];
@@ -339,7 +339,7 @@ GeneratorResult Kakunou(const PlanBoxes& input, std::int16_t planEdited, LoadPla
 
     if (const int written = generator.written(); written > 0)
         table.TotalTestTime =
-            static_cast<float>(table.PointElapsedTime[static_cast<std::size_t>(written - 1)].number());
+            ToSingle(table.PointElapsedTime[static_cast<std::size_t>(written - 1)].number());
     result.totalLabel = FormatPicture(static_cast<double>(table.TotalTestTime), "###0.0");
     return result;
 }
@@ -370,7 +370,8 @@ PlanBoxes BoxesFromRecord(const record::LoadPlanInput& input) {
         boxes.levels[k] = Trimmed(input.LevelLoads[k]);
         for (std::size_t n = 0; n < record::kLevelReadings; ++n)
             boxes.readings[k][n] = Trimmed(input.LevelReadingTimes[k][n]);
-        boxes.confirm[k] = input.ConfirmLoadFlags[k] == 1;
+        // Any value but 0 ticks the box (records from elsewhere may hold -1).
+        boxes.confirm[k] = input.ConfirmLoadFlags[k] != 0;
     }
     for (std::size_t n = 0; n < record::kStepReadings; ++n) {
         boxes.reload[n] = Trimmed(input.ReloadReadingTimes[n]);

@@ -1,6 +1,8 @@
 // The load-stage table generator.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "loadplan/plan_schedule.h"
 #include "loadplan/stage_generator.h"
 #include "plan_tables.h"
@@ -281,6 +283,17 @@ TEST_F(GeneratorTest, TheLargestPlanStaysInsideTheTable) {
     }
 }
 
+TEST_F(GeneratorTest, ALoadBeyondSinglePrecisionWritesNoUndefinedTime) {
+    boxes.levels[3] = u"1E39"_s;
+    run();
+    EXPECT_EQ(state.LevelCount, 4);
+    EXPECT_TRUE(std::isinf(table->MaxLoad));
+    for (int i = 0; i < table->PointCount; ++i) {
+        const QString elapsed = RowOf(*table, i).elapsed;
+        EXPECT_FALSE(elapsed.contains(u'e') || elapsed.contains(u'E') || elapsed.contains(u'n')) << i;
+    }
+}
+
 TEST(IntervalPresets, SelectingAModeWritesColumnOne) {
     PlanBoxes boxes;
     boxes.levels = {u"30"_s, u"100"_s, u"200"_s};
@@ -321,10 +334,14 @@ TEST(BuildStageTable, BuildsThePlanOfARecord) {
     // The stored speeds, when asked for: 70 / 15 = 4.7 to level 1.
     EXPECT_EQ(BuildStageTable(input, false, *table), (std::array<QString, 2>{u"15"_s, u"60"_s}));
     EXPECT_EQ(RowOf(*table, 4).elapsed, u"19.7"_s);
-    // "個別設定" presets column ① and ② of every entered level.
+    // "個別設定" presets column ① and ② of every entered level; a
+    // confirmation flag of -1 (a record written elsewhere) ticks its box.
     input.IntervalMode = 1;
+    input.ConfirmLoadFlags[2] = -1;
     const PlanBoxes opened = BoxesFromRecord(input);
     EXPECT_TRUE(opened.individualRows);
+    EXPECT_TRUE(opened.confirm[2]);
+    EXPECT_FALSE(opened.confirm[1]);
     EXPECT_EQ(opened.readings[3][0], u"0"_s);
     EXPECT_EQ(opened.readings[3][1], u"0"_s);
     EXPECT_EQ(opened.readings[4][0], QString());

@@ -236,6 +236,17 @@ TEST_F(DeletePointTest, NoCurrentPointChangesNothing) {
     EXPECT_EQ(planEdited, 0);
 }
 
+TEST_F(DeletePointTest, APointCountNotYetCountedWritesNoEmptyRow) {
+    table->PointCount = 15;  // raised by the readings side, rows 12 to 14 empty
+    EXPECT_EQ(remove(13), DeleteOutcome::NotAPoint);
+    EXPECT_EQ(CountPoints(*table), 12);
+    EXPECT_EQ(planEdited, 0);
+    EXPECT_EQ(remove(10), DeleteOutcome::Deleted);
+    EXPECT_EQ(CountPoints(*table), 11);
+    for (std::size_t i = 11; i < 16; ++i) EXPECT_TRUE(IsBlank(table->PointElapsedTime[i])) << i;
+    EXPECT_EQ(RowOf(*table, 10), (Row{u"90"_s, u"30"_s, u"SJE"_s, u""_s, u"5"_s}));
+}
+
 TEST_F(DeletePointTest, APlanOfOnePointKeepsIt) {
     table = TableOf({{u"10", u"0", u"SJS", u"0"}});
     EXPECT_EQ(remove(0), DeleteOutcome::KeptOnePoint);

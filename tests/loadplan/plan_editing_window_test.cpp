@@ -155,6 +155,20 @@ TEST_F(PlanEditingTest, ClearAllAfterTheQuestion) {
     EXPECT_EQ(form().planState().LevelCount, 0);
 }
 
+TEST_F(PlanEditingTest, ClearAllOfAnEditedPlan) {
+    selectPoint(3);
+    click(button(u"Command4"_s));
+    ASSERT_EQ(shell->record().plan.PlanEdited, 1);
+    click(check(u"Check2"_s));
+    messages.answer(platform::MsgResult::Yes);
+    click(button(u"Command11"_s));
+    EXPECT_EQ(shell->record().plan.PlanEdited, 0);
+    EXPECT_EQ(table().PointCount, 0);
+    EXPECT_EQ(table().TotalTestTime, 0.0f);
+    EXPECT_EQ(label(u"Label6(0)"_s)->text(), u"0.0 分"_s);
+    EXPECT_EQ(label(u"Label10"_s)->text(), u"この荷重段階は、追加削除編集していません。"_s);
+}
+
 TEST_F(PlanEditingTest, TheOtherWindowsOfThePlan) {
     click(button(u"Command15"_s));
     EXPECT_TRUE(visible(WindowId::Form17));

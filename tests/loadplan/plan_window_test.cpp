@@ -197,8 +197,11 @@ TEST_F(PlanWindowTest, UnitCheckAgainstTheConditions) {
 TEST_F(PlanWindowTest, TheFinishStoresBacksUpAndShowsTheMenu) {
     storeWorkedExample();
     shell->record().plan.ConfirmLoadFlags[2] = 1;
+    shell->record().plan.ConfirmLoadFlags[1] = -1;  // as a record written elsewhere may hold it
     open();
     EXPECT_EQ(check(u"Check1(2)"_s)->value(), 1);
+    EXPECT_EQ(check(u"Check1(1)"_s)->value(), 1);
+    EXPECT_EQ(check(u"Check1(3)"_s)->value(), 0);
     type(level(4), u"400"_s);
     replace(reading(0, 1), u"2"_s);
     click(button(u"Command12"_s));
@@ -206,6 +209,7 @@ TEST_F(PlanWindowTest, TheFinishStoresBacksUpAndShowsTheMenu) {
     EXPECT_EQ(Trimmed(plan.LevelLoads[4]), u"400"_s);
     EXPECT_EQ(Trimmed(plan.LevelReadingTimes[0][1]), u"2"_s);
     EXPECT_EQ(plan.ConfirmLoadFlags[2], 1);
+    EXPECT_EQ(plan.ConfirmLoadFlags[1], 1);
     EXPECT_EQ(Trimmed(plan.LoadingSpeed), u"40.0"_s);  // the automatic speeds were never switched off
     EXPECT_EQ(plan.IntervalMode, 0);
     EXPECT_FALSE(visible(WindowId::Form3));
