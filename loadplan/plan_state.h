@@ -39,7 +39,7 @@ struct LoadPlanState {
     double PlanDiagramBottom = 0;
 
     // Title of the load-cycle chart print.
-    QString CycleChartTitle;
+    QString CycleChartTitle = QStringLiteral("荷重サイクル図");
 };
 
 }  // namespace loadplan
