@@ -17,6 +17,11 @@ void RegisterWindows(Shell& shell) {
     RegisterToolWindows(shell);
     conditions::RegisterWindows(shell);
     loadplan::RegisterWindows(shell);
+    readings::RegisterWindows(shell);
+    graphs::RegisterWindows(shell);
+    analysis::RegisterWindows(shell);
+    instrument::RegisterWindows(shell);
+    printing::RegisterWindows(shell);
 }
 
 }  // namespace app

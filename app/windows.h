@@ -15,3 +15,18 @@ void RegisterWindows(app::Shell& shell);
 namespace loadplan {
 void RegisterWindows(app::Shell& shell);
 }
+namespace readings {
+void RegisterWindows(app::Shell& shell);
+}
+namespace graphs {
+void RegisterWindows(app::Shell& shell);
+}
+namespace analysis {
+void RegisterWindows(app::Shell& shell);
+}
+namespace instrument {
+void RegisterWindows(app::Shell& shell);
+}
+namespace printing {
+void RegisterWindows(app::Shell& shell);
+}

@@ -5,7 +5,7 @@
 
 #include "loadplan/plan_diagram.h"
 #include "loadplan/plan_edit.h"
-#include "loadplan/plan_export_dialog.h"
+#include "loadplan/plan_export_command.h"
 #include "loadplan/plan_text.h"
 #include "loadplan/plan_window.h"
 #include "platform/ui/canvas.h"

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "app/shell/window_links.h"
 #include "platform/core/clock.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
@@ -84,6 +85,17 @@ public:
         return dynamic_cast<T&>(window(id));
     }
     bool windowExists(WindowId id) const { return objects_.count(id) != 0; }
+    // The link a window kind offers other windows (see window_links.h), or
+    // null when the kind does not offer it. Creates the window on first use.
+    template <class Link>
+    Link* linkOf(WindowId id) {
+        return dynamic_cast<Link*>(&window(id));
+    }
+    // The same, only when the window exists already.
+    template <class Link>
+    Link* existingLinkOf(WindowId id) {
+        return windowExists(id) ? dynamic_cast<Link*>(&window(id)) : nullptr;
+    }
 
     // Creates the window if needed and shows it modeless.
     void showWindow(WindowId id) { window(id).show(); }

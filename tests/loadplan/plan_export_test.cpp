@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "loadplan/plan_export.h"
-#include "loadplan/plan_export_dialog.h"
+#include "loadplan/plan_export_command.h"
 #include "platform/sheet/recording_sheet.h"
 #include "platform/sheet/xlsx_workbook.h"
 #include "record/crash_marker.h"

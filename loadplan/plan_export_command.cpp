@@ -1,5 +1,5 @@
 // The plan export.
-#include "loadplan/plan_export_dialog.h"
+#include "loadplan/plan_export_command.h"
 
 #include "loadplan/plan_export.h"
 #include "platform/sheet/export_sheet.h"

@@ -1,0 +1,10 @@
+// The windows of this folder, registered with the shell.
+#include "app/windows.h"
+
+namespace readings {
+
+void RegisterWindows(app::Shell& shell) {
+    (void)shell;
+}
+
+}  // namespace readings
