@@ -1,16 +1,67 @@
 // What one window offers the windows of other folders. A window implements
 // the link of its kind, and another window reaches it through the shell:
 //
-//     if (auto* graphs = shell.linkOf<app::GraphWindowLink>(app::WindowId::Form7)) ...
+//     if (auto* graphs = shell.existingLinkOf<app::GraphWindowLink>(app::WindowId::Form7)) ...
 //
 // so that windows are joined by typed member functions, never by finding a
 // control by its name or by clicking another window's button in code, and so
-// that no folder's library needs another folder's windows.
+// that no folder's library needs another folder's windows. Each link holds
+// only the operations and shared places that other windows use; the window
+// that owns a place says what it means.
 #pragma once
+
+#include <QString>
+
+namespace platform {
+class GridCells;
+namespace draw {
+class Surface;
+}
+}  // namespace platform
 
 namespace app {
 
-// Each link is an abstract class, named after the window's job and declared
-// here, with only the operations and shared places that other windows use.
+// Form6, the readings window.
+class ReadingsWindowLink {
+public:
+    virtual ~ReadingsWindowLink() = default;
+    // ReadingsGrid: the working copy of the individual readings while the
+    // window is open.
+    virtual platform::GridCells& ReadingsGrid() = 0;
+    // ReadingCountBox: bounds every pass of RedrawGraph.
+    virtual QString ReadingCountBoxText() const = 0;
+    virtual void setReadingCountBoxText(const QString& text) = 0;
+    // CreepCoefficientBox: written by the creep-coefficient window.
+    virtual void setCreepCoefficientBoxText(const QString& text) = 0;
+    virtual void StoreReadingsGrid() = 0;
+    virtual void RestoreReadingOrder() = 0;
+    virtual void OpenGraphWindow() = 0;
+};
+
+// Form7, the graph window.
+class GraphWindowLink {
+public:
+    virtual ~GraphWindowLink() = default;
+    virtual void RedrawGraph() = 0;
+    virtual void CloseGraphWindow() = 0;
+    // GraphSelector: the index of the chosen graph kind; setting it selects
+    // that graph as a click on its option button does (SelectGraph).
+    virtual int GraphSelector() const = 0;
+    virtual void SelectGraph(int index) = 0;
+    // The 28 scale boxes, by index, as texts.
+    virtual QString ScaleBoxText(int index) const = 0;
+    virtual void setScaleBoxText(int index, const QString& text) = 0;
+    // GraphCanvas, drawn on by the renderers and the tool windows.
+    virtual platform::draw::Surface& GraphCanvas() = 0;
+};
+
+// Form8, the averages window.
+class AveragesWindowLink {
+public:
+    virtual ~AveragesWindowLink() = default;
+    // AveragesGrid: the working copy of the edited averages while the
+    // window is open.
+    virtual platform::GridCells& AveragesGrid() = 0;
+};
 
 }  // namespace app
