@@ -12,6 +12,7 @@
 #include "app/shell/shell.h"
 #include "conditions/condition_boxes.h"
 #include "conditions/preview_graph.h"
+#include "conditions/result_labels.h"
 
 namespace platform {
 class Canvas;
@@ -26,23 +27,6 @@ class TextBox;
 }  // namespace platform
 
 namespace conditions {
-
-// What the conditions sheet print reads back from the window at its time:
-// the results as shown, the unit captions and the switches.
-struct ConditionsResultLabels {
-    ResultCaptions results;      // Label3(0) to Label3(4)
-    QString displacementUnit;    // Label5(0)
-    QString diameterUnit;        // Label6(3)
-    QString lengthUnit;          // Label6(4)
-    QString angleUnit;           // Label6(8)
-    QString countUnit;           // Label6(11)
-    QString loadUnit;            // Label6(12)
-    QString resultLoadUnit;      // Label6(20)
-    bool noLimitCurves = false;  // Check1(0) ticked
-    bool noTrTsPoints = false;   // Check1(2) ticked
-    bool factorRule = true;      // Option1(0) selected
-    bool siUnits = true;         // Option3(0) selected
-};
 
 class Form4 : public platform::Window {
     Q_OBJECT
@@ -86,6 +70,8 @@ public:
     // Kakunou (store): the window into TestConditions.
     void Kakunou();
 
+    // What the conditions sheet print reads back from the window at its
+    // time: the results as shown, the unit captions and the switches.
     ConditionsResultLabels resultLabels() const;
 
 protected:

@@ -1,10 +1,13 @@
 // The windows of this folder, registered with the shell.
+#include <memory>
+
 #include "app/windows.h"
+#include "printing/conditions_print_dialog.h"
 
 namespace printing {
 
 void RegisterWindows(app::Shell& shell) {
-    (void)shell;
+    shell.registerWindow(app::WindowId::Form15, [](app::Shell& s) { return std::make_unique<Form15>(s); });
 }
 
 }  // namespace printing
