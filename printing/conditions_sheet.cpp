@@ -88,6 +88,7 @@ constexpr double kOriginLeft = 1800;
 constexpr double kOriginTop = 1500;
 
 constexpr double kLineStep = 350;
+constexpr double kTwipsPerPoint = 20;
 constexpr double kLeftColumnX = 500;
 
 template <std::size_t N>
@@ -96,8 +97,11 @@ QString Trim(const platform::FixedText<N>& field) {
 }
 
 // The printing state of one sheet on its page. A text that ends its line
-// moves the position to x = 0 and one text line of the current font size
-// lower.
+// moves the position to x = 0 and one text line lower. The line is the
+// height of the sheet's Mincho face at the current size, ascent plus
+// descent, one em (180 twips at 9 points): the sheet is laid out for it, so
+// that every block, the notes and the supervisor line end on the A4 page
+// whichever installed face stands in and whatever line spacing it reports.
 class Sheet {
 public:
     explicit Sheet(Surface& page) : page_(page) {}
@@ -107,8 +111,9 @@ public:
     void size(double points) { page_.setFontSize(points); }
     void bold(bool bold) { page_.setFontBold(bold); }
     void line(const QString& text) {
-        page_.print(text);
-        page_.setCurrentX(0);
+        const double y = page_.currentY();
+        page_.printContinue(text);
+        page_.moveTo(0, y + page_.font().points * kTwipsPerPoint);
     }
     void keep(const QString& text) { page_.printContinue(text); }
     template <std::size_t N>
