@@ -143,9 +143,9 @@ void Form15::Command1_Click() {
     form4->Kakunou();
     const conditions::ConditionsResultLabels shown = form4->resultLabels();
     const ConditionsSheetInputs inputs{shell_.record().conditions, shown, supervisorLine()};
-    const SheetPrint printed = withCreep
-                                   ? JyoukenPrints2(*printer, inputs, shell_.record().analysis.CreepCoefficient)
-                                   : JyoukenPrints(*printer, inputs);
+    const SheetPrint printed =
+        withCreep ? JyoukenPrints2(*printer, inputs, shell_.record().analysis.CreepCoefficient)
+                  : JyoukenPrints(*printer, inputs);
     printer.reset();
     if (printed == SheetPrint::SetUpFailed) ERRShori(shell_.services().messages);
     if (printed != SheetPrint::Sent || !ui_) {

@@ -65,10 +65,10 @@ private:
     bool running_ = false;
 
     struct Controls {
-        platform::Label* Label1 = nullptr;     // "印刷する用紙サイズはA4のみです。", later the transfer message
+        platform::Label* Label1 = nullptr;  // "印刷する用紙サイズはA4のみです。", later the transfer message
         platform::CheckBox* Check1 = nullptr;  // PrintSupervisorCheck 「試験責任者名を印刷する。」
         platform::Label* Label2 = nullptr;     // "責任者名："
-        platform::TextBox* Text1 = nullptr;    // SupervisorNameBox
+        platform::TextBox* Text1 = nullptr;           // SupervisorNameBox
         platform::CommandButton* Command1 = nullptr;  // 「次へ」
     };
     std::unique_ptr<Controls> ui_;

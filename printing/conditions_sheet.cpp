@@ -97,11 +97,11 @@ QString Trim(const platform::FixedText<N>& field) {
 }
 
 // The printing state of one sheet on its page. A text that ends its line
-// moves the position to x = 0 and one text line lower. The line is the
-// height of the sheet's Mincho face at the current size, ascent plus
-// descent, one em (180 twips at 9 points): the sheet is laid out for it, so
-// that every block, the notes and the supervisor line end on the A4 page
-// whichever installed face stands in and whatever line spacing it reports.
+// moves the position to x = 0 and one text line lower. The line is one em of
+// the current size (180 twips at 9 points), the ascent plus descent of the
+// Mincho face the sheet is laid out for; it is not taken from the installed
+// face, which may report a taller line, so that every block, the notes and
+// the supervisor line end on the A4 page.
 class Sheet {
 public:
     explicit Sheet(Surface& page) : page_(page) {}
@@ -169,8 +169,8 @@ void PrintLeftColumn(Sheet& sheet, const ConditionsSheetInputs& in, double width
     sheet.line(QStringLiteral("アンカー体径　：    ") + FormatPicture(c.AnchorDiameter.number(), "###0.0") +
                QStringLiteral(" ") + Trimmed(in.window.diameterUnit));
     lineY += kLineStep;
-    FamilyItem(sheet, kLeftColumnX, lineY, Trim(c.AngleKind) + QStringLiteral("　：   "), c.AnchorAngle.number(),
-               kAnglePictures, Trimmed(in.window.angleUnit));
+    FamilyItem(sheet, kLeftColumnX, lineY, Trim(c.AngleKind) + QStringLiteral("　：   "),
+               c.AnchorAngle.number(), kAnglePictures, Trimmed(in.window.angleUnit));
 
     const QString lengthUnit = Trimmed(in.window.lengthUnit);
     const std::array<std::pair<const char16_t*, const record::Text8*>, 5> lengths{{
@@ -197,7 +197,8 @@ void PrintRightColumn(Sheet& sheet, const ConditionsSheetInputs& in, double righ
     sheet.at(rightColumnX, lineY);
     const double modulus = c.ElasticModulus.number();
     if (si) {
-        sheet.keep(QStringLiteral("弾性係数： ") + FormatPicture(modulus, "####0.0") + QStringLiteral(" kN/㎜"));
+        sheet.keep(QStringLiteral("弾性係数： ") + FormatPicture(modulus, "####0.0") +
+                   QStringLiteral(" kN/㎜"));
     } else {
         sheet.keep(QStringLiteral("弾性係数： ") + FormatPicture(modulus, "##0.000") + QStringLiteral(" "));
         sheet.size(8);
@@ -213,8 +214,8 @@ void PrintRightColumn(Sheet& sheet, const ConditionsSheetInputs& in, double righ
 
     lineY += kLineStep;
     sheet.at(rightColumnX, lineY);
-    sheet.keep(QStringLiteral("テンドン1本当りの断面積： ") + FormatPicture(c.TendonArea.number(), "#####0.0") +
-               QStringLiteral(" ㎜"));
+    sheet.keep(QStringLiteral("テンドン1本当りの断面積： ") +
+               FormatPicture(c.TendonArea.number(), "#####0.0") + QStringLiteral(" ㎜"));
     sheet.size(6);
     sheet.line(QStringLiteral("2"));
     sheet.size(11);
@@ -229,7 +230,8 @@ void PrintRightColumn(Sheet& sheet, const ConditionsSheetInputs& in, double righ
     // The loads in one decimal with SI units, two with gravity units; the
     // design force and the lock-off tension are left out when 0.
     const std::span<const std::string_view> family =
-        si ? std::span<const std::string_view>(kSiLoadPictures) : std::span<const std::string_view>(kGravityLoadPictures);
+        si ? std::span<const std::string_view>(kSiLoadPictures)
+           : std::span<const std::string_view>(kGravityLoadPictures);
     const QString unit = Trimmed(in.window.loadUnit);
     const std::array<std::tuple<const char16_t*, const record::Text8*, bool>, 4> loads{{
         {u"初期試験荷重： ", &c.InitialTestLoad, false},
@@ -258,8 +260,8 @@ void PrintResults(Sheet& sheet, const ConditionsSheetInputs& in, const record::T
     } else {
         sheet.keep(heading);
         sheet.bold(true);
-        sheet.line(QStringLiteral(" 《クリープ係数：") + FormatPicture(creepCoefficient->number(), "####0.000") +
-                   QStringLiteral("》"));
+        sheet.line(QStringLiteral(" 《クリープ係数：") +
+                   FormatPicture(creepCoefficient->number(), "####0.000") + QStringLiteral("》"));
         sheet.bold(false);
     }
 
@@ -362,7 +364,8 @@ std::optional<std::string_view> PictureByMagnitude(double value, std::span<const
 
 QString PictureText(double value, std::string_view picture) {
     const std::size_t blanks = std::min(picture.find_first_not_of(' '), picture.size());
-    return QString(static_cast<qsizetype>(blanks), QLatin1Char(' ')) + FormatPicture(value, picture.substr(blanks));
+    return QString(static_cast<qsizetype>(blanks), QLatin1Char(' ')) +
+           FormatPicture(value, picture.substr(blanks));
 }
 
 SheetPrint JyoukenPrints(platform::draw::Printer& printer, const ConditionsSheetInputs& inputs) {

@@ -20,11 +20,11 @@ namespace printing {
 // blank fewer and one digit place more than the one before it.
 inline constexpr std::array<std::string_view, 3> kAnglePictures{"   0.0", "  #0.0", " ##0.0"};
 inline constexpr std::array<std::string_view, 4> kLengthPictures{"    0.00", "   #0.00", "  ##0.00",
-                                                                  " ###0.00"};
+                                                                 " ###0.00"};
 inline constexpr std::array<std::string_view, 5> kSiLoadPictures{"    0.0", "   #0.0", "  ##0.0", " ###0.0",
-                                                                  "####0.0"};
+                                                                 "####0.0"};
 inline constexpr std::array<std::string_view, 4> kGravityLoadPictures{"   0.00", "  #0.00", " ##0.00",
-                                                                       "###0.00"};
+                                                                      "###0.00"};
 
 // PictureByMagnitude: the picture of the first band that holds the value
 // (band 1 is 0 <= v < 10, band k is 10^(k-1) <= v < 10^k), chosen before
@@ -42,8 +42,8 @@ struct SupervisorLine {
 };
 
 struct ConditionsSheetInputs {
-    const record::TestConditions& conditions;              // as last stored
-    const conditions::ConditionsResultLabels& window;      // the conditions window, as shown
+    const record::TestConditions& conditions;          // as last stored
+    const conditions::ConditionsResultLabels& window;  // the conditions window, as shown
     SupervisorLine supervisor;
 };
 

@@ -83,22 +83,26 @@ TEST_F(ConditionsPrintDialogTest, NextStoresTheNamePrintsTheSheetAndClosesTwoSec
     });
     next();
 
-    EXPECT_EQ(shell->record().supervisor.SupervisorName.toQString(), QStringLiteral(" 試験責任者の名前がとても長い人"));
+    EXPECT_EQ(shell->record().supervisor.SupervisorName.toQString(),
+              QStringLiteral(" 試験責任者の名前がとても長い人"));
     ASSERT_EQ(printers.dialogs, 1);
     const auto* job = printers.last();
     ASSERT_NE(job, nullptr);
     EXPECT_TRUE(job->ended());
     for (const QString& text :
-         {QStringLiteral("品質保証試験（多サイクル確認試験）"), QStringLiteral("工事件名： 県道三ツ森線道路改良工事"),
+         {QStringLiteral("品質保証試験（多サイクル確認試験）"),
+          QStringLiteral("工事件名： 県道三ツ森線道路改良工事"),
           QStringLiteral("： 第２工区　法面アンカー工"), QStringLiteral("アンカー孔番： No.3"),
           QStringLiteral("試 験 日： 2023年 10月 17日 "), QStringLiteral("弾性係数： 195.0 kN/㎜"),
           QStringLiteral("最大試験荷重：   440.0 kN"), QStringLiteral("【 計算結果 】"),
-          QString(49, QLatin1Char(' ')) + QStringLiteral("試験責任者： 試験責任者の名前がとても長い人です")}) {
+          QString(49, QLatin1Char(' ')) +
+              QStringLiteral("試験責任者： 試験責任者の名前がとても長い人です")}) {
         EXPECT_NE(job->findText(text), nullptr) << text.toStdString();
     }
     // The results as the conditions window shows them.
     const conditions::ConditionsResultLabels shown = form4().resultLabels();
-    EXPECT_NE(job->findText(QStringLiteral("弾性理論値： ") + shown.results[0] + QStringLiteral(" ㎜    ")), nullptr);
+    EXPECT_NE(job->findText(QStringLiteral("弾性理論値： ") + shown.results[0] + QStringLiteral(" ㎜    ")),
+              nullptr);
     EXPECT_EQ(job->findText(QStringLiteral("【 計算結果 】"))->y1, 5000);
 
     EXPECT_EQ(messageDuringWait, QStringLiteral("プリンターへ印刷データ転送中！"));
@@ -126,7 +130,8 @@ TEST_F(ConditionsPrintDialogTest, ACreepCoefficientIsPrintedOnlyWhenTheUserSaysY
         const auto* job = printers.last();
         ASSERT_NE(job, nullptr);
         EXPECT_TRUE(job->ended());
-        EXPECT_EQ(job->findText(QStringLiteral(" 《クリープ係数：0.568》")) != nullptr, answer == MsgResult::Yes);
+        EXPECT_EQ(job->findText(QStringLiteral(" 《クリープ係数：0.568》")) != nullptr,
+                  answer == MsgResult::Yes);
         EXPECT_FALSE(shell->window(WindowId::Form15).isLoaded());
     }
 }
@@ -195,7 +200,8 @@ TEST_F(ConditionsPrintDialogTest, APrinterThatCannotBeSetUpIsReportedAndTheJobAb
     EXPECT_TRUE(printers.last()->aborted());
     EXPECT_TRUE(printers.last()->texts().empty());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("指定した用紙のサイズがこのプリンターに見当たりません。"));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("指定した用紙のサイズがこのプリンターに見当たりません。"));
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("用紙サイズを確認して下さい。"));
     EXPECT_EQ(messages.shown[0].buttons, MsgButtons::OK);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);

@@ -56,7 +56,7 @@ TEST_F(ConditionsSheetPdfTest, EverySampleSheetPrintsOnOneA4PortraitPage) {
     struct Case {
         const char* sample;
         bool supervisor;
-        MsgResult creep;  // the answer to the creep question
+        MsgResult creep;       // the answer to the creep question
         const char* expected;  // a text of this sample's sheet
     };
     const Case cases[] = {
@@ -72,8 +72,8 @@ TEST_F(ConditionsSheetPdfTest, EverySampleSheetPrintsOnOneA4PortraitPage) {
         openFromConditions(QString::fromLatin1(c.sample));
         const bool asked = shell->record().analysis.CreepCoefficient.number() != 0;
         if (asked) messages.answer(c.creep);
-        const QString pdf = out.path() + QStringLiteral("/") + QString::fromLatin1(c.sample) +
-                            QStringLiteral(".pdf");
+        const QString pdf =
+            out.path() + QStringLiteral("/") + QString::fromLatin1(c.sample) + QStringLiteral(".pdf");
         system.setOutputFile(pdf);
         ctl<QCheckBox>(QStringLiteral("Check1"))->setChecked(c.supervisor);
         ctl<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("試験 責任者"));
@@ -120,7 +120,9 @@ TEST_F(ConditionsSheetPdfTest, EverySampleSheetPrintsOnOneA4PortraitPage) {
         }
 
         const QByteArray folder = qgetenv("RILVANTO_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) QFile::copy(pdf, QString::fromLocal8Bit(folder) + QStringLiteral("/") + QFileInfo(pdf).fileName());
+        if (!folder.isEmpty())
+            QFile::copy(pdf,
+                        QString::fromLocal8Bit(folder) + QStringLiteral("/") + QFileInfo(pdf).fileName());
     }
 }
 

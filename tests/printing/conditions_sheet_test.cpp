@@ -69,7 +69,9 @@ protected:
         window.resultLoadUnit = QStringLiteral("kN");
     }
 
-    SheetPrint print() { return JyoukenPrints(printer, ConditionsSheetInputs{conditions, window, supervisor}); }
+    SheetPrint print() {
+        return JyoukenPrints(printer, ConditionsSheetInputs{conditions, window, supervisor});
+    }
     SheetPrint printWithCreep() {
         return JyoukenPrints2(printer, ConditionsSheetInputs{conditions, window, supervisor}, creep);
     }
@@ -153,7 +155,8 @@ TEST(PictureByMagnitudeTest, TheBandIsChosenFromTheValueBeforeRounding) {
 
 TEST_F(ConditionsSheetTest, PrintsTheSpecificationAndResultsWhereTheyBelongOnOnePortraitPage) {
     ASSERT_EQ(print(), SheetPrint::Sent);
-    EXPECT_EQ(printer.marks(), (QStringList{QStringLiteral("Orientation Portrait"), QStringLiteral("EndDoc")}));
+    EXPECT_EQ(printer.marks(),
+              (QStringList{QStringLiteral("Orientation Portrait"), QStringLiteral("EndDoc")}));
     EXPECT_EQ(printer.pages(), 1);
     EXPECT_EQ(printer.contextOf(0).orientation, platform::draw::Orientation::Portrait);
     EXPECT_EQ(printer.recording().originLeft(), -1800);
@@ -214,10 +217,15 @@ TEST_F(ConditionsSheetTest, PrintsTheSpecificationAndResultsWhereTheyBelongOnOne
 
     // δet, δet″ and δet′ on one line; TR and TS with lowered subscripts.
     const auto results = textsFrom(QStringLiteral("弾性理論値"), 9);
-    const QStringList resultTexts{QStringLiteral("弾性理論値： 44.61 ㎜    "), QStringLiteral("上限管理限界： 49.07 ㎜    "),
-                                  QStringLiteral("下限管理限界： 40.15 ㎜    "), QStringLiteral("T"),
-                                  QStringLiteral("R "), QStringLiteral("点： 125.0 kN     "),
-                                  QStringLiteral("T"), QStringLiteral("S "), QStringLiteral("点： 425.0 kN")};
+    const QStringList resultTexts{QStringLiteral("弾性理論値： 44.61 ㎜    "),
+                                  QStringLiteral("上限管理限界： 49.07 ㎜    "),
+                                  QStringLiteral("下限管理限界： 40.15 ㎜    "),
+                                  QStringLiteral("T"),
+                                  QStringLiteral("R "),
+                                  QStringLiteral("点： 125.0 kN     "),
+                                  QStringLiteral("T"),
+                                  QStringLiteral("S "),
+                                  QStringLiteral("点： 425.0 kN")};
     const double ys[] = {5350, 5350, 5350, 5600, 5680, 5600, 5600, 5680, 5600};
     const double sizes[] = {11, 11, 11, 11, 8, 11, 11, 8, 11};
     ASSERT_EQ(results.size(), 9u);
@@ -279,13 +287,16 @@ TEST_F(ConditionsSheetTest, ValuesOutsideTheirBandsOrZeroLeaveOnlyTheirOwnLineEm
     conditions.TestMonth.store(QString());
     conditions.TestDay.store(QString());
     ASSERT_EQ(print(), SheetPrint::Sent);
-    for (const QString& start : {QStringLiteral("アンカー傾角"), QStringLiteral("テンドン拘束長"),
-                                 QStringLiteral("初期試験荷重"), QStringLiteral("最大試験荷重"),
-                                 QStringLiteral("設計ｱﾝｶｰ力"), QStringLiteral("定着時緊張力")}) {
+    for (const QString& start :
+         {QStringLiteral("アンカー傾角"), QStringLiteral("テンドン拘束長"), QStringLiteral("初期試験荷重"),
+          QStringLiteral("最大試験荷重"), QStringLiteral("設計ｱﾝｶｰ力"), QStringLiteral("定着時緊張力")}) {
         EXPECT_FALSE(startingWith(start).has_value()) << start.toStdString();
     }
-    ASSERT_NE(printer.findText(QStringLiteral("テンドン自由長：") + Blanks(5) + QStringLiteral("0.00 ｍ")), nullptr);
-    EXPECT_DOUBLE_EQ(printer.findText(QStringLiteral("テンドン自由長：") + Blanks(5) + QStringLiteral("0.00 ｍ"))->y1, 3000);
+    ASSERT_NE(printer.findText(QStringLiteral("テンドン自由長：") + Blanks(5) + QStringLiteral("0.00 ｍ")),
+              nullptr);
+    EXPECT_DOUBLE_EQ(
+        printer.findText(QStringLiteral("テンドン自由長：") + Blanks(5) + QStringLiteral("0.00 ｍ"))->y1,
+        3000);
     ASSERT_TRUE(startingWith(QStringLiteral("アンカー体長")).has_value());
     EXPECT_DOUBLE_EQ(startingWith(QStringLiteral("アンカー体長"))->y1, 3700);
     EXPECT_NE(printer.findText(QStringLiteral("アンカー体径　：    -1234.6 ㎜")), nullptr);
@@ -321,7 +332,8 @@ TEST_F(ConditionsSheetTest, TheWindowsSwitchesChooseTheResultsAndFormulaBlocks) 
         window.noLimitCurves = k.noLimitCurves;
         window.noTrTsPoints = k.noTrTsPoints;
         window.factorRule = k.factorRule;
-        ASSERT_EQ(JyoukenPrints(fresh, ConditionsSheetInputs{conditions, window, supervisor}), SheetPrint::Sent);
+        ASSERT_EQ(JyoukenPrints(fresh, ConditionsSheetInputs{conditions, window, supervisor}),
+                  SheetPrint::Sent);
         const DrawCall* et = fresh.findText(QStringLiteral("弾性理論値： 44.61 ㎜    "));
         ASSERT_NE(et, nullptr);
         EXPECT_EQ(fresh.findText(QStringLiteral("上限管理限界： 49.07 ㎜    ")) != nullptr, k.threeResults);
@@ -351,11 +363,15 @@ TEST_F(ConditionsSheetTest, EveryFormulaAndNoteLineStartsAtTheLeftUnderTheOneBef
         EXPECT_DOUBLE_EQ(lines[i].y1, y);
         y += i <= 25 ? 180 : 160;
     }
-    EXPECT_EQ(lines[4].text, Blanks(9) + QStringLiteral("{最大試験荷重(Tt)－初期荷重(To)}×{ﾃﾝﾄﾞﾝ自由長(lsf)＋ｼﾞｬｯｷ余長(lj)}"));
+    EXPECT_EQ(
+        lines[4].text,
+        Blanks(9) + QStringLiteral("{最大試験荷重(Tt)－初期荷重(To)}×{ﾃﾝﾄﾞﾝ自由長(lsf)＋ｼﾞｬｯｷ余長(lj)}"));
     EXPECT_EQ(lines[5].text, QStringLiteral(" δet  = ") + QString(34, QChar(0x2015)) + QStringLiteral(" "));
-    EXPECT_EQ(lines[6].text, Blanks(17) + QStringLiteral("弾性係数(E)×ﾃﾝﾄﾞﾝ１本当りの断面積(As)×ﾃﾝﾄﾞﾝ本数(n)"));
-    EXPECT_EQ(lines[23].text, Blanks(8) + QStringLiteral("TS  = 初期試験荷重(To) ＋ 最大試験荷重(Tt) の ７５％ の荷重") +
-                                  QChar(0x3000) + QStringLiteral("( TS = To ＋ 0.75 × Tt )"));
+    EXPECT_EQ(lines[6].text,
+              Blanks(17) + QStringLiteral("弾性係数(E)×ﾃﾝﾄﾞﾝ１本当りの断面積(As)×ﾃﾝﾄﾞﾝ本数(n)"));
+    EXPECT_EQ(lines[23].text,
+              Blanks(8) + QStringLiteral("TS  = 初期試験荷重(To) ＋ 最大試験荷重(Tt) の ７５％ の荷重") +
+                  QChar(0x3000) + QStringLiteral("( TS = To ＋ 0.75 × Tt )"));
     EXPECT_EQ(lines[33].text, QStringLiteral("    1 tf ≒ 9.81 kN  "));
     EXPECT_EQ(lines[40].text, QStringLiteral("    1 kgf/c㎡ =0.09807 MPa = 0.0000980665 kN/m㎡"));
     EXPECT_TRUE(lines[41].text.isEmpty());
@@ -364,7 +380,8 @@ TEST_F(ConditionsSheetTest, EveryFormulaAndNoteLineStartsAtTheLeftUnderTheOneBef
 TEST_F(ConditionsSheetTest, TheSupervisorLineEndsTheSheetOnTheA4Page) {
     supervisor = SupervisorLine{true, QStringLiteral("  山田 太郎さんの名前がとても長い場合 ")};
     ASSERT_EQ(print(), SheetPrint::Sent);
-    const DrawCall* lastNote = printer.findText(QStringLiteral("    1 kgf/c㎡ =0.09807 MPa = 0.0000980665 kN/m㎡"));
+    const DrawCall* lastNote =
+        printer.findText(QStringLiteral("    1 kgf/c㎡ =0.09807 MPa = 0.0000980665 kN/m㎡"));
     ASSERT_NE(lastNote, nullptr);
     EXPECT_DOUBLE_EQ(lastNote->y1, 12960);
     const QString line = Blanks(49) + QStringLiteral("試験責任者： 山田 太郎さんの名前がとても長い場合");
@@ -412,8 +429,8 @@ TEST_F(ConditionsSheetTest, WithTheCreepCoefficientItStandsInBoldOnTheHeadingsLi
 }
 
 TEST_F(ConditionsSheetTest, ResultsAreReformattedFromTheShownCaptionsAndANoTsCaptionStaysAsShown) {
-    window.results = {QStringLiteral("1.5"), QStringLiteral(" 2 "), QStringLiteral("0.125"), QStringLiteral("80"),
-                      QStringLiteral("-----")};
+    window.results = {QStringLiteral("1.5"), QStringLiteral(" 2 "), QStringLiteral("0.125"),
+                      QStringLiteral("80"), QStringLiteral("-----")};
     window.resultLoadUnit = QStringLiteral(" tf ");
     ASSERT_EQ(print(), SheetPrint::Sent);
     EXPECT_NE(printer.findText(QStringLiteral("弾性理論値： 1.50 ㎜    ")), nullptr);
@@ -432,7 +449,8 @@ TEST_F(ConditionsSheetTest, APrinterThatRefusesPortraitGetsNothingAndTheJobIsAbo
 
     RecordingPrinter failing;
     failing.endResult = false;
-    EXPECT_EQ(JyoukenPrints(failing, ConditionsSheetInputs{conditions, window, supervisor}), SheetPrint::NotSent);
+    EXPECT_EQ(JyoukenPrints(failing, ConditionsSheetInputs{conditions, window, supervisor}),
+              SheetPrint::NotSent);
     EXPECT_FALSE(failing.isOpen());
 }
 
