@@ -42,6 +42,7 @@ void Form15::build(QWidget& widget) {
     platform::NameControl(ui.Check1, QStringLiteral("Check1"));
 
     ui.Label2 = new platform::Label(QStringLiteral("責任者名："), &widget);
+    ui.Label2->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     ui.Label2->setFrameShape(QFrame::Box);
     ui.Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     platform::PlaceTwips(ui.Label2, 120, 660, 915, 255);

@@ -60,6 +60,9 @@ TEST_F(ConditionsPrintDialogTest, OpensOverTheConditionsWindowInItsDesignState) 
     EXPECT_EQ(dialog().topTwips(), form4.topTwips());
     EXPECT_NEAR(dialog().leftTwips() + dialog().widthTwips() / 2, form4.leftTwips() + form4.widthTwips() / 2,
                 15);
+    const QByteArray folder = qgetenv("RILVANTO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        dialog().widget()->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/form15.png"));
     // There is no close box to leave by.
     dialog().widget()->close();
     EXPECT_TRUE(visible(WindowId::Form15));
