@@ -213,13 +213,16 @@ TEST_F(ConditionsPrintDialogTest, APrinterThatCannotBeSetUpIsReportedAndTheJobAb
     EXPECT_LT(clock.monotonicMs() - startMs, 2000);  // no transfer message, no wait
 }
 
-TEST_F(ConditionsPrintDialogTest, APrintCannotBeStartedAgainWhileItsJobIsOpen) {
+TEST_F(ConditionsPrintDialogTest, APrintCannotBeStartedAgainUntilTheDialogHasClosed) {
     openFromConditions(QStringLiteral("SampleData1.cmf"));
     shell->record().analysis.CreepCoefficient.store(QString());
     printers.whileOpen = [this] {
+        if (printers.dialogs > 1) return;
         // The conditions window's "印刷" shows the same dialog; its "次へ" does nothing.
         conditionsButton(QStringLiteral("Command5"))->click();
         ctl<QAbstractButton>(QStringLiteral("Command1"))->click();
+        // Nor does a "次へ" while the transfer message waits, the job sent.
+        QTimer::singleShot(0, [this] { dialog().Command1_Click(); });
     };
     next();
     EXPECT_EQ(printers.dialogs, 1);
@@ -227,6 +230,19 @@ TEST_F(ConditionsPrintDialogTest, APrintCannotBeStartedAgainWhileItsJobIsOpen) {
     EXPECT_TRUE(printers.last()->ended());
     EXPECT_EQ(printers.last()->pages(), 1);
     EXPECT_FALSE(shell->window(WindowId::Form15).isLoaded());
+}
+
+TEST_F(ConditionsPrintDialogTest, WithTheConditionsWindowLeftThereIsNothingToPrint) {
+    openFromConditions(QStringLiteral("SampleData1.cmf"));
+    click(conditionsButton(QStringLiteral("Command1")));  // 「完了」
+    ASSERT_FALSE(shell->window(WindowId::Form4).isLoaded());
+    ASSERT_TRUE(visible(WindowId::Form15));
+    ctl<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("伊藤"));
+    next();
+    EXPECT_EQ(printers.dialogs, 0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(shell->window(WindowId::Form15).isLoaded());
+    EXPECT_EQ(shell->record().supervisor.SupervisorName.toQString().trimmed(), QStringLiteral("伊藤"));
 }
 
 }  // namespace
