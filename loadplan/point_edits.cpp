@@ -46,14 +46,14 @@ void CopyRowWithoutStep(LoadStageTable& t, int from, int to) {
     t.PointKind[At(to)] = t.PointKind[At(from)];
 }
 
-// A number in a column of the list: blanks before the picture of its
-// magnitude, so that the column is `digits` places wide before the point;
-// values beyond the pictures are shown plainly.
-QString Column(double value, int digits, const char* decimals) {
-    for (int m = 1; m <= digits; ++m) {
+// A number in a column of the list: the picture of its magnitude (up to
+// `magnitudes` whole digits) after blanks that make six places before the
+// point; values beyond the pictures are shown plainly.
+QString Column(double value, int magnitudes, const char* decimals) {
+    for (int m = 1; m <= magnitudes; ++m) {
         if (value >= 0 && value < std::pow(10.0, m)) {
             const std::string picture = std::string(static_cast<std::size_t>(m), '0') + decimals;
-            return QString(digits - m, u' ') + FormatPicture(value, picture);
+            return QString(6 - m, u' ') + FormatPicture(value, picture);
         }
     }
     return FormatPicture(value, std::string("0") + decimals);
