@@ -3,7 +3,6 @@
 #include "loadplan/table_editor_window.h"
 
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QWidget>
 
 #include "loadplan/plan_text.h"
@@ -11,6 +10,7 @@
 #include "loadplan/point_edits.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/list_box.h"
 
 namespace loadplan {
 
@@ -68,7 +68,7 @@ void Form17::build(QWidget& widget) {
     for (int i = 0; i < 4; ++i)
         MakeLabel(&widget, QStringLiteral("Label4(%1)").arg(i + 4), QString::fromUtf16(captions[i]), headings[i][0],
                   120, headings[i][1], 225);
-    ui.List1 = new QListWidget(&widget);
+    ui.List1 = new platform::ListBox(&widget);
     ui.List1->setFont(platform::MakeFont(QStringLiteral("ＭＳ ゴシック"), 9));
     PlaceTwips(ui.List1, 120, 360, 4020, 3900);
     platform::NameControl(ui.List1, QStringLiteral("List1"));
@@ -76,9 +76,7 @@ void Form17::build(QWidget& widget) {
     buildFields(widget);
     buildCommands(widget);
 
-    connect(ui.List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) List1_Click();
-    });
+    connect(ui.List1, &platform::ListBox::Click, this, &Form17::List1_Click);
     for (int k = 0; k < 8; ++k)
         connect(ui.Option1[static_cast<std::size_t>(k)], &platform::OptionButton::Click, this,
                 [this, k] { Option1_Click(k); });
@@ -91,7 +89,11 @@ void Form17::build(QWidget& widget) {
     for (int i = 0; i < 2; ++i)
         connect(ui.Command8[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Command8_Click(i); });
-    for (auto* box : {ui.Text1, ui.Text2, ui.Text3}) box->installEventFilter(this);
+    const std::array<platform::TextBox*, 3> fields{ui.Text1, ui.Text2, ui.Text3};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i]->installEventFilter(this);
+        connect(fields[i], &QLineEdit::textEdited, this, [this, i] { edited_[i] = true; });
+    }
 
     resizeTwips(6405, 4920);
     widget.setFixedSize(widget.size());
@@ -238,8 +240,7 @@ void Form17::List1_Click() {
         form->RefreshSchedule();
         form->SelectPreviousPoint();
     }
-    if (!ui_) return;
-    selectedTexts_ = {ui_->Text1->text(), ui_->Text2->text(), ui_->Text3->text()};
+    edited_ = {};
 }
 
 void Form17::setKindHolder(const QString& code) {
@@ -264,7 +265,10 @@ void Form17::Option1_Click(int index) {
     SetTextColor(ui.Option1[static_cast<std::size_t>(index)], QColor(0, 0, 255));
     ui.Label5->setText(QString::fromUtf16(kKindOptions[static_cast<std::size_t>(index)].code));
     // A virgin stage's start is read when its load is reached.
-    if (index == 0) ui.Text2->setText(QStringLiteral("0"));
+    if (index == 0) {
+        ui.Text2->setText(QStringLiteral("0"));
+        edited_[1] = true;
+    }
 }
 
 // --- Activation and the commands -----------------------------------------------
@@ -336,15 +340,15 @@ void Form17::Command2_Click() {
     EditedFields fields;
     std::vector<platform::TextBox*> edited;
     const bool last = s >= record.stages.PointCount - 1;
-    if (ui.Text1->text() != selectedTexts_[0] && !last) {
+    if (edited_[0] && !last) {
         fields.elapsed = ui.Text1->text();
         edited.push_back(ui.Text1);
     }
-    if (ui.Text2->text() != selectedTexts_[1]) {
+    if (edited_[1]) {
         fields.hold = ui.Text2->text();
         edited.push_back(ui.Text2);
     }
-    if (ui.Text3->text() != selectedTexts_[2]) {
+    if (edited_[2]) {
         fields.load = ui.Text3->text();
         edited.push_back(ui.Text3);
     }

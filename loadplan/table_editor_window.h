@@ -10,12 +10,11 @@
 
 #include "app/shell/shell.h"
 
-class QListWidget;
-
 namespace platform {
 class CommandButton;
 class Frame;
 class Label;
+class ListBox;
 class OptionButton;
 class TextBox;
 }  // namespace platform
@@ -68,7 +67,7 @@ private:
     app::Shell& shell_;
 
     struct Controls {
-        QListWidget* List1 = nullptr;
+        platform::ListBox* List1 = nullptr;
         platform::Frame* Frame1 = nullptr;
         platform::TextBox* Text1 = nullptr;  // elapsed time
         platform::TextBox* Text2 = nullptr;  // holding time
@@ -88,9 +87,9 @@ private:
         platform::CommandButton* Command7 = nullptr;  // → RetimePlanTable
     };
     std::unique_ptr<Controls> ui_;
-    // The field texts the last selection left: a field still holding its
-    // text counts as not edited.
-    std::array<QString, 3> selectedTexts_;
+    // Which of Text1, Text2 and Text3 were typed into (or reset by the
+    // 「新規荷重START」 option) since the last selection.
+    std::array<bool, 3> edited_{};
 };
 
 }  // namespace loadplan
