@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "loadplan/editor_controls.h"
 #include "loadplan/plan_text.h"
 #include "loadplan/plan_window.h"
+#include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/topmost.h"
@@ -20,34 +22,11 @@ namespace {
 
 const QString kFace = QStringLiteral("ＭＳ Ｐゴシック");
 
-void SetTextColor(QWidget* control, const QColor& color) {
-    QPalette colors = control->palette();
-    colors.setColor(QPalette::WindowText, color);
-    colors.setColor(QPalette::ButtonText, color);
-    control->setPalette(colors);
-}
-
-void SetBackColor(QWidget* control, const QColor& color) {
-    QPalette colors = control->palette();
-    colors.setColor(QPalette::Window, color);
-    control->setPalette(colors);
-    control->setAutoFillBackground(true);
-}
-
-platform::Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                           int width, int height) {
-    auto* label = new platform::Label(caption, parent);
-    PlaceTwips(label, left, top, width, height);
-    platform::NameControl(label, name);
-    return label;
-}
-
-platform::CommandButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left,
+// A button in the editor's face, at its size and weight.
+platform::CommandButton* EditorButton(QWidget* parent, const QString& name, const QString& caption, int left,
                                     int top, int width, int height, double points = 9, bool bold = false) {
-    auto* button = new platform::CommandButton(caption, parent);
+    auto* button = platform::MakeButton(parent, name, caption, left, top, width, height);
     button->setFont(platform::MakeFont(kFace, points, bold));
-    PlaceTwips(button, left, top, width, height);
-    platform::NameControl(button, name);
     return button;
 }
 
@@ -92,16 +71,16 @@ void Form5::build(QWidget& widget) {
     buildInsertion(*ui.Frame1);
     buildPanel(*ui.Frame1);
 
-    ui.Command2 = MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("現在位置を削除"), 60, 2880, 1515, 315);
-    auto* note = MakeLabel(&widget, QStringLiteral("Label4"),
+    ui.Command2 = EditorButton(&widget, QStringLiteral("Command2"), QStringLiteral("現在位置を削除"), 60, 2880, 1515, 315);
+    auto* note = platform::MakeLabel(&widget, QStringLiteral("Label4"),
                            QStringLiteral("(注) ポイント種別が異なる場合は、追加後にポイントの種別を必ず変更して下さい。"),
                            1620, 2880, 2895, 555);
     note->setFont(platform::MakeFont(kFace, 8.25));
     note->setWordWrap(true);
     SetTextColor(note, QColor(255, 0, 0));
-    ui.Command6 = MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("数値表で編集する"), 4590, 2940,
+    ui.Command6 = EditorButton(&widget, QStringLiteral("Command6"), QStringLiteral("数値表で編集する"), 4590, 2940,
                              2145, 465, 11.25, true);
-    ui.Command3 = MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("戻る"), 6900, 3000, 885, 345);
+    ui.Command3 = EditorButton(&widget, QStringLiteral("Command3"), QStringLiteral("戻る"), 6900, 3000, 885, 345);
     buildCurrentPoint(widget);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
@@ -134,7 +113,7 @@ void Form5::buildKinds(QWidget& frame) {
         ui.Option1[k] = option;
     }
     ui.Option1[0]->setChecked(true);
-    ui.Command4 = MakeButton(ui.Frame3, QStringLiteral("Command4"), QStringLiteral("現在位置の種別変更"), 5340, 480,
+    ui.Command4 = EditorButton(ui.Frame3, QStringLiteral("Command4"), QStringLiteral("現在位置の種別変更"), 5340, 480,
                              2115, 435, 9, true);
 }
 
@@ -147,7 +126,7 @@ void Form5::buildInsertion(QWidget& frame) {
     ui.Shape1->setLineWidth(3);
     SetTextColor(ui.Shape1, QColor(255, 0, 0));
     PlaceTwips(ui.Shape1, 330, 1530, 3645, 405);
-    auto* loadCaption = MakeLabel(&frame, QStringLiteral("Label1(0)"),
+    auto* loadCaption = platform::MakeLabel(&frame, QStringLiteral("Label1(0)"),
                                   QStringLiteral("現在位置の直後に追加する荷重："), 450, 1620, 2595, 255);
     loadCaption->setAlignment(Qt::AlignCenter);
     const auto makeBox = [&](const QString& name, int left, int top, int width, int height) {
@@ -159,19 +138,19 @@ void Form5::buildInsertion(QWidget& frame) {
         return box;
     };
     ui.Text1 = makeBox(QStringLiteral("Text1"), 3030, 1590, 795, 255);
-    ui.Command1 = MakeButton(&frame, QStringLiteral("Command1"), QStringLiteral("追加実行"), 4800, 1680, 2655, 435,
+    ui.Command1 = EditorButton(&frame, QStringLiteral("Command1"), QStringLiteral("追加実行"), 4800, 1680, 2655, 435,
                              9, true);
-    auto* holdCaption = MakeLabel(&frame, QStringLiteral("Label1(1)"),
+    auto* holdCaption = platform::MakeLabel(&frame, QStringLiteral("Label1(1)"),
                                   QStringLiteral("追加する荷重で保持する時間（分後）"), 120, 2010, 2835, 255);
     for (int n = 0; n < kHoldingTimeBoxes; ++n)
         ui.Text2[static_cast<std::size_t>(n)] = makeBox(Indexed("Text2", n), 120 + 360 * n, 2220, 375, 270);
     // Design text of the first holding time: 0 and a line break.
     ui.Text2[0]->setText(QStringLiteral("0\r\n"));
-    ui.Command5[1] = MakeButton(&frame, QStringLiteral("Command5(1)"), QStringLiteral("▲"), 4920, 2280, 495, 375);
-    auto* move = MakeLabel(&frame, QStringLiteral("Label3"), QStringLiteral("追加位置移動"), 5580, 2400, 1155, 255);
+    ui.Command5[1] = EditorButton(&frame, QStringLiteral("Command5(1)"), QStringLiteral("▲"), 4920, 2280, 495, 375);
+    auto* move = platform::MakeLabel(&frame, QStringLiteral("Label3"), QStringLiteral("追加位置移動"), 5580, 2400, 1155, 255);
     move->setAlignment(Qt::AlignCenter);
-    ui.Command5[0] = MakeButton(&frame, QStringLiteral("Command5(0)"), QStringLiteral("▼"), 6840, 2280, 495, 375);
-    auto* hint = MakeLabel(&frame, QStringLiteral("Label1(6)"),
+    ui.Command5[0] = EditorButton(&frame, QStringLiteral("Command5(0)"), QStringLiteral("▼"), 6840, 2280, 495, 375);
+    auto* hint = platform::MakeLabel(&frame, QStringLiteral("Label1(6)"),
                            QStringLiteral("※新たに荷重段階を設定する場合、必ず始めは、０ を入力。"), 120, 2520, 4335,
                            255);
     hint->setFont(platform::MakeFont(kFace, 8.25));
@@ -191,20 +170,20 @@ void Form5::buildPanel(QWidget& frame) {
     ui.Frame4->setCaptionColor(white);
     PlaceTwips(ui.Frame4, 120, 90, 7515, 2655);
     platform::NameControl(ui.Frame4, QStringLiteral("Frame4"));
-    auto* advice = MakeLabel(
+    auto* advice = platform::MakeLabel(
         ui.Frame4, QStringLiteral("Label6"),
         QStringLiteral("※新たに、荷重段階（新規荷重）を追加する場合、ポイント種別をチェックして下さい。"), 240, 240,
         7125, 255);
     advice->setFont(platform::MakeFont(kFace, 9, true));
     SetTextColor(advice, white);
-    ui.Label5 = MakeLabel(ui.Frame4, QStringLiteral("Label5"), QString(), 180, 990, 7155, 315);
+    ui.Label5 = platform::MakeLabel(ui.Frame4, QStringLiteral("Label5"), QString(), 180, 990, 7155, 315);
     ui.Label5->setFont(platform::MakeFont(kFace, 12, true));
     ui.Label5->setAlignment(Qt::AlignCenter);
     SetTextColor(ui.Label5, white);
-    ui.Command9 = MakeButton(ui.Frame4, QStringLiteral("Command9"), QStringLiteral("O　K"), 2880, 1650, 1755, 435,
+    ui.Command9 = EditorButton(ui.Frame4, QStringLiteral("Command9"), QStringLiteral("O　K"), 2880, 1650, 1755, 435,
                              9, true);
     ui.Command10 =
-        MakeButton(ui.Frame4, QStringLiteral("Command10"), QStringLiteral("キャンセル"), 5580, 1710, 1155, 315);
+        EditorButton(ui.Frame4, QStringLiteral("Command10"), QStringLiteral("キャンセル"), 5580, 1710, 1155, 315);
     // The panel covers the kind group and the insertion inputs when shown.
     ui.Frame4->raise();
     ui.Frame4->hide();
@@ -229,9 +208,9 @@ void Form5::buildCurrentPoint(QWidget& widget) {
                                {0, 3, u"経過時間", 6000, 855, 6840, 795}};
     for (const auto& pair : pairs) {
         const QString caption = QString::fromUtf16(pair.caption);
-        auto* name = MakeLabel(ui.Frame2, Indexed("Label1", pair.captionIndex), caption, pair.captionLeft, 240,
+        auto* name = platform::MakeLabel(ui.Frame2, Indexed("Label1", pair.captionIndex), caption, pair.captionLeft, 240,
                                pair.captionWidth, 255);
-        auto* value = MakeLabel(ui.Frame2, Indexed("Label2", pair.index),
+        auto* value = platform::MakeLabel(ui.Frame2, Indexed("Label2", pair.index),
                                 pair.index == 3 ? QStringLiteral("新規荷重START") : QString(), pair.valueLeft, 240,
                                 pair.valueWidth, 255);
         platform::NameControl(value, Indexed("Label2", pair.index), caption);

@@ -14,7 +14,7 @@ namespace loadplan::testing {
 class EditorTest : public PlanWindowTest {
 protected:
     // Opens the plan window on these points.
-    void openOn(std::initializer_list<Point> points) {
+    void openOn(const std::vector<Point>& points) {
         auto& record = shell->record();
         record.plan.LevelLoads[0].store(u"10");
         record.plan.LevelLoads[1].store(u"30");
@@ -29,16 +29,6 @@ protected:
         ASSERT_EQ(box(u"Text16(0)"_s)->text(), u"10"_s);
         ASSERT_EQ(box(u"Text16(1)"_s)->text(), u"20"_s);
         ASSERT_EQ(table().PointCount, static_cast<int>(points.size()));
-    }
-    // Points 0 to 6 at loads 10, 10, 10, 30, 30, 30, 10.
-    void openOnSevenPoints() {
-        openOn({{u"10", u"0", u"SJS", u"0"},
-                {u"10", u"1", u"SJM", u"1"},
-                {u"10", u"5", u"SJE", u"5"},
-                {u"30", u"7", u"SJS", u"0"},
-                {u"30", u"8", u"SJM", u"1"},
-                {u"30", u"12", u"SJE", u"5"},
-                {u"10", u"13", u"DWP", u"0"}});
     }
     // Makes `point` the plan window's current point as its spin button does.
     void selectPoint(int point) {

@@ -11,9 +11,14 @@ namespace {
 
 class PointEditorTest : public EditorTest {
 protected:
-    void SetUp() override { openOnSevenPoints(); }
+    void SetUp() override { openOn(SevenPoints()); }
     platform::OptionButton* kindOption(int k) { return editor<platform::OptionButton>(u"Option1(%1)"_s.arg(k)); }
     bool panelShown() { return editor<QWidget>(u"Frame4"_s)->isVisible(); }
+    // 「追加実行」, then 「O　K」 on the panel.
+    void addAndConfirm() {
+        click(editorButton(u"Command1"_s));
+        click(editorButton(u"Command9"_s));
+    }
     // Types the load and the holding times, moving on with Enter.
     void typeInsertion(const QString& load, std::initializer_list<const char16_t*> holds) {
         replace(editorBox(u"Text1"_s), load);
@@ -97,8 +102,7 @@ TEST_F(PointEditorTest, InsertsAStageAfterTheCurrentPoint) {
     openPointEditor();
     typeInsertion(u"20"_s, {u"0", u"1", u"5"});
     click(kindOption(2));  // 「その他新規荷重」
-    click(editorButton(u"Command1"_s));
-    click(editorButton(u"Command9"_s));
+    addAndConfirm();
     EXPECT_FALSE(panelShown());
     EXPECT_EQ(table().PointCount, 10);
     EXPECT_EQ(table().CurrentPoint, 5);
@@ -126,16 +130,14 @@ TEST_F(PointEditorTest, ARefusedInsertionKeepsThePanel) {
     // No holding time.
     replace(editorBox(u"Text1"_s), u"20"_s);
     replace(editorBox(u"Text2(0)"_s), QString());
-    click(editorButton(u"Command1"_s));
-    click(editorButton(u"Command9"_s));
+    addAndConfirm();
     EXPECT_TRUE(panelShown());
     EXPECT_EQ(RowsOf(table(), 12), before);
     // No loading speed for the change of load.
     click(editorButton(u"Command10"_s));
     replace(editorBox(u"Text2(0)"_s), u"0"_s);
     replace(box(u"Text16(0)"_s), QString());
-    click(editorButton(u"Command1"_s));
-    click(editorButton(u"Command9"_s));
+    addAndConfirm();
     EXPECT_TRUE(panelShown());
     EXPECT_EQ(RowsOf(table(), 12), before);
     EXPECT_EQ(table().MaxLoad, 30.0f);
@@ -144,8 +146,7 @@ TEST_F(PointEditorTest, ARefusedInsertionKeepsThePanel) {
     replace(box(u"Text16(0)"_s), u"10"_s);
     click(editorButton(u"Command10"_s));
     replace(editorBox(u"Text1"_s), u"123456789"_s);
-    click(editorButton(u"Command1"_s));
-    click(editorButton(u"Command9"_s));
+    addAndConfirm();
     EXPECT_EQ(beeper.count, 1);
     EXPECT_FALSE(panelShown());
     EXPECT_EQ(shell->window(WindowId::Form5).widget()->focusWidget(), editorBox(u"Text1"_s));

@@ -11,12 +11,6 @@
 namespace loadplan::testing {
 namespace {
 
-std::vector<QString> Texts(std::initializer_list<const char16_t*> texts) {
-    std::vector<QString> out;
-    for (const auto* t : texts) out.push_back(QString::fromUtf16(t));
-    return out;
-}
-
 std::vector<QString> Kinds(const record::LoadStageTable& table, int from, int to) {
     std::vector<QString> kinds;
     for (int i = from; i <= to; ++i) kinds.push_back(Trimmed(table.PointKind[static_cast<std::size_t>(i)]));
@@ -71,15 +65,8 @@ TEST(RetimePlanTable, LaysTheTimesOutAgain) {
 
 // --- The point editor's insertion ------------------------------------------------
 
-// Points 0 to 6 at loads 10, 10, 10, 30, 30, 30, 10 (speeds 10 and 20).
 std::unique_ptr<record::LoadStageTable> SevenPointPlan() {
-    auto table = TableOf({{u"10", u"0", u"SJS", u"0"},
-                          {u"10", u"1", u"SJM", u"1"},
-                          {u"10", u"5", u"SJE", u"5"},
-                          {u"30", u"7", u"SJS", u"0"},
-                          {u"30", u"8", u"SJM", u"1"},
-                          {u"30", u"12", u"SJE", u"5"},
-                          {u"10", u"13", u"DWP", u"0"}});
+    auto table = TableOf(SevenPoints());
     const char16_t* steps[] = {u"0", u"1", u"4", u"0", u"1", u"4", u"0"};
     for (std::size_t i = 0; i < 7; ++i) table->PointTimeStep[i].store(std::u16string_view(steps[i]));
     table->MaxLoad = 30;
@@ -291,15 +278,8 @@ TEST(PlanListLine, ColumnsByMagnitude) {
     EXPECT_FALSE(FieldsOfListLine(u"no separators"_s).elapsed.has_value());
 }
 
-// Points 0 to 6 at loads 0, 0, 0, 0, 50, 50, 50 (speeds 10 and 20).
 std::unique_ptr<record::LoadStageTable> TablePlan() {
-    return TableOf({{u"0", u"0", u"SJS", u"0"},
-                    {u"0", u"1", u"SJM", u"1"},
-                    {u"0", u"2", u"SJM", u"2"},
-                    {u"0", u"5", u"SJE", u"5"},
-                    {u"50", u"10", u"SJS", u"0"},
-                    {u"50", u"11", u"SJM", u"1"},
-                    {u"50", u"15", u"SJE", u"5"}});
+    return TableOf(TwoStagePoints());
 }
 
 TEST(ChangeTablePoint, EditedFieldsMoveThePoints) {

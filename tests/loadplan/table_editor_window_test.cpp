@@ -10,16 +10,7 @@ namespace {
 
 class TableEditorTest : public EditorTest {
 protected:
-    // Points 0 to 6 at loads 0, 0, 0, 0, 50, 50, 50.
-    void SetUp() override {
-        openOn({{u"0", u"0", u"SJS", u"0"},
-                {u"0", u"1", u"SJM", u"1"},
-                {u"0", u"2", u"SJM", u"2"},
-                {u"0", u"5", u"SJE", u"5"},
-                {u"50", u"10", u"SJS", u"0"},
-                {u"50", u"11", u"SJM", u"1"},
-                {u"50", u"15", u"SJE", u"5"}});
-    }
+    void SetUp() override { openOn(TwoStagePoints()); }
     platform::OptionButton* kindOption(int k) {
         return tableEditor<platform::OptionButton>(u"Option1(%1)"_s.arg(k));
     }
@@ -31,11 +22,6 @@ protected:
         QTest::keyClick(box, Qt::Key_Return);
     }
     std::vector<QString> times(int count) { return ElapsedTimes(table(), count); }
-    static std::vector<QString> Times(std::initializer_list<const char16_t*> texts) {
-        std::vector<QString> out;
-        for (const auto* t : texts) out.push_back(QString::fromUtf16(t));
-        return out;
-    }
 };
 
 TEST_F(TableEditorTest, ListsThePlanAndFollowsThePlanWindow) {
@@ -108,7 +94,7 @@ TEST_F(TableEditorTest, ChangingAPoint) {
     typeField(2, u"6"_s);
     EXPECT_EQ(shell->window(WindowId::Form17).widget()->focusWidget(), tableButton(u"Command2"_s));
     click(tableButton(u"Command2"_s));
-    EXPECT_EQ(times(7), Times({u"0", u"1", u"2", u"6", u"11", u"12", u"16"}));
+    EXPECT_EQ(times(7), Texts({u"0", u"1", u"2", u"6", u"11", u"12", u"16"}));
     EXPECT_EQ(list()->currentRow(), 3);
     EXPECT_EQ(table().CurrentPoint, 3);
     EXPECT_EQ(lines()[6], u"    16.00｜     5｜    50.0｜新規  END ｜"_s);
@@ -118,7 +104,7 @@ TEST_F(TableEditorTest, ChangingAPoint) {
     clickLine(4);
     typeField(3, u"60"_s);
     click(tableButton(u"Command2"_s));
-    EXPECT_EQ(times(7), Times({u"0", u"1", u"2", u"6", u"12", u"13", u"17"}));
+    EXPECT_EQ(times(7), Texts({u"0", u"1", u"2", u"6", u"12", u"13", u"17"}));
     EXPECT_EQ(Trimmed(table().PointLoad[4]), u"60"_s);
     EXPECT_EQ(shell->record().plan.PlanEdited, 1);
     EXPECT_EQ(form().planState().SuppressRebuild, -1);
@@ -145,7 +131,7 @@ TEST_F(TableEditorTest, InsertingAndDeletingPoints) {
     typeField(2, u"3"_s);
     click(tableButton(u"Command3"_s));
     EXPECT_EQ(table().PointCount, 8);
-    EXPECT_EQ(times(8), Times({u"0", u"1", u"2", u"3", u"5", u"10", u"11", u"15"}));
+    EXPECT_EQ(times(8), Texts({u"0", u"1", u"2", u"3", u"5", u"10", u"11", u"15"}));
     EXPECT_EQ(lines().size(), 8);
     EXPECT_EQ(list()->currentRow(), 3);
     EXPECT_EQ(table().CurrentPoint, 3);
@@ -154,7 +140,7 @@ TEST_F(TableEditorTest, InsertingAndDeletingPoints) {
     // Deleting the new point: the one before becomes selected and current.
     click(tableButton(u"Command4"_s));
     EXPECT_EQ(table().PointCount, 7);
-    EXPECT_EQ(times(7), Times({u"0", u"1", u"2", u"5", u"10", u"11", u"15"}));
+    EXPECT_EQ(times(7), Texts({u"0", u"1", u"2", u"5", u"10", u"11", u"15"}));
     EXPECT_EQ(list()->currentRow(), 2);
     EXPECT_EQ(table().CurrentPoint, 2);
 
