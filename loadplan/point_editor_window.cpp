@@ -24,7 +24,7 @@ const QString kFace = QStringLiteral("ＭＳ Ｐゴシック");
 
 // A button in the editor's face, at its size and weight.
 platform::CommandButton* EditorButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                                    int top, int width, int height, double points = 9, bool bold = false) {
+                                      int top, int width, int height, double points = 9, bool bold = false) {
     auto* button = platform::MakeButton(parent, name, caption, left, top, width, height);
     button->setFont(platform::MakeFont(kFace, points, bold));
     return button;
@@ -35,16 +35,15 @@ QString Indexed(const char* array, int index) {
 }
 
 // The options' text colours, in option order.
-const QColor kKindColors[8] = {QColor(0, 0, 255),  QColor(255, 0, 0),  QColor(0, 128, 0),
-                               QColor(0, 128, 0),  QColor(0, 128, 0),  QColor(64, 64, 64),
-                               QColor(192, 0, 192), QColor(0, 128, 0)};
+const QColor kKindColors[8] = {QColor(0, 0, 255), QColor(255, 0, 0),  QColor(0, 128, 0),   QColor(0, 128, 0),
+                               QColor(0, 128, 0), QColor(64, 64, 64), QColor(192, 0, 192), QColor(0, 128, 0)};
 
 // The options' places in their three rows: option, left, top, width.
 struct OptionPlace {
     int option, left, top, width;
 };
 constexpr OptionPlace kOptionPlaces[8] = {
-    {0, 120, 240, 1815}, {2, 1980, 240, 1755}, {1, 3780, 240, 1515}, {5, 120, 600, 1815},
+    {0, 120, 240, 1815},  {2, 1980, 240, 1755}, {1, 3780, 240, 1515}, {5, 120, 600, 1815},
     {7, 1980, 600, 1695}, {6, 3780, 600, 1515}, {3, 120, 960, 1275},  {4, 1980, 960, 1215},
 };
 
@@ -71,16 +70,19 @@ void Form5::build(QWidget& widget) {
     buildInsertion(*ui.Frame1);
     buildPanel(*ui.Frame1);
 
-    ui.Command2 = EditorButton(&widget, QStringLiteral("Command2"), QStringLiteral("現在位置を削除"), 60, 2880, 1515, 315);
-    auto* note = platform::MakeLabel(&widget, QStringLiteral("Label4"),
-                           QStringLiteral("(注) ポイント種別が異なる場合は、追加後にポイントの種別を必ず変更して下さい。"),
-                           1620, 2880, 2895, 555);
+    ui.Command2 = EditorButton(&widget, QStringLiteral("Command2"), QStringLiteral("現在位置を削除"), 60,
+                               2880, 1515, 315);
+    auto* note = platform::MakeLabel(
+        &widget, QStringLiteral("Label4"),
+        QStringLiteral("(注) ポイント種別が異なる場合は、追加後にポイントの種別を必ず変更して下さい。"), 1620,
+        2880, 2895, 555);
     note->setFont(platform::MakeFont(kFace, 8.25));
     note->setWordWrap(true);
     SetTextColor(note, QColor(255, 0, 0));
-    ui.Command6 = EditorButton(&widget, QStringLiteral("Command6"), QStringLiteral("数値表で編集する"), 4590, 2940,
-                             2145, 465, 11.25, true);
-    ui.Command3 = EditorButton(&widget, QStringLiteral("Command3"), QStringLiteral("戻る"), 6900, 3000, 885, 345);
+    ui.Command6 = EditorButton(&widget, QStringLiteral("Command6"), QStringLiteral("数値表で編集する"), 4590,
+                               2940, 2145, 465, 11.25, true);
+    ui.Command3 =
+        EditorButton(&widget, QStringLiteral("Command3"), QStringLiteral("戻る"), 6900, 3000, 885, 345);
     buildCurrentPoint(widget);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
@@ -113,8 +115,8 @@ void Form5::buildKinds(QWidget& frame) {
         ui.Option1[k] = option;
     }
     ui.Option1[0]->setChecked(true);
-    ui.Command4 = EditorButton(ui.Frame3, QStringLiteral("Command4"), QStringLiteral("現在位置の種別変更"), 5340, 480,
-                             2115, 435, 9, true);
+    ui.Command4 = EditorButton(ui.Frame3, QStringLiteral("Command4"), QStringLiteral("現在位置の種別変更"),
+                               5340, 480, 2115, 435, 9, true);
 }
 
 void Form5::buildInsertion(QWidget& frame) {
@@ -126,8 +128,9 @@ void Form5::buildInsertion(QWidget& frame) {
     ui.Shape1->setLineWidth(3);
     SetTextColor(ui.Shape1, QColor(255, 0, 0));
     PlaceTwips(ui.Shape1, 330, 1530, 3645, 405);
-    auto* loadCaption = platform::MakeLabel(&frame, QStringLiteral("Label1(0)"),
-                                  QStringLiteral("現在位置の直後に追加する荷重："), 450, 1620, 2595, 255);
+    auto* loadCaption =
+        platform::MakeLabel(&frame, QStringLiteral("Label1(0)"),
+                            QStringLiteral("現在位置の直後に追加する荷重："), 450, 1620, 2595, 255);
     loadCaption->setAlignment(Qt::AlignCenter);
     const auto makeBox = [&](const QString& name, int left, int top, int width, int height) {
         auto* box = new platform::TextBox(&frame);
@@ -138,21 +141,25 @@ void Form5::buildInsertion(QWidget& frame) {
         return box;
     };
     ui.Text1 = makeBox(QStringLiteral("Text1"), 3030, 1590, 795, 255);
-    ui.Command1 = EditorButton(&frame, QStringLiteral("Command1"), QStringLiteral("追加実行"), 4800, 1680, 2655, 435,
-                             9, true);
-    auto* holdCaption = platform::MakeLabel(&frame, QStringLiteral("Label1(1)"),
-                                  QStringLiteral("追加する荷重で保持する時間（分後）"), 120, 2010, 2835, 255);
+    ui.Command1 = EditorButton(&frame, QStringLiteral("Command1"), QStringLiteral("追加実行"), 4800, 1680,
+                               2655, 435, 9, true);
+    auto* holdCaption =
+        platform::MakeLabel(&frame, QStringLiteral("Label1(1)"),
+                            QStringLiteral("追加する荷重で保持する時間（分後）"), 120, 2010, 2835, 255);
     for (int n = 0; n < kHoldingTimeBoxes; ++n)
         ui.Text2[static_cast<std::size_t>(n)] = makeBox(Indexed("Text2", n), 120 + 360 * n, 2220, 375, 270);
     // Design text of the first holding time: 0 and a line break.
     ui.Text2[0]->setText(QStringLiteral("0\r\n"));
-    ui.Command5[1] = EditorButton(&frame, QStringLiteral("Command5(1)"), QStringLiteral("▲"), 4920, 2280, 495, 375);
-    auto* move = platform::MakeLabel(&frame, QStringLiteral("Label3"), QStringLiteral("追加位置移動"), 5580, 2400, 1155, 255);
+    ui.Command5[1] =
+        EditorButton(&frame, QStringLiteral("Command5(1)"), QStringLiteral("▲"), 4920, 2280, 495, 375);
+    auto* move = platform::MakeLabel(&frame, QStringLiteral("Label3"), QStringLiteral("追加位置移動"), 5580,
+                                     2400, 1155, 255);
     move->setAlignment(Qt::AlignCenter);
-    ui.Command5[0] = EditorButton(&frame, QStringLiteral("Command5(0)"), QStringLiteral("▼"), 6840, 2280, 495, 375);
+    ui.Command5[0] =
+        EditorButton(&frame, QStringLiteral("Command5(0)"), QStringLiteral("▼"), 6840, 2280, 495, 375);
     auto* hint = platform::MakeLabel(&frame, QStringLiteral("Label1(6)"),
-                           QStringLiteral("※新たに荷重段階を設定する場合、必ず始めは、０ を入力。"), 120, 2520, 4335,
-                           255);
+                                     QStringLiteral("※新たに荷重段階を設定する場合、必ず始めは、０ を入力。"),
+                                     120, 2520, 4335, 255);
     hint->setFont(platform::MakeFont(kFace, 8.25));
     SetTextColor(hint, QColor(192, 0, 0));
     for (auto* label : {loadCaption, holdCaption, move}) {
@@ -172,18 +179,18 @@ void Form5::buildPanel(QWidget& frame) {
     platform::NameControl(ui.Frame4, QStringLiteral("Frame4"));
     auto* advice = platform::MakeLabel(
         ui.Frame4, QStringLiteral("Label6"),
-        QStringLiteral("※新たに、荷重段階（新規荷重）を追加する場合、ポイント種別をチェックして下さい。"), 240, 240,
-        7125, 255);
+        QStringLiteral("※新たに、荷重段階（新規荷重）を追加する場合、ポイント種別をチェックして下さい。"),
+        240, 240, 7125, 255);
     advice->setFont(platform::MakeFont(kFace, 9, true));
     SetTextColor(advice, white);
     ui.Label5 = platform::MakeLabel(ui.Frame4, QStringLiteral("Label5"), QString(), 180, 990, 7155, 315);
     ui.Label5->setFont(platform::MakeFont(kFace, 12, true));
     ui.Label5->setAlignment(Qt::AlignCenter);
     SetTextColor(ui.Label5, white);
-    ui.Command9 = EditorButton(ui.Frame4, QStringLiteral("Command9"), QStringLiteral("O　K"), 2880, 1650, 1755, 435,
-                             9, true);
-    ui.Command10 =
-        EditorButton(ui.Frame4, QStringLiteral("Command10"), QStringLiteral("キャンセル"), 5580, 1710, 1155, 315);
+    ui.Command9 = EditorButton(ui.Frame4, QStringLiteral("Command9"), QStringLiteral("O　K"), 2880, 1650,
+                               1755, 435, 9, true);
+    ui.Command10 = EditorButton(ui.Frame4, QStringLiteral("Command10"), QStringLiteral("キャンセル"), 5580,
+                                1710, 1155, 315);
     // The panel covers the kind group and the insertion inputs when shown.
     ui.Frame4->raise();
     ui.Frame4->hide();
@@ -208,11 +215,11 @@ void Form5::buildCurrentPoint(QWidget& widget) {
                                {0, 3, u"経過時間", 6000, 855, 6840, 795}};
     for (const auto& pair : pairs) {
         const QString caption = QString::fromUtf16(pair.caption);
-        auto* name = platform::MakeLabel(ui.Frame2, Indexed("Label1", pair.captionIndex), caption, pair.captionLeft, 240,
-                               pair.captionWidth, 255);
+        auto* name = platform::MakeLabel(ui.Frame2, Indexed("Label1", pair.captionIndex), caption,
+                                         pair.captionLeft, 240, pair.captionWidth, 255);
         auto* value = platform::MakeLabel(ui.Frame2, Indexed("Label2", pair.index),
-                                pair.index == 3 ? QStringLiteral("新規荷重START") : QString(), pair.valueLeft, 240,
-                                pair.valueWidth, 255);
+                                          pair.index == 3 ? QStringLiteral("新規荷重START") : QString(),
+                                          pair.valueLeft, 240, pair.valueWidth, 255);
         platform::NameControl(value, Indexed("Label2", pair.index), caption);
         SetBackColor(name, QColor(255, 192, 192));
         SetBackColor(value, widget.palette().color(QPalette::Base));
@@ -299,7 +306,8 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
         // The arrows move on as well; the key itself is not dropped.
         if (key == Qt::Key_Right) next->setFocus(Qt::TabFocusReason);
         if (key == Qt::Key_Left) {
-            QWidget* before = n == 0 ? static_cast<QWidget*>(ui.Text1) : ui.Text2[static_cast<std::size_t>(n - 1)];
+            QWidget* before =
+                n == 0 ? static_cast<QWidget*>(ui.Text1) : ui.Text2[static_cast<std::size_t>(n - 1)];
             before->setFocus(Qt::TabFocusReason);
         }
         return false;
@@ -334,7 +342,8 @@ void Form5::Command9_Click() {
     // A typed number that its field cannot hold is refused: the box is shown
     // with the focus to correct it.
     std::vector<platform::TextBox*> typed{ui.Text1};
-    for (int n = 0; n < HoldingTimeCount(insertion); ++n) typed.push_back(ui.Text2[static_cast<std::size_t>(n)]);
+    for (int n = 0; n < HoldingTimeCount(insertion); ++n)
+        typed.push_back(ui.Text2[static_cast<std::size_t>(n)]);
     for (auto* box : typed) {
         if (CutKeepsValue(box->text(), 8)) continue;
         shell_.services().beeper.beep();

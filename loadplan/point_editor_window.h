@@ -36,14 +36,14 @@ public:
     void setCurrentPointLabel(int index, const QString& text);
     QString currentPointLabel(int index) const;
 
-    void Command1_Click();            // 「追加実行」 → the confirmation panel
-    void Command10_Click();           // 「キャンセル」 → panel hidden
-    void Command9_Click();            // 「O　K」 → insertion after the current point
-    void Command2_Click();            // 「現在位置を削除」 → the plan window's point deletion
-    void Command4_Click();            // 「現在位置の種別変更」 → kind change (also run by the insertion)
-    void Command5_Click(int index);   // 0 「▼」 next point, 1 「▲」 previous point
-    void Command6_Click();            // 「数値表で編集する」 → unlinked, closed, table editor
-    void Command3_Click();            // 「戻る」 → unlinked, closed, plan window shown
+    void Command1_Click();   // 「追加実行」 → the confirmation panel
+    void Command10_Click();  // 「キャンセル」 → panel hidden
+    void Command9_Click();   // 「O　K」 → insertion after the current point
+    void Command2_Click();   // 「現在位置を削除」 → the plan window's point deletion
+    void Command4_Click();   // 「現在位置の種別変更」 → kind change (also run by the insertion)
+    void Command5_Click(int index);  // 0 「▼」 next point, 1 「▲」 previous point
+    void Command6_Click();           // 「数値表で編集する」 → unlinked, closed, table editor
+    void Command3_Click();           // 「戻る」 → unlinked, closed, plan window shown
 
 protected:
     void build(QWidget& widget) override;
@@ -75,19 +75,19 @@ private:
         std::array<platform::OptionButton*, 8> Option1{};
         platform::CommandButton* Command4 = nullptr;  // 「現在位置の種別変更」
         QFrame* Shape1 = nullptr;
-        platform::TextBox* Text1 = nullptr;  // load to insert
-        platform::CommandButton* Command1 = nullptr;  // 「追加実行」
+        platform::TextBox* Text1 = nullptr;                         // load to insert
+        platform::CommandButton* Command1 = nullptr;                // 「追加実行」
         std::array<platform::TextBox*, kHoldingTimeBoxes> Text2{};  // holding times
-        std::array<platform::CommandButton*, 2> Command5{};          // 「▼」, 「▲」
-        platform::Frame* Frame4 = nullptr;  // 「追加確認」
-        platform::Label* Label5 = nullptr;  // confirmation message
-        platform::CommandButton* Command9 = nullptr;   // 「O　K」
-        platform::CommandButton* Command10 = nullptr;  // 「キャンセル」
-        platform::CommandButton* Command2 = nullptr;   // 「現在位置を削除」
-        platform::CommandButton* Command6 = nullptr;   // 「数値表で編集する」
-        platform::CommandButton* Command3 = nullptr;   // 「戻る」
-        platform::Frame* Frame2 = nullptr;             // 「現在選択中のポイント位置情報」
-        std::array<platform::Label*, 4> Label2{};      // CurrentPointLabels
+        std::array<platform::CommandButton*, 2> Command5{};         // 「▼」, 「▲」
+        platform::Frame* Frame4 = nullptr;                          // 「追加確認」
+        platform::Label* Label5 = nullptr;                          // confirmation message
+        platform::CommandButton* Command9 = nullptr;                // 「O　K」
+        platform::CommandButton* Command10 = nullptr;               // 「キャンセル」
+        platform::CommandButton* Command2 = nullptr;                // 「現在位置を削除」
+        platform::CommandButton* Command6 = nullptr;                // 「数値表で編集する」
+        platform::CommandButton* Command3 = nullptr;                // 「戻る」
+        platform::Frame* Frame2 = nullptr;         // 「現在選択中のポイント位置情報」
+        std::array<platform::Label*, 4> Label2{};  // CurrentPointLabels
     };
     std::unique_ptr<Controls> ui_;
 };

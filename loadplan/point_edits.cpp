@@ -163,7 +163,8 @@ InsertResult InsertPoints(LoadStageTable& table, std::int16_t& planEdited, LoadP
         StoreNumber(table.PointElapsedTime[At(r)], E(table, r - 1) + LeadingNumber(steps[At(i)]));
         const char16_t* code = chosen.code;
         if (chosen.virgin)
-            code = i == 0 ? kind::kVirginStart : (n >= 2 && i == n - 1 ? kind::kVirginEnd : kind::kVirginMiddle);
+            code =
+                i == 0 ? kind::kVirginStart : (n >= 2 && i == n - 1 ? kind::kVirginEnd : kind::kVirginMiddle);
         table.PointKind[At(r)].store(std::u16string_view(code));
         if (i == 0)
             table.PointTimeStep[At(r)].store(u"0");
@@ -185,7 +186,8 @@ InsertResult InsertPoints(LoadStageTable& table, std::int16_t& planEdited, LoadP
 QString PlanListLine(const LoadStageTable& table, int row) {
     const QString bar = QStringLiteral("｜");
     const auto kindOption = KindOptionOf(Trimmed(table.PointKind[At(row)]));
-    const QString label = kindOption ? QString::fromUtf16(kKindOptions[At(*kindOption)].listLabel) : QString();
+    const QString label =
+        kindOption ? QString::fromUtf16(kKindOptions[At(*kindOption)].listLabel) : QString();
     return Column(E(table, row), 5, ".00") + bar + Column(H(table, row), 3, "") + bar +
            Column(L(table, row), 5, ".0") + bar + label + bar;
 }
@@ -248,7 +250,8 @@ bool ChangeTablePoint(LoadStageTable& table, std::int16_t& planEdited, LoadPlanS
 }
 
 bool InsertTablePoint(LoadStageTable& table, std::int16_t& planEdited, int s, const QString& elapsed,
-                      const QString& hold, const QString& load, const QString& kind, double vUp, double vDown) {
+                      const QString& hold, const QString& load, const QString& kind, double vUp,
+                      double vDown) {
     if (!IsListedPoint(table, s) || table.PointCount >= kMostPoints) return false;
     const int n = table.PointCount;
     planEdited = 1;

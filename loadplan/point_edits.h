@@ -119,9 +119,9 @@ bool ChangeTablePoint(record::LoadStageTable& table, std::int16_t& planEdited, L
 // Inserts a point with the typed texts and the kind as they stand after
 // point `row` and re-times the plan. False, and nothing changes, when `row`
 // is no point of the plan or the plan holds 1,000 points already.
-bool InsertTablePoint(record::LoadStageTable& table, std::int16_t& planEdited, int row, const QString& elapsed,
-                      const QString& hold, const QString& load, const QString& kind, double loadingSpeed,
-                      double unloadingSpeed);
+bool InsertTablePoint(record::LoadStageTable& table, std::int16_t& planEdited, int row,
+                      const QString& elapsed, const QString& hold, const QString& load, const QString& kind,
+                      double loadingSpeed, double unloadingSpeed);
 
 // Deletes point `row` as the plan window's deletion does and re-times the
 // plan with RetimePlanTable.

@@ -45,8 +45,8 @@ void Form17::build(QWidget& widget) {
     const int headings[4][2] = {{150, 810}, {1140, 540}, {1860, 720}, {2760, 1080}};
     const char16_t* captions[4] = {u"経過時間", u"保  持", u"荷   重", u"ポイント種別"};
     for (int i = 0; i < 4; ++i)
-        platform::MakeLabel(&widget, QStringLiteral("Label4(%1)").arg(i + 4), QString::fromUtf16(captions[i]), headings[i][0],
-                  120, headings[i][1], 225);
+        platform::MakeLabel(&widget, QStringLiteral("Label4(%1)").arg(i + 4), QString::fromUtf16(captions[i]),
+                            headings[i][0], 120, headings[i][1], 225);
     ui.List1 = new platform::ListBox(&widget);
     ui.List1->setFont(platform::MakeFont(QStringLiteral("ＭＳ ゴシック"), 9));
     PlaceTwips(ui.List1, 120, 360, 4020, 3900);
@@ -87,8 +87,8 @@ void Form17::buildFields(QWidget& widget) {
     std::array<platform::TextBox*, 3> boxes{};
     for (int i = 0; i < 3; ++i) {
         const int top = 180 + 345 * i;
-        platform::MakeLabel(ui.Frame1, QStringLiteral("Label3(%1)").arg(i), QString::fromUtf16(captions[i]), 90, top + 30,
-                  900, 225);
+        platform::MakeLabel(ui.Frame1, QStringLiteral("Label3(%1)").arg(i), QString::fromUtf16(captions[i]),
+                            90, top + 30, 900, 225);
         auto* box = new platform::TextBox(ui.Frame1);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceTwips(box, 1020, top, 990, 285);
@@ -112,31 +112,39 @@ void Form17::buildFields(QWidget& widget) {
         ui.Option1[k] = option;
     }
     ui.Option1[0]->setChecked(true);
-    ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("上記内容に変更"), 4260, 3900, 2100,
-                             375);
+    ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("上記内容に変更"),
+                                       4260, 3900, 2100, 375);
 }
 
 void Form17::buildCommands(QWidget& widget) {
     auto& ui = *ui_;
     const int row = 4410;
-    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("再更新"), 120, row, 900, 375);
-    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("追加する"), 1080, row, 1000, 375);
-    ui.Command4 = platform::MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("削除する"), 2140, row, 1000, 375);
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("再更新"), 120,
+                                       row, 900, 375);
+    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("追加する"), 1080,
+                                       row, 1000, 375);
+    ui.Command4 = platform::MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("削除する"), 2140,
+                                       row, 1000, 375);
     auto* box = new platform::PictureBox(&widget);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     PlaceTwips(box, 3240, row - 30, 2100, 435);
     platform::NameControl(box, QStringLiteral("Picture1"));
-    ui.Command8[1] = platform::MakeButton(box, QStringLiteral("Command8(1)"), QStringLiteral("▲"), 60, 45, 420, 345);
-    auto* place = platform::MakeLabel(box, QStringLiteral("Label6"), QStringLiteral("編集位置"), 540, 90, 1020, 255);
+    ui.Command8[1] =
+        platform::MakeButton(box, QStringLiteral("Command8(1)"), QStringLiteral("▲"), 60, 45, 420, 345);
+    auto* place =
+        platform::MakeLabel(box, QStringLiteral("Label6"), QStringLiteral("編集位置"), 540, 90, 1020, 255);
     place->setAlignment(Qt::AlignCenter);
     SetTextColor(place, QColor(0, 0, 255));
-    ui.Command8[0] = platform::MakeButton(box, QStringLiteral("Command8(0)"), QStringLiteral("▼"), 1620, 45, 420, 345);
-    ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("戻　る"), 5460, row, 900, 375);
+    ui.Command8[0] =
+        platform::MakeButton(box, QStringLiteral("Command8(0)"), QStringLiteral("▼"), 1620, 45, 420, 345);
+    ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("戻　る"), 5460,
+                                       row, 900, 375);
     // Working values and the re-timing, never seen.
     ui.Label1 = platform::MakeLabel(&widget, QStringLiteral("Label1"), QString(), 6600, 120, 900, 255);
     ui.Label2 = platform::MakeLabel(&widget, QStringLiteral("Label2"), QString(), 6600, 420, 900, 255);
     ui.Label5 = platform::MakeLabel(&widget, QStringLiteral("Label5"), QString(), 6600, 720, 900, 255);
-    ui.Command7 = platform::MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("Command7"), 6600, 1020, 900, 375);
+    ui.Command7 = platform::MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("Command7"), 6600,
+                                       1020, 900, 375);
 }
 
 void Form17::onControlsDestroyed() {
@@ -271,7 +279,8 @@ void Form17::Command1_Click() {
     BuildList();
     auto& table = shell_.record().stages;
     const int last = std::min<int>(table.PointCount, record::kPoints) - 1;
-    if (last >= 0) table.TotalTestTime = ToSingle(table.PointElapsedTime[static_cast<std::size_t>(last)].number());
+    if (last >= 0)
+        table.TotalTestTime = ToSingle(table.PointElapsedTime[static_cast<std::size_t>(last)].number());
     if (Form3* form = plan()) {
         form->RefreshSchedule();
         form->SelectPreviousPoint();

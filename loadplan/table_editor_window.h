@@ -74,16 +74,16 @@ private:
         platform::TextBox* Text3 = nullptr;  // load
         platform::Frame* Frame3 = nullptr;   // 「ポイントの種別」
         std::array<platform::OptionButton*, 8> Option1{};
-        platform::CommandButton* Command2 = nullptr;  // 「上記内容に変更」
-        platform::CommandButton* Command1 = nullptr;  // 「再更新」
-        platform::CommandButton* Command3 = nullptr;  // 「追加する」
-        platform::CommandButton* Command4 = nullptr;  // 「削除する」
+        platform::CommandButton* Command2 = nullptr;         // 「上記内容に変更」
+        platform::CommandButton* Command1 = nullptr;         // 「再更新」
+        platform::CommandButton* Command3 = nullptr;         // 「追加する」
+        platform::CommandButton* Command4 = nullptr;         // 「削除する」
         std::array<platform::CommandButton*, 2> Command8{};  // 「▼」, 「▲」
         platform::CommandButton* Command6 = nullptr;         // 「戻　る」
         // Hidden holders beyond the right edge.
-        platform::Label* Label1 = nullptr;  // elapsed time of the selected line
-        platform::Label* Label2 = nullptr;  // kind code of the selected point
-        platform::Label* Label5 = nullptr;  // kind code the change and insertion store
+        platform::Label* Label1 = nullptr;            // elapsed time of the selected line
+        platform::Label* Label2 = nullptr;            // kind code of the selected point
+        platform::Label* Label5 = nullptr;            // kind code the change and insertion store
         platform::CommandButton* Command7 = nullptr;  // → RetimePlanTable
     };
     std::unique_ptr<Controls> ui_;

@@ -84,8 +84,8 @@ inline std::vector<Point> SevenPoints() {
 // Points 0 to 6 at loads 0, 0, 0, 0, 50, 50, 50: two virgin stages,
 // consistent at speeds 10 and 20.
 inline std::vector<Point> TwoStagePoints() {
-    return {{u"0", u"0", u"SJS", u"0"},   {u"0", u"1", u"SJM", u"1"},   {u"0", u"2", u"SJM", u"2"},
-            {u"0", u"5", u"SJE", u"5"},   {u"50", u"10", u"SJS", u"0"}, {u"50", u"11", u"SJM", u"1"},
+    return {{u"0", u"0", u"SJS", u"0"},  {u"0", u"1", u"SJM", u"1"},   {u"0", u"2", u"SJM", u"2"},
+            {u"0", u"5", u"SJE", u"5"},  {u"50", u"10", u"SJS", u"0"}, {u"50", u"11", u"SJM", u"1"},
             {u"50", u"15", u"SJE", u"5"}};
 }
 

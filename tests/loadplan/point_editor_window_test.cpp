@@ -1,8 +1,8 @@
 // The point editor driven as a user does: opening over the plan window, the
 // current point, the confirmation panel, insertion, kind change, deletion,
 // the keys of its boxes and the ways out.
-#include "editor_fixture.h"
 #include "loadplan/point_editor_window.h"
+#include "editor_fixture.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/topmost.h"
 
@@ -12,7 +12,9 @@ namespace {
 class PointEditorTest : public EditorTest {
 protected:
     void SetUp() override { openOn(SevenPoints()); }
-    platform::OptionButton* kindOption(int k) { return editor<platform::OptionButton>(u"Option1(%1)"_s.arg(k)); }
+    platform::OptionButton* kindOption(int k) {
+        return editor<platform::OptionButton>(u"Option1(%1)"_s.arg(k));
+    }
     bool panelShown() { return editor<QWidget>(u"Frame4"_s)->isVisible(); }
     // 「追加実行」, then 「O　K」 on the panel.
     void addAndConfirm() {
@@ -106,9 +108,8 @@ TEST_F(PointEditorTest, InsertsAStageAfterTheCurrentPoint) {
     EXPECT_FALSE(panelShown());
     EXPECT_EQ(table().PointCount, 10);
     EXPECT_EQ(table().CurrentPoint, 5);
-    EXPECT_EQ(ElapsedTimes(table(), 10),
-              (std::vector<QString>{u"0"_s, u"1"_s, u"5"_s, u"6"_s, u"7"_s, u"11"_s, u"12"_s, u"13"_s, u"17"_s,
-                                    u"18"_s}));
+    EXPECT_EQ(ElapsedTimes(table(), 10), (std::vector<QString>{u"0"_s, u"1"_s, u"5"_s, u"6"_s, u"7"_s,
+                                                               u"11"_s, u"12"_s, u"13"_s, u"17"_s, u"18"_s}));
     EXPECT_EQ(RowOf(table(), 5), (Row{u"20"_s, u"11"_s, u"SJM"_s, u"4"_s, u"5"_s}));
     EXPECT_EQ(Trimmed(table().PointKind[3]), u"SJS"_s);
     EXPECT_EQ(Trimmed(table().PointKind[4]), u"SJM"_s);

@@ -28,32 +28,65 @@ TEST(RetimePlanTable, LaysTheTimesOutAgain) {
     };
     const Case cases[] = {
         {"a stage start too late comes forward with its stage",
-         {{u"0", u"0", u"SJS", u"0"}, {u"0", u"1", u"SJM", u"1"}, {u"50", u"10", u"SJS", u"0"},
+         {{u"0", u"0", u"SJS", u"0"},
+          {u"0", u"1", u"SJM", u"1"},
+          {u"50", u"10", u"SJS", u"0"},
           {u"50", u"11", u"SJE", u"1"}},
-         10, 20, {u"0", u"1", u"6", u"7"}},
+         10,
+         20,
+         {u"0", u"1", u"6", u"7"}},
         {"every kind rule",
-         {{u"100", u"0", u"SJS", u"0"}, {u"100", u"5", u"SJE", u"5"}, {u"50", u"9", u"DWP", u"0"},
-          {u"0", u"12", u"XWS", u"0"}, {u"0", u"13", u"XWM", u"1"}, {u"0", u"17", u"XWE", u"5"},
+         {{u"100", u"0", u"SJS", u"0"},
+          {u"100", u"5", u"SJE", u"5"},
+          {u"50", u"9", u"DWP", u"0"},
+          {u"0", u"12", u"XWS", u"0"},
+          {u"0", u"13", u"XWM", u"1"},
+          {u"0", u"17", u"XWE", u"5"},
           {u"50", u"30", u"UPP", u"0"}},
-         10, 20, {u"0", u"5", u"7.5", u"10", u"11", u"15", u"20"}},
+         10,
+         20,
+         {u"0", u"5", u"7.5", u"10", u"11", u"15", u"20"}},
         {"the \"SJE\" point takes the holding time of the point before it",
-         {{u"0", u"0", u"SJS", u"0"}, {u"0", u"1", u"SJM", u"1"}, {u"0", u"5", u"SJE", u"5"},
+         {{u"0", u"0", u"SJS", u"0"},
+          {u"0", u"1", u"SJM", u"1"},
+          {u"0", u"5", u"SJE", u"5"},
           {u"0", u"6", u"SJM", u"0"}},
-         10, 20, {u"0", u"1", u"5", u"7"}},
+         10,
+         20,
+         {u"0", u"1", u"5", u"7"}},
         {"within the tolerance nothing moves",
-         {{u"0", u"0", u"SJS", u"0"}, {u"15", u"1.51", u"SJS", u"0"}}, 10, 20, {u"0", u"1.51"}},
+         {{u"0", u"0", u"SJS", u"0"}, {u"15", u"1.51", u"SJS", u"0"}},
+         10,
+         20,
+         {u"0", u"1.51"}},
         {"beyond the tolerance, later",
-         {{u"0", u"0", u"SJS", u"0"}, {u"50", u"5.01", u"SJS", u"0"}}, 10, 20, {u"0", u"4.999999"}},
+         {{u"0", u"0", u"SJS", u"0"}, {u"50", u"5.01", u"SJS", u"0"}},
+         10,
+         20,
+         {u"0", u"4.999999"}},
         {"beyond the tolerance, earlier",
-         {{u"0", u"0", u"SJS", u"0"}, {u"50", u"4.98", u"SJS", u"0"}}, 10, 20, {u"0", u"4.999999"}},
+         {{u"0", u"0", u"SJS", u"0"}, {u"50", u"4.98", u"SJS", u"0"}},
+         10,
+         20,
+         {u"0", u"4.999999"}},
         {"holding points before any stage start count from 0",
-         {{u"0", u"4", u"SJS", u"0"}, {u"0", u"7", u"SJM", u"2"}}, 10, 20, {u"4", u"2"}},
+         {{u"0", u"4", u"SJS", u"0"}, {u"0", u"7", u"SJM", u"2"}},
+         10,
+         20,
+         {u"4", u"2"}},
         {"a repair rebuilds the later points",
-         {{u"0", u"0", u"SJS", u"0"}, {u"0", u"3", u"SJM", u"3"}, {u"0", u"2", u"SJM", u"0"},
-          {u"50", u"4", u"SJM", u"0"}, {u"50", u"8", u"SJM", u"2"}},
-         10, 20, {u"0", u"3", u"2", u"7", u"9"}},
+         {{u"0", u"0", u"SJS", u"0"},
+          {u"0", u"3", u"SJM", u"3"},
+          {u"0", u"2", u"SJM", u"0"},
+          {u"50", u"4", u"SJM", u"0"},
+          {u"50", u"8", u"SJM", u"2"}},
+         10,
+         20,
+         {u"0", u"3", u"2", u"7", u"9"}},
         {"without a loading speed the rules that need it are passed over",
-         {{u"0", u"0", u"SJS", u"0"}, {u"50", u"9", u"SJS", u"0"}, {u"50", u"20", u"SJE", u"1"}}, 0, 20,
+         {{u"0", u"0", u"SJS", u"0"}, {u"50", u"9", u"SJS", u"0"}, {u"50", u"20", u"SJE", u"1"}},
+         0,
+         20,
          {u"0", u"9", u"10"}},
     };
     for (const auto& c : cases) {
@@ -128,32 +161,75 @@ TEST_F(InsertPointsTest, KindsDelaysAndTransits) {
         std::initializer_list<const char16_t*> times;  // of every row
     };
     const Case cases[] = {
-        {"other virgin kind", 2, u"20", {u"0", u"1", u"5"}, 2, 10, {u"SJS", u"SJM", u"SJE"},
+        {"other virgin kind",
+         2,
+         u"20",
+         {u"0", u"1", u"5"},
+         2,
+         10,
+         {u"SJS", u"SJM", u"SJE"},
          {u"0", u"1", u"5", u"6", u"7", u"11", u"12", u"13", u"17", u"18"}},
-        {"other kinds carry their code", 2, u"20", {u"0", u"1", u"5"}, 3, 10, {u"UPP", u"UPP", u"UPP"},
+        {"other kinds carry their code",
+         2,
+         u"20",
+         {u"0", u"1", u"5"},
+         3,
+         10,
+         {u"UPP", u"UPP", u"UPP"},
          {u"0", u"1", u"5", u"6", u"7", u"11", u"12", u"13", u"17", u"18"}},
-        {"one point, no delay", 2, u"20", {u"0"}, 1, 8, {u"SJS"},
+        {"one point, no delay",
+         2,
+         u"20",
+         {u"0"},
+         1,
+         8,
+         {u"SJS"},
          {u"0", u"1", u"5", u"6", u"7", u"8", u"12", u"13"}},
-        {"boxes after the first empty one are ignored", 2, u"20", {u"0", u"", u"5"}, 1, 8, {u"SJS"},
+        {"boxes after the first empty one are ignored",
+         2,
+         u"20",
+         {u"0", u"", u"5"},
+         1,
+         8,
+         {u"SJS"},
          {u"0", u"1", u"5", u"6", u"7", u"8", u"12", u"13"}},
-        {"an unloading transit is not rounded", 5, u"20", {u"0", u"5"}, 0, 9, {u"SJS", u"SJE"},
+        {"an unloading transit is not rounded",
+         5,
+         u"20",
+         {u"0", u"5"},
+         0,
+         9,
+         {u"SJS", u"SJE"},
          {u"0", u"1", u"5", u"7", u"8", u"12", u"12.5", u"17.5", u"18"}},
-        {"after the last point", 6, u"5", {u"0", u"1", u"5"}, 0, 10, {u"SJS", u"SJM", u"SJE"},
+        {"after the last point",
+         6,
+         u"5",
+         {u"0", u"1", u"5"},
+         0,
+         10,
+         {u"SJS", u"SJM", u"SJE"},
          {u"0", u"1", u"5", u"7", u"8", u"12", u"13", u"13.25", u"14.25", u"18.25"}},
-        {"above the plan's maximum", 2, u"40", {u"0", u"5"}, 0, 9, {u"SJS", u"SJE"},
+        {"above the plan's maximum",
+         2,
+         u"40",
+         {u"0", u"5"},
+         0,
+         9,
+         {u"SJS", u"SJE"},
          {u"0", u"1", u"5", u"8", u"13", u"13.5", u"14.5", u"18.5", u"19.5"}},
     };
     for (const auto& c : cases) {
         table = SevenPointPlan();
         state = LoadPlanState{};
-        ASSERT_EQ(insert(c.current, QString::fromUtf16(c.load), c.holds, c.option).outcome, InsertOutcome::Inserted)
+        ASSERT_EQ(insert(c.current, QString::fromUtf16(c.load), c.holds, c.option).outcome,
+                  InsertOutcome::Inserted)
             << c.name;
         EXPECT_EQ(table->PointCount, c.count) << c.name;
         EXPECT_EQ(Kinds(*table, c.current + 1, c.current + static_cast<int>(c.kinds.size())), Texts(c.kinds))
             << c.name;
         EXPECT_EQ(ElapsedTimes(*table, c.count), Texts(c.times)) << c.name;
-        EXPECT_EQ(table->TotalTestTime, static_cast<float>(table->PointElapsedTime[static_cast<std::size_t>(
-                                                               c.count - 1)].number()))
+        EXPECT_EQ(table->TotalTestTime,
+                  static_cast<float>(table->PointElapsedTime[static_cast<std::size_t>(c.count - 1)].number()))
             << c.name;
     }
     EXPECT_EQ(table->MaxLoad, 40.0f);
@@ -188,7 +264,13 @@ TEST_F(InsertPointsTest, ARefusedInsertionChangesNothing) {
         {"no holding time", 7, 2, u"20", {u""}, 10, InsertOutcome::Refused},
         {"no loading speed for the load change", 7, 2, u"20", {u"0"}, 0, InsertOutcome::Refused},
         {"no current point", 7, 7, u"20", {u"0"}, 10, InsertOutcome::Refused},
-        {"beyond 1,000 points", 995, 2, u"20", {u"0", u"1", u"2", u"3", u"4", u"5"}, 10, InsertOutcome::Refused},
+        {"beyond 1,000 points",
+         995,
+         2,
+         u"20",
+         {u"0", u"1", u"2", u"3", u"4", u"5"},
+         10,
+         InsertOutcome::Refused},
         {"a plan of 1,000 points", 1000, 2, u"20", {u"0"}, 10, InsertOutcome::Refused},
         {"a plan without points", 0, 0, u"20", {u"0"}, 10, InsertOutcome::Refused},
     };
@@ -204,7 +286,8 @@ TEST_F(InsertPointsTest, ARefusedInsertionChangesNothing) {
         const auto before = RowsOf(*table, 1001);
         planEdited = 0;
         state = LoadPlanState{};
-        EXPECT_EQ(insert(c.current, QString::fromUtf16(c.load), c.holds, 0, c.up).outcome, c.outcome) << c.name;
+        EXPECT_EQ(insert(c.current, QString::fromUtf16(c.load), c.holds, 0, c.up).outcome, c.outcome)
+            << c.name;
         EXPECT_EQ(RowsOf(*table, 1001), before) << c.name;
         EXPECT_EQ(table->MaxLoad, 30.0f) << c.name;
         EXPECT_EQ(planEdited, 0) << c.name;
@@ -290,13 +373,25 @@ TEST(ChangeTablePoint, EditedFieldsMoveThePoints) {
         std::initializer_list<const char16_t*> times;
     };
     const Case cases[] = {
-        {"the holding time of a reading inside a stage", 2, {}, u"3"_s, {},
+        {"the holding time of a reading inside a stage",
+         2,
+         {},
+         u"3"_s,
+         {},
          {u"0", u"1", u"3", u"5", u"10", u"11", u"15"}},
         {"the holding time of a stage end", 3, {}, u"6"_s, {}, {u"0", u"1", u"2", u"6", u"11", u"12", u"16"}},
-        {"the elapsed time of a stage start is timed again", 4, u"12"_s, {}, {},
+        {"the elapsed time of a stage start is timed again",
+         4,
+         u"12"_s,
+         {},
+         {},
          {u"0", u"1", u"2", u"5", u"10", u"11", u"15"}},
         {"the load of a stage start", 4, {}, {}, u"60"_s, {u"0", u"1", u"2", u"5", u"11", u"12", u"16"}},
-        {"the last point's elapsed time is not taken", 6, u"30"_s, {}, {},
+        {"the last point's elapsed time is not taken",
+         6,
+         u"30"_s,
+         {},
+         {},
          {u"0", u"1", u"2", u"5", u"10", u"11", u"15"}},
     };
     for (const auto& c : cases) {
@@ -305,8 +400,8 @@ TEST(ChangeTablePoint, EditedFieldsMoveThePoints) {
         LoadPlanState state;
         const double listed = platform::LeadingNumber(PlanListLine(*table, c.row));
         const QString kind = Trimmed(table->PointKind[static_cast<std::size_t>(c.row)]);
-        ASSERT_TRUE(ChangeTablePoint(*table, planEdited, state, c.row, {c.elapsed, c.hold, c.load}, listed, kind,
-                                     10, 20))
+        ASSERT_TRUE(ChangeTablePoint(*table, planEdited, state, c.row, {c.elapsed, c.hold, c.load}, listed,
+                                     kind, 10, 20))
             << c.name;
         EXPECT_EQ(ElapsedTimes(*table, 7), Texts(c.times)) << c.name;
         EXPECT_EQ(planEdited, 1) << c.name;
@@ -337,8 +432,8 @@ TEST(ChangeTablePoint, TypedTimesAtPointsWithoutARule) {
         std::int16_t planEdited = 0;
         LoadPlanState state;
         const double listed = platform::LeadingNumber(PlanListLine(*table, c.row));
-        ChangeTablePoint(*table, planEdited, state, c.row, {QString::fromUtf16(c.typed), {}, {}}, listed, u"SJM"_s,
-                         10, 20);
+        ChangeTablePoint(*table, planEdited, state, c.row, {QString::fromUtf16(c.typed), {}, {}}, listed,
+                         u"SJM"_s, 10, 20);
         EXPECT_EQ(ElapsedTimes(*table, 5), Texts(c.times)) << c.row;
     }
 }
@@ -376,7 +471,8 @@ TEST(InsertTablePoint, TheNewPointIsTimedByTheRules) {
     EXPECT_EQ(table->PointCount, 8);
     EXPECT_EQ(planEdited, 1);
     EXPECT_EQ(ElapsedTimes(*table, 8), Texts({u"0", u"1", u"2", u"3", u"5", u"10", u"11", u"15"}));
-    EXPECT_EQ(RowOf(*table, 4), (Row{u"0"_s, u"5"_s, u"SJE"_s, u""_s, u"5"_s}));  // the time step stays behind
+    EXPECT_EQ(RowOf(*table, 4),
+              (Row{u"0"_s, u"5"_s, u"SJE"_s, u""_s, u"5"_s}));  // the time step stays behind
     EXPECT_EQ(Trimmed(table->PointTimeStep[3]), u"3"_s);
 
     // After the last point, and with an empty kind holder a blank kind.
@@ -412,15 +508,20 @@ TEST(DeleteTablePoint, TheShiftFollowsTheLoadsAround) {
     };
     const Case cases[] = {
         // Inside a stage: the later points keep their times.
-        {{{u"100", u"10", u"SJM", u"0"}, {u"100", u"11", u"SJM", u"0"}, {u"100", u"12", u"SJM", u"0"},
+        {{{u"100", u"10", u"SJM", u"0"},
+          {u"100", u"11", u"SJM", u"0"},
+          {u"100", u"12", u"SJM", u"0"},
           {u"150", u"20", u"SJM", u"0"}},
-         1, {u"10", u"12", u"20"}},
+         1,
+         {u"10", u"12", u"20"}},
         // The last reading of a stage gives back its time.
         {{{u"100", u"10", u"SJM", u"0"}, {u"100", u"15", u"SJM", u"0"}, {u"150", u"20", u"SJM", u"0"}},
-         1, {u"10", u"15"}},
+         1,
+         {u"10", u"15"}},
         // The first point: the next one takes its place and keeps its time.
         {{{u"100", u"10", u"SJM", u"0"}, {u"100", u"15", u"SJM", u"0"}, {u"150", u"20", u"SJM", u"0"}},
-         0, {u"15", u"20"}},
+         0,
+         {u"15", u"20"}},
     };
     for (const auto& c : cases) {
         auto table = TableOf(c.points);
@@ -443,11 +544,13 @@ TEST(CutKeepsValue, TheWholePartAndTheExponentMustFit) {
         bool fits;
     };
     const Case cases[] = {
-        {u"12345678", true},    {u"12.3456789", true},  {u"12345678.9", true}, {u"-1234567.5", true},
-        {u"123456789", false},  {u"-12345678", false},  {u"1.2345E-05", false}, {u"1.5E+10", true},
+        {u"12345678", true},     {u"12.3456789", true}, {u"12345678.9", true},  {u"-1234567.5", true},
+        {u"123456789", false},   {u"-12345678", false}, {u"1.2345E-05", false}, {u"1.5E+10", true},
         {u"1.2345e1234", false}, {u"abcdefghij", true}, {u"0\r\n", true},       {u"  1234567 ", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(CutKeepsValue(QString::fromUtf16(c.text), 8), c.fits) << QString::fromUtf16(c.text).toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(CutKeepsValue(QString::fromUtf16(c.text), 8), c.fits)
+            << QString::fromUtf16(c.text).toStdString();
     // A computed time too large for its field leaves the field as it was;
     // residues below its resolution are written 0.
     platform::FixedText<8> field;

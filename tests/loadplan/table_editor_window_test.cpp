@@ -1,8 +1,8 @@
 // The table editor driven as a user does: the list, the selection into the
 // fields and kind options, the change, insertion and deletion of points,
 // the moves, and the whole road from a generated plan to the saved file.
-#include "editor_fixture.h"
 #include "loadplan/table_editor_window.h"
+#include "editor_fixture.h"
 #include "record/record_file.h"
 
 namespace loadplan::testing {
