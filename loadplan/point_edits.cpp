@@ -167,7 +167,7 @@ InsertResult InsertPoints(LoadStageTable& table, std::int16_t& planEdited, LoadP
                 i == 0 ? kind::kVirginStart : (n >= 2 && i == n - 1 ? kind::kVirginEnd : kind::kVirginMiddle);
         table.PointKind[At(r)].store(std::u16string_view(code));
         if (i == 0)
-            table.PointTimeStep[At(r)].store(u"0");
+            table.PointTimeStep[At(r)].store(QStringLiteral("0"));
         else
             table.PointTimeStep[At(r)].store(steps[At(i)]);
         table.PointHoldTime[At(r)].store(in.holds[At(i)]);
