@@ -126,9 +126,7 @@ void RetimeSchedule(LoadStageTable& table, double vUp, double vDown, RetimePass 
     }
 }
 
-DeleteOutcome DeletePoint(LoadStageTable& table, std::int16_t& planEdited, LoadPlanState& state, double vUp,
-                          double vDown) {
-    const int c = table.CurrentPoint;
+DeleteOutcome RemovePoint(LoadStageTable& table, int c, std::int16_t& planEdited, LoadPlanState& state) {
     const int last = std::min(LastPoint(table), RowsBeforeFirstEmpty(table) - 1);
     if (c < 0 || c > last) return DeleteOutcome::NotAPoint;
 
@@ -166,7 +164,9 @@ DeleteOutcome DeletePoint(LoadStageTable& table, std::int16_t& planEdited, LoadP
             break;
         }
         const auto from = At(i + 1);
-        StoreSigned(table.PointElapsedTime[row], rows.E(i + 1) - removed);
+        // A time that no longer fits the field moves up as it stands.
+        if (!StoreSigned(table.PointElapsedTime[row], rows.E(i + 1) - removed))
+            table.PointElapsedTime[row] = table.PointElapsedTime[from];
         table.PointKind[row] = table.PointKind[from];
         table.PointTimeStep[row] = table.PointTimeStep[from];
         table.PointLoad[row] = table.PointLoad[from];
@@ -175,10 +175,16 @@ DeleteOutcome DeletePoint(LoadStageTable& table, std::int16_t& planEdited, LoadP
     table.TotalTestTime = ToSingle(static_cast<double>(table.TotalTestTime) - removed);
     table.PointCount = static_cast<std::int16_t>(table.PointCount - 1);
     state.SuppressRebuild = -1;
-
-    RetimeSchedule(table, vUp, vDown, RetimePass::SjeInclusive);
-    RetimeSchedule(table, vUp, vDown, RetimePass::Standard);
     return DeleteOutcome::Deleted;
+}
+
+DeleteOutcome DeletePoint(LoadStageTable& table, std::int16_t& planEdited, LoadPlanState& state, double vUp,
+                          double vDown) {
+    const DeleteOutcome outcome = RemovePoint(table, table.CurrentPoint, planEdited, state);
+    if (outcome != DeleteOutcome::Deleted) return outcome;
+    RetimePlanTable(table, vUp, vDown);
+    RetimeSchedule(table, vUp, vDown, RetimePass::Standard);
+    return outcome;
 }
 
 }  // namespace loadplan

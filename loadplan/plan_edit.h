@@ -25,6 +25,11 @@ enum class RetimePass {
 // time in the re-layout.
 void RetimeSchedule(record::LoadStageTable& table, double loadingSpeed, double unloadingSpeed,
                     RetimePass pass = RetimePass::Standard);
+// RetimePlanTable: the pass of the point and table editors, the one above
+// with the rule for "SJE" points.
+inline void RetimePlanTable(record::LoadStageTable& table, double loadingSpeed, double unloadingSpeed) {
+    RetimeSchedule(table, loadingSpeed, unloadingSpeed, RetimePass::SjeInclusive);
+}
 
 enum class DeleteOutcome {
     NotAPoint,     // no current point, or one past the plan: nothing changed
@@ -32,11 +37,16 @@ enum class DeleteOutcome {
     Deleted,       // deleted and re-timed; the window refreshes and steps back
 };
 
-// Deletes the current point (CurrentPoint, 0-based): marks the plan edited,
-// repairs the stage code of a virgin reading that follows a deleted "SJS"
-// point, closes the gap moving the later points earlier by the time the
-// deleted point took, counts it off, suppresses the rebuild and re-times the
-// plan (the SJE-inclusive pass, then RetimeSchedule).
+// Removes point `row` (0-based): marks the plan edited, repairs the stage
+// code of a virgin reading that follows a removed "SJS" point, closes the
+// gap moving the later points earlier by the time the removed point took
+// (a full table's row 1000 moves up and is emptied), counts it off and
+// suppresses the rebuild. Nothing is re-timed.
+DeleteOutcome RemovePoint(record::LoadStageTable& table, int row, std::int16_t& planEdited,
+                          LoadPlanState& state);
+
+// Deletes the current point (CurrentPoint) as RemovePoint does and re-times
+// the plan (the SJE-inclusive pass, then RetimeSchedule).
 DeleteOutcome DeletePoint(record::LoadStageTable& table, std::int16_t& planEdited, LoadPlanState& state,
                           double loadingSpeed, double unloadingSpeed);
 

@@ -76,6 +76,47 @@ QString FieldSignedText(double value, qsizetype width) {
     return CutOrZero(SignedText(value), width, QStringLiteral(" 0"));
 }
 
+bool CutKeepsValue(const QString& text, qsizetype width) {
+    if (text.size() <= width) return true;
+    // The leading number read as LeadingNumber reads it: where its last
+    // whole-part digit and the end of its exponent stand.
+    qsizetype lastWholeDigit = -1, exponentEnd = -1;
+    bool sign = false, point = false, exponent = false, exponentSign = false;
+    bool mantissaDigit = false, exponentDigit = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u' ' || c == u'\t' || c == u'\n') continue;
+        if (c >= u'0' && c <= u'9') {
+            if (exponent) {
+                exponentDigit = true;
+                exponentEnd = i;
+            } else {
+                mantissaDigit = true;
+                if (!point) lastWholeDigit = i;
+            }
+            continue;
+        }
+        if ((c == u'-' || c == u'+') && !exponent && !sign && !mantissaDigit && !point) {
+            sign = true;
+            continue;
+        }
+        if ((c == u'-' || c == u'+') && exponent && !exponentSign && !exponentDigit) {
+            exponentSign = true;
+            continue;
+        }
+        if (c == u'.' && !point && !exponent) {
+            point = true;
+            continue;
+        }
+        if ((c == u'E' || c == u'e' || c == u'D' || c == u'd') && mantissaDigit && !exponent) {
+            exponent = true;
+            continue;
+        }
+        break;
+    }
+    return lastWholeDigit < width && (!exponentDigit || exponentEnd < width);
+}
+
 namespace {
 bool IsBlankChar(char16_t c) {
     return c == u' ' || c == u'\0' || c == u'\t';

@@ -32,13 +32,25 @@ QString SignedText(double value);
 QString FieldNumberText(double value, qsizetype width);
 QString FieldSignedText(double value, qsizetype width);
 
+// Whether a number typed or written as `text` reads as the same number once
+// cut after `width` characters: the cut may drop decimals, never a digit of
+// the whole part or any of an exponent ("123456789" and "1.2345E-05" do not
+// fit 8 characters, "12.3456789" does).
+bool CutKeepsValue(const QString& text, qsizetype width);
+
+// The field receives the field text of the number; a number whose whole
+// part does not fit leaves the field as it is and gives false.
 template <std::size_t N>
-void StoreNumber(platform::FixedText<N>& field, double value) {
+bool StoreNumber(platform::FixedText<N>& field, double value) {
+    if (!CutKeepsValue(NumberText(value), static_cast<qsizetype>(N))) return false;
     field.store(FieldNumberText(value, static_cast<qsizetype>(N)));
+    return true;
 }
 template <std::size_t N>
-void StoreSigned(platform::FixedText<N>& field, double value) {
+bool StoreSigned(platform::FixedText<N>& field, double value) {
+    if (!CutKeepsValue(SignedText(value), static_cast<qsizetype>(N))) return false;
     field.store(FieldSignedText(value, static_cast<qsizetype>(N)));
+    return true;
 }
 
 // The field's text without leading and trailing blanks; characters never

@@ -3,6 +3,7 @@
 #include "loadplan/plan_print_dialog.h"
 #include "loadplan/plan_window.h"
 #include "loadplan/point_editor_window.h"
+#include "loadplan/table_editor_window.h"
 
 namespace loadplan {
 
@@ -11,6 +12,7 @@ void RegisterWindows(app::Shell& shell) {
     shell.registerWindow(WindowId::Form3, [](app::Shell& s) { return std::make_unique<Form3>(s); });
     shell.registerWindow(WindowId::Form5, [](app::Shell& s) { return std::make_unique<Form5>(s); });
     shell.registerWindow(WindowId::Form14, [](app::Shell& s) { return std::make_unique<Form14>(s); });
+    shell.registerWindow(WindowId::Form17, [](app::Shell& s) { return std::make_unique<Form17>(s); });
 }
 
 }  // namespace loadplan

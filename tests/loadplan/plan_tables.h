@@ -48,7 +48,7 @@ struct Point {
 };
 
 // A table holding these points (time steps empty) with its count.
-inline std::unique_ptr<record::LoadStageTable> TableOf(std::initializer_list<Point> points) {
+inline std::unique_ptr<record::LoadStageTable> TableOf(const std::vector<Point>& points) {
     auto table = std::make_unique<record::LoadStageTable>();
     for (std::size_t i = 0; i < record::kPoints; ++i) {
         table->PointLoad[i].store(u"");
@@ -67,6 +67,32 @@ inline std::unique_ptr<record::LoadStageTable> TableOf(std::initializer_list<Poi
     }
     table->PointCount = static_cast<std::int16_t>(i);
     return table;
+}
+
+inline std::unique_ptr<record::LoadStageTable> TableOf(std::initializer_list<Point> points) {
+    return TableOf(std::vector<Point>(points));
+}
+
+// Points 0 to 6 at loads 10, 10, 10, 30, 30, 30, 10: two virgin stages and
+// an unloading, consistent at speeds 10 and 20.
+inline std::vector<Point> SevenPoints() {
+    return {{u"10", u"0", u"SJS", u"0"}, {u"10", u"1", u"SJM", u"1"}, {u"10", u"5", u"SJE", u"5"},
+            {u"30", u"7", u"SJS", u"0"}, {u"30", u"8", u"SJM", u"1"}, {u"30", u"12", u"SJE", u"5"},
+            {u"10", u"13", u"DWP", u"0"}};
+}
+
+// Points 0 to 6 at loads 0, 0, 0, 0, 50, 50, 50: two virgin stages,
+// consistent at speeds 10 and 20.
+inline std::vector<Point> TwoStagePoints() {
+    return {{u"0", u"0", u"SJS", u"0"},  {u"0", u"1", u"SJM", u"1"},   {u"0", u"2", u"SJM", u"2"},
+            {u"0", u"5", u"SJE", u"5"},  {u"50", u"10", u"SJS", u"0"}, {u"50", u"11", u"SJM", u"1"},
+            {u"50", u"15", u"SJE", u"5"}};
+}
+
+inline std::vector<QString> Texts(std::initializer_list<const char16_t*> texts) {
+    std::vector<QString> out;
+    for (const auto* t : texts) out.push_back(QString::fromUtf16(t));
+    return out;
 }
 
 inline std::vector<QString> ElapsedTimes(const record::LoadStageTable& table, int count) {
