@@ -109,6 +109,18 @@ struct DisplacementReadings {
     std::int16_t DataReadingCount = 0;
 };
 
+// The averages of the gauges by reading row: column 0 as computed from the
+// readings grid (graphs, prints and the creep coefficient use it), column 1
+// as edited in the averages window; and the edit ratios of the conversion
+// back into gauge readings. Not saved.
+struct AverageDisplacements {
+    // [column][reading row]
+    std::array<std::array<Text8, kReadingRows>, 2> HeadAverage;
+    std::array<std::array<Text8, kReadingRows>, 2> ReactionAverage;
+    std::array<Text8, kReadingRows> HeadEditRatio;
+    std::array<Text8, kReadingRows> ReactionEditRatio;
+};
+
 struct AnalysisResults {
     float LinearPartStartLoad = 0;
     float LinearPartEndLoad = 0;
@@ -156,6 +168,18 @@ struct RunState {
     std::int16_t CalcTopmostState = 0;
 };
 
+// The readings window's working state, shared with the averages and graph
+// windows. Not saved. Flags are -1 (true) or 0.
+struct ReadingEditorState {
+    std::int16_t GridReordered = 0;         // a sort has run since the grid was filled
+    std::int16_t GridInNumberOrder = -1;    // the last sort put the rows in number order
+    std::int16_t AverageReloadPending = 0;  // the averages window refills from the readings grid
+    std::int16_t GraphWindowClosed = 0;     // the graph window was closed by the user
+    std::int16_t InitialRowCount = 0;       // the row count in use when the readings window opened
+    QString CellTextBeforeEdit;             // Esc text of the readings grid
+    QString AverageCellTextBeforeEdit;      // Esc text of the averages grid
+};
+
 struct CurrentFile {
     QString CurrentFileDrive;
     QString CurrentFileDir;
@@ -190,6 +214,8 @@ struct AppState {
     CrashMarker marker;
     InstrumentState instrument;
     TopmostWindowGeometry topmost;
+    AverageDisplacements averages;
+    ReadingEditorState readingEditor;
 };
 
 }  // namespace record
