@@ -320,7 +320,7 @@ TEST_F(Form7Test, ClosingWithManualScalesStoresWhatTheBoxesHold) {
     click(button(u"Command3"_s));
     EXPECT_FALSE(visible(WindowId::Form7));
     EXPECT_EQ(slot(27).trimmed(), u"7"_s);
-    EXPECT_EQ(shell->state().editor.GraphWindowClosed, -1);
+    EXPECT_EQ(shell->state().readingEditor.GraphWindowClosed, -1);
     EXPECT_TRUE(QFile::exists(file(u"AutoSave.cef"_s)));
 
     // Reopened: the cross-hair starts at reading 1, the view is off.

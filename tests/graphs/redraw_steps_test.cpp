@@ -29,7 +29,7 @@ protected:
     // averages.
     void edit(int r, const QString& headAverage) {
         averages->HeadAverage[1][std::size_t(r)].store(headAverage);
-        ConvertEditedAverages(grid, 3, conditions, *averages);
+        ConvertEditedAverages(grid, 3, conditions, *averages, *bases);
         RecomputeAverages(grid, 3, conditions, *averages);
     }
     QString average(int r) { return averages->HeadAverage[0][std::size_t(r)].toQString().trimmed(); }
@@ -38,6 +38,7 @@ protected:
     record::TestConditions conditions;
     platform::MemoryGridCells grid{4, 7};
     std::unique_ptr<record::AverageDisplacements> averages = std::make_unique<record::AverageDisplacements>();
+    std::unique_ptr<record::ConversionBases> bases = std::make_unique<record::ConversionBases>();
 };
 
 TEST_F(RedrawStepsTest, RowsInHandAreBoundedByTheBoxTheGridAnd1000) {
@@ -103,7 +104,7 @@ TEST_F(RedrawStepsTest, UnchangedZeroAndUnsetAveragesLeaveTheReadings) {
     averages->HeadAverage[1][1].store(u"2.00"_s);
     averages->HeadAverage[1][2].store(u"4.00"_s);
     averages->HeadAverage[1][3].store(u"0"_s);
-    ConvertEditedAverages(grid, 3, conditions, *averages);
+    ConvertEditedAverages(grid, 3, conditions, *averages, *bases);
     EXPECT_EQ(cell(1, 4), u"1.234"_s);
     EXPECT_EQ(cell(1, 5), u"2.766"_s);
     EXPECT_EQ(cell(2, 4), u"0"_s);
