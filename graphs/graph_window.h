@@ -38,7 +38,7 @@ public:
     void setScaleBoxText(int index, const QString& text) override;
     platform::draw::Surface& GraphCanvas() override;
     void DrawGraph(int kind, bool reactionCorrection) override;
-    int LastElasticPointSwitch() const override;
+    int CanvasCheckValue(int check) const override;
 
     // ConfirmScales: the axis questions, every box into its slot, redraw.
     void ConfirmScales();  // Command5 「スケール確定」, Enter in a scale box
