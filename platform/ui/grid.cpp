@@ -495,9 +495,18 @@ void Grid::setRedraw(bool redraw) {
     view_->setUpdatesEnabled(redraw);
     frozen_->setUpdatesEnabled(redraw);
     if (redraw) model_->flush();
+    if (redraw && scrollPending_) {
+        scrollPending_ = false;
+        scrollToCurrent();
+    }
 }
 
 void Grid::scrollToCurrent() {
+    // While the grid is not drawn, it scrolls once when drawing resumes.
+    if (!redraw_) {
+        scrollPending_ = true;
+        return;
+    }
     if (row_ < 1 || !model_->inside(row_, col_)) return;
     const int col = std::max(col_, fixedCols_ < Cols() ? fixedCols_ : 0);
     const QModelIndex index = model_->index(row_ - 1, col);

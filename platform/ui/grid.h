@@ -158,6 +158,7 @@ private:
     unsigned backColor_ = kDefaultColor;
     bool redraw_ = true;
     bool dragging_ = false;
+    bool scrollPending_ = false;
     long long version_ = 0;
 };
 
