@@ -206,6 +206,8 @@ void Form6::BuildReadingsGrid() {
             grid.setTextMatrix(j + 1, 2, texts[std::size_t(j)].key);
             grid.setTextMatrix(j + 1, 3, texts[std::size_t(j)].label);
         }
+        // The load and holding time is read whole.
+        grid.fitColumnToTexts(1);
         grid.setRedraw(redraw);
     }
     ui.Text1->placeOverCurrentCell();

@@ -345,7 +345,8 @@ void Grid::setFormatString(const QString& format) {
         if (alignment) entry.remove(0, 1);
         model_->setAlignment(c, alignment);
         setTextMatrix(0, c, entry);
-        view_->setColumnWidth(c, std::max(widthFor(entry), 16));
+        // A column without header text is a narrow one.
+        view_->setColumnWidth(c, entry.isEmpty() ? 4 : widthFor(entry));
     }
     int headingWidth = view_->columnWidth(0);
     for (int r = 0; r < int(rowEntries.size()); ++r) {
@@ -355,6 +356,15 @@ void Grid::setFormatString(const QString& format) {
     }
     view_->setColumnWidth(0, headingWidth);
     setRedraw(redraw);
+    syncFrozen();
+}
+
+void Grid::fitColumnToTexts(int col) {
+    if (col < 0 || col >= Cols()) return;
+    const QFontMetrics metrics(view_->font());
+    int width = view_->columnWidth(col);
+    for (int r = 0; r < Rows(); ++r) width = std::max(width, metrics.horizontalAdvance(model_->cell(r, col).text) + 8);
+    view_->setColumnWidth(col, width);
     syncFrozen();
 }
 
