@@ -48,6 +48,9 @@ public:
     void StoreReadingsGrid() override {}
     void RestoreReadingOrder() override {}
     void OpenGraphWindow() override {}
+    std::array<int, 4> ReadingsSelection() const override { return {}; }
+    void setReadingsSelectionRows(int, int) override {}
+    void HideReadingsCellEditor() override {}
     platform::MemoryGridCells grid;
 
 protected:
