@@ -550,6 +550,14 @@ void Form3::FirstActivation() {
     if (!ui_) return;
     ui.Text16[0]->setText(Trimmed(plan.LoadingSpeed));
     ui.Text16[1]->setText(Trimmed(plan.UnloadingSpeed));
+    // Speeds stored apart from the defaults were typed: the table is made
+    // with them from now on, so that it, the diagram and the total time
+    // agree with the speeds shown and the finish keeps them.
+    if (HasTypedSpeeds(plan)) {
+        state_.AutoSpeeds = 0;
+        RefreshSchedule();
+        if (!ui_) return;
+    }
     UnitCheck();
     if (!ui_) return;
     FirstActivationPending = false;
