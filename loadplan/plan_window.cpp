@@ -658,4 +658,22 @@ std::array<QString, 2> Form3::PlanSpeeds() const {
     return {ui_->Text16[0]->text(), ui_->Text16[1]->text()};
 }
 
+CycleChartBoxes Form3::ChartBoxes() const {
+    CycleChartBoxes boxes;
+    if (!ui_) return boxes;
+    const auto& ui = *ui_;
+    boxes.unitBox = ui.Text17->text();
+    boxes.totalTimeCaption = ui.Label6[0]->text();
+    boxes.pointCountCaption = ui.Label6[1]->text();
+    for (std::size_t n = 0; n < boxes.virginReadingTimes.size(); ++n)
+        boxes.virginReadingTimes[n] = ui.reading[0][n]->text();
+    for (std::size_t n = 0; n < boxes.reloadReadingTimes.size(); ++n) {
+        boxes.reloadReadingTimes[n] = ui.Text14[n]->text();
+        boxes.unloadReadingTimes[n] = ui.Text15[n]->text();
+    }
+    boxes.loadingSpeed = ui.Text16[0]->text();
+    boxes.unloadingSpeed = ui.Text16[1]->text();
+    return boxes;
+}
+
 }  // namespace loadplan

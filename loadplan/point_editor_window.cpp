@@ -82,6 +82,15 @@ void Form5::reselectPoint() {
     plan.SelectNextPoint();
 }
 
+void Form5::setCurrentPointLabel(int index, const QString& text) {
+    if (ui_ && index >= 0 && index < static_cast<int>(ui_->Label2.size())) ui_->Label2[index]->setText(text);
+}
+
+QString Form5::currentPointLabel(int index) const {
+    if (!ui_ || index < 0 || index >= static_cast<int>(ui_->Label2.size())) return {};
+    return ui_->Label2[index]->text();
+}
+
 void Form5::Command3_Click() {
     if (shell_.windowExists(WindowId::Form3))
         shell_.windowAs<Form3>(WindowId::Form3).planState().Form5Linked = 0;

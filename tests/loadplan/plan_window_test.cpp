@@ -2,10 +2,10 @@
 // leaving.
 #include <QFile>
 
-#include "plan_window_fixture.h"
-#include "record/crash_marker.h"
 #include "loadplan/stage_generator.h"
+#include "plan_window_fixture.h"
 #include "platform/core/text.h"
+#include "record/crash_marker.h"
 #include "record/record_file.h"
 
 namespace loadplan::testing {
@@ -246,7 +246,8 @@ TEST_F(PlanWindowTest, TypedSpeedsAreKeptThroughOpeningAndTheFinish) {
     open();
     EXPECT_EQ(form().planState().AutoSpeeds, 0);
     EXPECT_EQ(table().PointElapsedTime, expected->PointElapsedTime);
-    EXPECT_EQ(label(u"Label6(0)"_s)->text(), platform::FormatPicture(static_cast<double>(expected->TotalTestTime), "###0.0") + u" 分"_s);
+    EXPECT_EQ(label(u"Label6(0)"_s)->text(),
+              platform::FormatPicture(static_cast<double>(expected->TotalTestTime), "###0.0") + u" 分"_s);
 
     click(button(u"Command12"_s));
     auto saved = std::make_unique<record::TestRecord>();
