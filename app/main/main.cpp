@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
 
     const QString folder = platform::DefaultProgramFolder();
     platform::SeedProgramFolder(folder, ShippedDataFolder());
+    // A save cut short at the last run may have left its temporary file.
+    platform::RemoveSaveLeftovers(folder);
 
     platform::WindowManager windows;
     platform::QtProgramControl program(windows);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 
 namespace platform {
@@ -41,6 +42,30 @@ std::optional<std::string> ReadWholeFile(const QString& path, std::size_t maxByt
     return bytes;
 }
 
+namespace {
+
+// The fixed part of a temporary file's name, which no user file takes.
+constexpr char kSaveMarker[] = ".rilvanto-save-";
+
+}  // namespace
+
+bool IsSaveLeftoverName(const QString& fileName) {
+    // "." + a name + marker + base-36 digits.
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.rilvanto-save-[0-9a-z]{1,13}$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+void RemoveSaveLeftovers(const QString& folder) {
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({QStringLiteral(".*") + QString::fromLatin1(kSaveMarker) + u'*'},
+                                   QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        // Only plain files of the pattern; a link of that name is left alone.
+        if (entry.isFile() && !entry.isSymLink() && IsSaveLeftoverName(entry.fileName()))
+            QFile::remove(entry.filePath());
+    }
+}
+
 bool WriteFileAtomic(const QString& path, std::string_view bytes) {
     // The bytes go to a new file beside the target, are flushed to disk and
     // the new file is then renamed over the target: the target is at every
@@ -51,15 +76,16 @@ bool WriteFileAtomic(const QString& path, std::string_view bytes) {
     if (info.isSymLink()) target = info.symLinkTarget();
     const QFileInfo targetInfo(target);
     const QByteArray finalName = QFile::encodeName(target);
-    const QByteArray tempBase =
-        QFile::encodeName(targetInfo.absolutePath() + u'/' + u'.' + targetInfo.fileName());
+    const QByteArray tempBase = QFile::encodeName(targetInfo.absolutePath() + u'/' + u'.' +
+                                                  targetInfo.fileName() + QString::fromLatin1(kSaveMarker));
+    RemoveSaveLeftovers(targetInfo.absolutePath());
 
     // A new file of a name of its own; it is created with the rights that
     // the user's file-creation mask allows.
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempName = tempBase + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        tempName = tempBase + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return false;
     }

@@ -64,6 +64,27 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileWhole) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rec.gaf")});
 }
 
+TEST_F(FilesTest, LeftoversOfACutShortSaveGoAtTheNextSaveAndNothingElse) {
+    const QString target = path(QStringLiteral("rec.gaf"));
+    const QStringList leftovers{QStringLiteral(".rec.gaf.rilvanto-save-1k3z9"),
+                                QStringLiteral(".other.gaf.rilvanto-save-0")};
+    const QStringList kept{QStringLiteral(".rec.gaf.abc"), QStringLiteral("rec.gaf.rilvanto-save-1"),
+                           QStringLiteral(".rec.gaf.rilvanto-save-"), QStringLiteral(".x.rilvanto-save-1.bak"),
+                           QStringLiteral("notes.txt")};
+    for (const QString& name : leftovers + kept) Put(path(name), "bytes");
+    // A link of the pattern is not followed nor removed.
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("notes.txt")), path(QStringLiteral(".l.rilvanto-save-2"))));
+    ASSERT_TRUE(platform::WriteFileAtomic(target, "new"));
+    QStringList expected = kept + QStringList{QStringLiteral("rec.gaf"), QStringLiteral(".l.rilvanto-save-2")};
+    expected.sort();
+    QStringList present = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    present.sort();
+    EXPECT_EQ(present, expected);
+    for (const QString& name : leftovers) EXPECT_TRUE(platform::IsSaveLeftoverName(name));
+    for (const QString& name : kept) EXPECT_FALSE(platform::IsSaveLeftoverName(name)) << name.toStdString();
+    EXPECT_EQ(Get(path(QStringLiteral("notes.txt"))), QByteArray("bytes"));
+}
+
 TEST_F(FilesTest, FailedWriteLeavesThePreviousFile) {
     const QString target = path(QStringLiteral("rec.gaf"));
     Put(target, "old");
