@@ -36,8 +36,13 @@ int main(int argc, char** argv) {
 
     platform::WindowManager windows;
     platform::QtProgramControl program(windows);
-    app::Services services{platform::QtMessageBoxes(), platform::SystemBeeper(), platform::SystemClock(),
-                           platform::QtEventPump(), platform::DesktopOpener(), program};
+    platform::QtWindowMessageBoxes messages(windows);
+    app::Services services{messages,
+                           platform::SystemBeeper(),
+                           platform::SystemClock(),
+                           platform::QtEventPump(),
+                           platform::DesktopOpener(),
+                           program};
     auto shell = std::make_unique<app::Shell>(services, windows, folder);
     app::RegisterWindows(*shell);
 
