@@ -106,6 +106,8 @@ void Form4::build(QWidget& widget) {
     ui.Label2[1] = MakeLabel(gauges, QStringLiteral("Label2(1)"), QStringLiteral("反力部変位計本数"), 2520,
                              330, 1740, 270);
     ui.boxes[IndexOf(Box::Text21)] = MakeBox(gauges, QStringLiteral("Text21"), 4290, 330, 480);
+    platform::SetBuddyLabel(box(Box::Text20), ui.Label2[0]);
+    platform::SetBuddyLabel(box(Box::Text21), ui.Label2[1]);
     for (Box b : {Box::Text20, Box::Text21}) {
         box(b)->setMaxLength(2);
         box(b)->setAlignment(Qt::AlignRight);
@@ -193,16 +195,14 @@ void Form4::build(QWidget& widget) {
             MakeLabel(results, QStringLiteral("Label3(%1)").arg(i), QString(), 1980, top, 780, 270);
         ui.Label3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui.Label3[i]->setStyleSheet(QStringLiteral("color: red;"));
-        platform::Label* unit = nullptr;
         if (i < 3) {
-            unit = ui.Label5[i] = MakeLabel(results, QStringLiteral("Label5(%1)").arg(i),
-                                            QStringLiteral("㎜"), 2820, top, 360, 270);
+            ui.Label5[i] = MakeLabel(results, QStringLiteral("Label5(%1)").arg(i), QStringLiteral("㎜"), 2820,
+                                     top, 360, 270);
         } else {
             const int index = i == 3 ? 20 : 21;
-            unit = ui.Label6[index] = MakeLabel(results, QStringLiteral("Label6(%1)").arg(index),
-                                                QStringLiteral("kN"), 2820, top, 360, 270);
+            ui.Label6[index] = MakeLabel(results, QStringLiteral("Label6(%1)").arg(index), QStringLiteral("kN"),
+                                         2820, top, 360, 270);
         }
-        unit->setAccessibleName(unit->text());
     }
     ui.Label3[3]->hide();
     ui.Label3[4]->hide();
@@ -263,8 +263,9 @@ void Form4::buildSpecification(QWidget& widget) {
         return MakeCaption(column, QStringLiteral("Label10(%1)").arg(caption++), text, rowTop(row));
     };
 
-    captionAt(QStringLiteral("アンカー孔番"), 0);
+    auto* hole = captionAt(QStringLiteral("アンカー孔番"), 0);
     ui.boxes[IndexOf(Box::Text2)] = MakeBox(column, QStringLiteral("Text2"), kBoxLeft, rowTop(0), kTextWidth);
+    platform::SetBuddyLabel(box(Box::Text2), hole);
     box(Box::Text2)->setMaxLength(20);
     box(Box::Text2)->setFont(underlined);
 
@@ -282,6 +283,7 @@ void Form4::buildSpecification(QWidget& widget) {
         box(b)->setAlignment(Qt::AlignRight);
         box(b)->setToolTip(QStringLiteral("空白でも可"));
         unit(i, dateUnits[i], 1, dateLeft[i] + dateWidth[i] + 15, 180);
+        platform::SetBuddyLabel(box(b), date);
     }
 
     struct NumberRow {
@@ -303,6 +305,7 @@ void Form4::buildSpecification(QWidget& widget) {
         auto* label = captionAt(r.caption, row);
         numberBox(r.box, row);
         unit(r.unitIndex, r.unit, row);
+        platform::SetBuddyLabel(box(r.box), label);
         if (r.box == Box::Text6) {
             const QString tip = QStringLiteral("テンドンの種類によっては、０ｍ でも可。");
             label->setToolTip(tip);
@@ -343,6 +346,7 @@ void Form4::buildSpecification(QWidget& widget) {
             numberBox(r.box, row);
             unit(r.unitIndex, r.unit, row);
         }
+        platform::SetBuddyLabel(box(r.box), label);
         if (r.box == Box::Text11) label->setToolTip(QStringLiteral("テンドン１本当りの断面積"));
         if (r.box == Box::Text16 || r.box == Box::Text17) {
             const QString tip = QStringLiteral("値を ０ にすれば、項目を含めて印刷しません。");
@@ -413,7 +417,7 @@ void Form4::buildPreview(QWidget& widget) {
         auto* scaleBox = MakeBox(ui.Frame8, name, left, 420, 720, 285);
         scaleBox->setAlignment(Qt::AlignRight);
         scaleBox->setText(initial[k]);
-        scaleBox->setAccessibleName(headings[k]);
+        platform::SetBuddyLabel(scaleBox, heading);
         (k < 2 ? ui.Text18[k] : ui.Text19[k - 2]) = scaleBox;
     }
     ui.Command4 =

@@ -425,6 +425,25 @@ TEST_F(ConditionsWindowTest, UnitCaptionsShowWholeInBothSystems) {
               label(QStringLiteral("Label6(3)"))->palette().color(QPalette::WindowText));
 }
 
+TEST_F(ConditionsWindowTest, BoxesAreReadByTheCaptionsBesideThem) {
+    open();
+    const std::pair<const char*, const char16_t*> cases[] = {
+        {"Text20", u"頭部変位計本数"}, {"Text21", u"反力部変位計本数"}, {"Text2", u"アンカー孔番"},
+        {"Text3(0)", u"試 験 日"},     {"Text3(2)", u"試 験 日"},       {"Text15", u"最大試験荷重"},
+        {"Text18(1)", u"Ｘ軸間隔"},
+    };
+    for (const auto& [name, caption] : cases) {
+        QWidget* control = box(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(platform::AccessibleNameOf(control), QString::fromUtf16(caption)) << name;
+        EXPECT_EQ(control->accessibleDescription(), QString::fromLatin1(name));
+    }
+    // A result label is read as it shows its value.
+    QLabel* result = label(QStringLiteral("Label3(0)"));
+    result->setText(QStringLiteral("12.3"));
+    EXPECT_EQ(platform::AccessibleNameOf(result), QStringLiteral("12.3"));
+}
+
 TEST_F(ConditionsWindowTest, ConditionsWithoutAHeadGaugeCountAreShownAndKept) {
     storeGravityTest();
     auto& c = shell->record().conditions;
