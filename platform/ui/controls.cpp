@@ -73,8 +73,8 @@ void SetBuddyLabel(QWidget* control, QLabel* label) {
     // A label beside the control (the same parent), told of no other
     // control, is found by assistive technology itself, with its caption as
     // it stands; otherwise the control takes the caption as it is now.
-    const bool beside = label->parentWidget() == control->parentWidget() &&
-                        (!label->buddy() || label->buddy() == control);
+    const bool beside =
+        label->parentWidget() == control->parentWidget() && (!label->buddy() || label->buddy() == control);
     if (beside) label->setBuddy(control);
     control->setAccessibleName(beside ? QString() : WithoutAccessKey(label->text()));
 }

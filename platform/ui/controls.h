@@ -23,6 +23,9 @@ QColor ColorFromValue(unsigned value);
 // Maps a font name of the windows and sheets ("ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック",
 // "ＭＳ ゴシック", "標準明朝", ...) to an installed face and builds the font.
 QFont MakeFont(const QString& name, double points, bool bold = false);
+// The font of a window that names none, and of the message boxes:
+// "ＭＳ Ｐゴシック" of 9 points.
+QFont DefaultWindowFont();
 // The installed family that stands for a font name; other names are returned
 // as they are.
 QString FontFamilyFor(const QString& name);

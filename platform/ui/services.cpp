@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/window.h"
 
 namespace platform {
@@ -70,6 +71,7 @@ MsgResult ShowMessageBox(const MessageSpec& spec, QWidget* owner) {
     // it and the answer is the one of closing the box.
     QPointer<QMessageBox> guard(new QMessageBox(owner));
     QMessageBox& box = *guard;
+    box.setFont(DefaultWindowFont());
     box.setWindowModality(Qt::ApplicationModal);
     if (AnyOnTopWindowShown()) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setWindowTitle(spec.title);
