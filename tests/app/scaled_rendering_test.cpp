@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -20,6 +22,8 @@ namespace app::testing {
 namespace {
 
 constexpr char kChildVariable[] = "RILVANTO_SCALED_CHILD";
+const QStringList kTableFaces{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                              QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")};
 
 // The room a caption has inside its control, in logical pixels.
 int CaptionRoom(const QWidget& control) {
@@ -84,6 +88,17 @@ protected:
             // Blanks around a caption only place it.
             const QString caption = CaptionOf(*control).trimmed();
             if (caption.trimmed().isEmpty()) continue;
+            // Drawn in a face of the font table that has every character of
+            // the caption: nothing falls back to another face.
+            const QFontInfo face(control->font());
+            EXPECT_TRUE(kTableFaces.contains(face.family()))
+                << control->objectName().toStdString() << " " << face.family().toStdString();
+            const QFontMetrics metrics(control->font());
+            for (char32_t c : caption.toUcs4()) {
+                if (QChar::isSpace(c)) continue;
+                EXPECT_TRUE(metrics.inFontUcs4(c))
+                    << control->objectName().toStdString() << " U+" << std::hex << static_cast<unsigned>(c);
+            }
             int widest = 0;
             for (const QString& line : caption.split(u'\n'))
                 widest = std::max(widest, control->fontMetrics().horizontalAdvance(line));
