@@ -194,8 +194,9 @@ void Form3::buildHistory(QWidget& widget) {
     platform::NameControl(speeds, QStringLiteral("Frame5"));
     const QString speedCaptions[2] = {QStringLiteral("載荷（上げ）"), QStringLiteral("除荷（下げ）")};
     for (int s = 0; s < 2; ++s) {
-        MakeLabel(speeds, speedCaptions[s], 120, 240 + s * 270, 1020, 240);
+        auto* caption = MakeLabel(speeds, speedCaptions[s], 120, 240 + s * 270, 1020, 240);
         ui.Text16[s] = MakeBox(speeds, Indexed("Text16", s), 1140, 240 + s * 270, 780, 255, 8);
+        platform::SetBuddyLabel(ui.Text16[s], caption);
         ui.order[ui.Text16[s]] = BoxRef{Group::Speed, 0, s};
     }
     ui.Command6 = MakeButton(speeds, QStringLiteral("Command6"), QStringLiteral("Auto"), 2040, 300, 660, 360);
