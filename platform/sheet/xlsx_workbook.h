@@ -11,7 +11,7 @@
 namespace platform {
 class Clock;
 class DocumentOpener;
-}
+}  // namespace platform
 
 namespace platform::sheet {
 

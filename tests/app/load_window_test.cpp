@@ -384,8 +384,7 @@ TEST_F(LoadWindowTest, DeleteTakesOnlyAFileThatTheListShows) {
          sub + QStringLiteral("/one.gaf")},
         {"name with a folder part", [&] { type(nameBox(), QStringLiteral("sub/one.gaf")); },
          sub + QStringLiteral("/one.gaf")},
-        {"name leading out of the folder", [&] { type(nameBox(), QStringLiteral("../victim.gaf")); },
-         victim},
+        {"name leading out of the folder", [&] { type(nameBox(), QStringLiteral("../victim.gaf")); }, victim},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,10 +36,7 @@ TEST_F(ExportSheetTest, AsksAfterABeepWithTheExactQuestion) {
     EXPECT_FALSE(OpenExportSheet(ExportQuestion(), false, messages, beeper, sheets, link));
     ASSERT_EQ(messages.shown.size(), 1u);
     const MessageSpec& spec = messages.shown[0];
-    EXPECT_EQ(
-        spec.text,
-        QStringLiteral(
-            "データを Microsoft Excel へコピーします。よろしいですか？\r\n\r\n"));
+    EXPECT_EQ(spec.text, QStringLiteral("データを Microsoft Excel へコピーします。よろしいですか？\r\n\r\n"));
     EXPECT_EQ(spec.title, QStringLiteral("Excelへの送信確認"));
     EXPECT_EQ(spec.buttons, MsgButtons::YesNo);
     EXPECT_EQ(spec.icon, MsgIcon::Information);
