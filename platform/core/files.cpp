@@ -2,6 +2,7 @@
 #include "platform/core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,8 +62,14 @@ void RemoveSaveLeftovers(const QString& folder) {
                                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
         // Only plain files of the pattern; a link of that name is left alone.
-        if (entry.isFile() && !entry.isSymLink() && IsSaveLeftoverName(entry.fileName()))
-            QFile::remove(entry.filePath());
+        if (!entry.isFile() || entry.isSymLink() || !IsSaveLeftoverName(entry.fileName())) continue;
+        // A save under way (of this program or another one) holds a lock on
+        // its temporary file; only a file nobody holds is a leftover.
+        const QByteArray name = QFile::encodeName(entry.filePath());
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(name.constData());
+        ::close(fd);
     }
 }
 
@@ -88,6 +95,15 @@ bool WriteFileAtomic(const QString& path, std::string_view bytes) {
         tempName = tempBase + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0) continue;
+        // Held while the file is written, so that no clean-up takes it for
+        // a leftover; one that took it before the lock was set has removed
+        // it, and another name is tried.
+        struct stat made {};
+        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &made) != 0 || made.st_nlink == 0) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0) return false;
     bool ok = true;

@@ -2,6 +2,8 @@
 #include "platform/core/files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -83,6 +85,18 @@ TEST_F(FilesTest, LeftoversOfACutShortSaveGoAtTheNextSaveAndNothingElse) {
     for (const QString& name : leftovers) EXPECT_TRUE(platform::IsSaveLeftoverName(name));
     for (const QString& name : kept) EXPECT_FALSE(platform::IsSaveLeftoverName(name)) << name.toStdString();
     EXPECT_EQ(Get(path(QStringLiteral("notes.txt"))), QByteArray("bytes"));
+
+    // The temporary file of a save under way, which holds its lock, stays.
+    const QString busy = path(QStringLiteral(".busy.gaf.rilvanto-save-7"));
+    Put(busy, "half");
+    const int held = ::open(QFile::encodeName(busy).constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    platform::RemoveSaveLeftovers(dir.path());
+    EXPECT_TRUE(QFileInfo::exists(busy));
+    ::close(held);
+    platform::RemoveSaveLeftovers(dir.path());
+    EXPECT_FALSE(QFileInfo::exists(busy));
 }
 
 TEST_F(FilesTest, FailedWriteLeavesThePreviousFile) {
