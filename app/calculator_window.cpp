@@ -89,12 +89,12 @@ void Calculator::build(QWidget& widget) {
     ui.Text1 = new platform::TextBox(ui.Frame1);
     ui.Text1->setStyleSheet(QStringLiteral("color: blue; background: white;"));
     ui.Text1->setToolTip(QStringLiteral("ここに表示中の数値は範囲指定し、右ｸﾘｯｸでコピーが可能。"));
-    platform::PlaceTwips(ui.Text1, 120, 330, 1680, 360);
+    platform::PlaceTwips(ui.Text1, 120, 330, 1380, 360);
     platform::NameControl(ui.Text1, QStringLiteral("Text1"), QStringLiteral("メモリ"));
-    ui.Command3 = platform::MakeButton(ui.Frame1, QStringLiteral("Command3"), QStringLiteral("ｸﾘｱ"), 1860,
+    ui.Command3 = platform::MakeButton(ui.Frame1, QStringLiteral("Command3"), QStringLiteral("ｸﾘｱ"), 1560,
                                        330, 600, 360);
     ui.Command2 = platform::MakeButton(ui.Frame1, QStringLiteral("Command2"),
-                                       QStringLiteral("一時保管データ使用"), 2520, 330, 1440, 360);
+                                       QStringLiteral("一時保管データ使用"), 2220, 330, 1740, 360);
     ui.Command2->setEnabled(false);
 
     // Rows: 7 8 9 CE C / 4 5 6 + - / 1 2 3 X / / 0 . = %.

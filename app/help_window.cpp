@@ -62,7 +62,7 @@ void Form13::build(QWidget& widget) {
 
     // The contact card.
     ui.Image1 = new QLabel(&widget);
-    ui.Image1->setPixmap(ProductEmblem(platform::TwipsToPixels(1080)));
+    ui.Image1->setPixmap(ProductEmblem(platform::TwipsToPixels(1080), widget.devicePixelRatioF()));
     platform::PlaceTwips(ui.Image1, 120, 1920, 1200, 1200);
     platform::NameControl(ui.Image1, QStringLiteral("Image1"), QStringLiteral("Rilvanto"));
     ui.Picture2 = new platform::PictureBox(&widget);

@@ -370,17 +370,9 @@ void ReadForm::Command3_Click() {
         return;
     }
     services.beeper.beep();
-    const MsgResult answer = services.messages.show(
-        files::Message(path + QStringLiteral(" のﾌｧｲﾙを削除しますか？"), QStringLiteral("削除確認"),
-                       MsgButtons::YesNo, MsgIcon::Question));
-    if (!ui_) return;
-    if (answer != MsgResult::Yes) {
-        ui_->Check1->setValue(1);
-        ui_->File1->refresh();
-        return;
-    }
     // Only a data file that the list shows, in the folder shown, is deleted:
-    // not a path left over from another folder, nor a name with a folder part.
+    // not a path left over from another folder, nor a name with a folder
+    // part. Any other name is refused before the question is asked.
     if (!path.endsWith(QStringLiteral("gaf")) || !pathIsListedEntry()) {
         services.messages.show(
             files::Message(kSelectFromList, QStringLiteral("要求"), MsgButtons::OK, MsgIcon::Exclamation));
@@ -388,6 +380,15 @@ void ReadForm::Command3_Click() {
         ui_->Text2->clear();
         ui_->Text1->clear();
         clearInformation();
+        ui_->File1->refresh();
+        return;
+    }
+    const MsgResult answer = services.messages.show(
+        files::Message(path + QStringLiteral(" のﾌｧｲﾙを削除しますか？"), QStringLiteral("削除確認"),
+                       MsgButtons::YesNo, MsgIcon::Question));
+    if (!ui_) return;
+    if (answer != MsgResult::Yes) {
+        ui_->Check1->setValue(1);
         ui_->File1->refresh();
         return;
     }

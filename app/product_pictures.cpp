@@ -5,11 +5,26 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
-QPixmap ProductEmblem(int size) {
-    QPixmap pixmap(size, size);
+namespace {
+
+// A pixmap of width × height logical pixels at the ratio; a painter on it
+// draws in logical pixels.
+QPixmap LogicalPixmap(int width, int height, double ratio) {
+    ratio = std::max(1.0, ratio);
+    QPixmap pixmap(std::max(1, static_cast<int>(std::lround(width * ratio))),
+                   std::max(1, static_cast<int>(std::lround(height * ratio))));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+}  // namespace
+
+QPixmap ProductEmblem(int size, double ratio) {
+    QPixmap pixmap = LogicalPixmap(size, size, ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -29,15 +44,15 @@ QPixmap ProductEmblem(int size) {
     return pixmap;
 }
 
-QPixmap ProductPicture(int width, int height) {
-    QPixmap pixmap(width, height);
+QPixmap ProductPicture(int width, int height, double ratio) {
+    QPixmap pixmap = LogicalPixmap(width, height, ratio);
     const double w = width, h = height;
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, QColor(170, 210, 255));
     sky.setColorAt(1, QColor(235, 245, 255));
-    painter.fillRect(pixmap.rect(), sky);
+    painter.fillRect(QRectF(0, 0, w, h), sky);
 
     // The slope and the ground behind it.
     QPainterPath ground;
@@ -68,7 +83,7 @@ QPixmap ProductPicture(int width, int height) {
     painter.drawRect(QRectF(-w * 0.13, -h * 0.09, w * 0.11, h * 0.18));
     painter.setBrush(Qt::white);
     painter.setPen(QPen(Qt::black, 1));
-    painter.drawEllipse(QPointF(-w * 0.19, -h * 0.12), h * 0.06, h * 0.06);
+    painter.drawEllipse(QPointF(-w * 0.075, h * 0.15), h * 0.06, h * 0.06);
     painter.restore();
     return pixmap;
 }

@@ -6,9 +6,13 @@
 
 namespace app {
 
+// Sizes are in logical pixels; the pixmaps hold `ratio` device pixels for
+// each, so that a screen of a higher density shows them sharp.
+
 // A square emblem: an anchor head with its bearing plate on a blue ground.
-QPixmap ProductEmblem(int size);
-// An anchor set into a slope, with the jack pulling at its head.
-QPixmap ProductPicture(int width, int height);
+QPixmap ProductEmblem(int size, double ratio = 1.0);
+// An anchor set into a slope, with the jack pulling at its head and a dial
+// gauge beside the jack.
+QPixmap ProductPicture(int width, int height, double ratio = 1.0);
 
 }  // namespace app

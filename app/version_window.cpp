@@ -69,7 +69,7 @@ void Form16::build(QWidget& widget) {
     // Name, version and maker.
     ui.Picture3 = MakePanel(&widget, QStringLiteral("Picture3"), 120, 120, 5160, 1320);
     ui.Image3 = new QLabel(ui.Picture3);
-    ui.Image3->setPixmap(ProductEmblem(platform::TwipsToPixels(720)));
+    ui.Image3->setPixmap(ProductEmblem(platform::TwipsToPixels(720), widget.devicePixelRatioF()));
     platform::PlaceTwips(ui.Image3, 120, 120, 720, 720);
     platform::NameControl(ui.Image3, QStringLiteral("Image3"), QStringLiteral("Rilvanto"));
     ui.Label2[0] =
@@ -87,14 +87,15 @@ void Form16::build(QWidget& widget) {
     // The product picture.
     ui.Picture1 = MakePanel(&widget, QStringLiteral("Picture1"), 120, 1560, 5160, 1680);
     ui.Image2 = new QLabel(ui.Picture1);
-    ui.Image2->setPixmap(ProductPicture(platform::TwipsToPixels(5040), platform::TwipsToPixels(1560)));
+    ui.Image2->setPixmap(ProductPicture(platform::TwipsToPixels(5040), platform::TwipsToPixels(1560),
+                                        widget.devicePixelRatioF()));
     platform::PlaceTwips(ui.Image2, 60, 60, 5040, 1560);
     platform::NameControl(ui.Image2, QStringLiteral("Image2"), QStringLiteral("試験中のグラウンドアンカー"));
 
     // The maker's details.
     ui.Picture2 = MakePanel(&widget, QStringLiteral("Picture2"), 120, 3360, 3720, 900);
     ui.Image1 = new QLabel(ui.Picture2);
-    ui.Image1->setPixmap(ProductEmblem(platform::TwipsToPixels(600)));
+    ui.Image1->setPixmap(ProductEmblem(platform::TwipsToPixels(600), widget.devicePixelRatioF()));
     platform::PlaceTwips(ui.Image1, 120, 150, 600, 600);
     platform::NameControl(ui.Image1, QStringLiteral("Image1"), settings::MakerName());
     ui.Label1[0] = MakeLabel(ui.Picture2, QStringLiteral("Label1(0)"), settings::ProductWebAddress(), small,

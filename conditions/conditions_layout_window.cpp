@@ -1,11 +1,13 @@
 // The controls of the conditions window in their design state: gauge counts,
 // project name, the anchor-data column, test kind, units, upper-limit type,
 // the preview with its switches and scale frame, the results and the buttons.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "conditions/conditions_window.h"
 #include "platform/draw/fonts.h"
@@ -106,6 +108,8 @@ void Form4::build(QWidget& widget) {
     ui.Label2[1] = MakeLabel(gauges, QStringLiteral("Label2(1)"), QStringLiteral("反力部変位計本数"), 2520,
                              330, 1740, 270);
     ui.boxes[IndexOf(Box::Text21)] = MakeBox(gauges, QStringLiteral("Text21"), 4290, 330, 480);
+    platform::SetBuddyLabel(box(Box::Text20), ui.Label2[0]);
+    platform::SetBuddyLabel(box(Box::Text21), ui.Label2[1]);
     for (Box b : {Box::Text20, Box::Text21}) {
         box(b)->setMaxLength(2);
         box(b)->setAlignment(Qt::AlignRight);
@@ -193,16 +197,14 @@ void Form4::build(QWidget& widget) {
             MakeLabel(results, QStringLiteral("Label3(%1)").arg(i), QString(), 1980, top, 780, 270);
         ui.Label3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui.Label3[i]->setStyleSheet(QStringLiteral("color: red;"));
-        platform::Label* unit = nullptr;
         if (i < 3) {
-            unit = ui.Label5[i] = MakeLabel(results, QStringLiteral("Label5(%1)").arg(i),
-                                            QStringLiteral("㎜"), 2820, top, 360, 270);
+            ui.Label5[i] = MakeLabel(results, QStringLiteral("Label5(%1)").arg(i), QStringLiteral("㎜"), 2820,
+                                     top, 360, 270);
         } else {
             const int index = i == 3 ? 20 : 21;
-            unit = ui.Label6[index] = MakeLabel(results, QStringLiteral("Label6(%1)").arg(index),
-                                                QStringLiteral("kN"), 2820, top, 360, 270);
+            ui.Label6[index] = MakeLabel(results, QStringLiteral("Label6(%1)").arg(index),
+                                         QStringLiteral("kN"), 2820, top, 360, 270);
         }
-        unit->setAccessibleName(unit->text());
     }
     ui.Label3[3]->hide();
     ui.Label3[4]->hide();
@@ -263,15 +265,17 @@ void Form4::buildSpecification(QWidget& widget) {
         return MakeCaption(column, QStringLiteral("Label10(%1)").arg(caption++), text, rowTop(row));
     };
 
-    captionAt(QStringLiteral("アンカー孔番"), 0);
+    auto* hole = captionAt(QStringLiteral("アンカー孔番"), 0);
     ui.boxes[IndexOf(Box::Text2)] = MakeBox(column, QStringLiteral("Text2"), kBoxLeft, rowTop(0), kTextWidth);
+    platform::SetBuddyLabel(box(Box::Text2), hole);
     box(Box::Text2)->setMaxLength(20);
     box(Box::Text2)->setFont(underlined);
 
     auto* date = captionAt(QStringLiteral("試 験 日"), 1);
     date->setToolTip(QStringLiteral("空白でも可"));
-    const std::array<int, 3> dateLeft = {kBoxLeft, kBoxLeft + 660, kBoxLeft + 1170};
-    const std::array<int, 3> dateWidth = {450, 300, 300};
+    // The year box shows four digits whole, the month and day boxes two.
+    const std::array<int, 3> dateLeft = {kBoxLeft, kBoxLeft + 765, kBoxLeft + 1290};
+    const std::array<int, 3> dateWidth = {570, 330, 330};
     const std::array<int, 3> dateLength = {5, 3, 3};
     const std::array<QString, 3> dateUnits = {QStringLiteral("年"), QStringLiteral("月"),
                                               QStringLiteral("日")};
@@ -281,7 +285,8 @@ void Form4::buildSpecification(QWidget& widget) {
         box(b)->setMaxLength(dateLength[i]);
         box(b)->setAlignment(Qt::AlignRight);
         box(b)->setToolTip(QStringLiteral("空白でも可"));
-        unit(i, dateUnits[i], 1, dateLeft[i] + dateWidth[i] + 15, 180);
+        unit(i, dateUnits[i], 1, dateLeft[i] + dateWidth[i], 180);
+        platform::SetBuddyLabel(box(b), date);
     }
 
     struct NumberRow {
@@ -303,6 +308,7 @@ void Form4::buildSpecification(QWidget& widget) {
         auto* label = captionAt(r.caption, row);
         numberBox(r.box, row);
         unit(r.unitIndex, r.unit, row);
+        platform::SetBuddyLabel(box(r.box), label);
         if (r.box == Box::Text6) {
             const QString tip = QStringLiteral("テンドンの種類によっては、０ｍ でも可。");
             label->setToolTip(tip);
@@ -343,6 +349,7 @@ void Form4::buildSpecification(QWidget& widget) {
             numberBox(r.box, row);
             unit(r.unitIndex, r.unit, row);
         }
+        platform::SetBuddyLabel(box(r.box), label);
         if (r.box == Box::Text11) label->setToolTip(QStringLiteral("テンドン１本当りの断面積"));
         if (r.box == Box::Text16 || r.box == Box::Text17) {
             const QString tip = QStringLiteral("値を ０ にすれば、項目を含めて印刷しません。");
@@ -382,12 +389,15 @@ void Form4::buildPreview(QWidget& widget) {
     ui.Check1[2] = new platform::CheckBox(QStringLiteral("TR点 , TS点無効"), ui.Picture1);
     PlaceTwips(ui.Check1[2], 480, 300, 1635, 255);
     for (int i : {0, 2}) {
-        // White text on the black picture; a ticked box shows filled.
-        ui.Check1[i]->setStyleSheet(QStringLiteral(
-            "QCheckBox { color: white; background: black; }"
-            "QCheckBox::indicator { width: 9px; height: 9px; border: 1px solid white; background: black; }"
-            "QCheckBox::indicator:checked { background: white; border: 2px solid black; outline: 1px solid "
-            "white; }"));
+        // White text on the black picture; the box is drawn black with a
+        // white rim and a white tick.
+        QPalette colors = ui.Check1[i]->palette();
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            colors.setColor(role, Qt::white);
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            colors.setColor(role, Qt::black);
+        ui.Check1[i]->setPalette(colors);
+        ui.Check1[i]->setAutoFillBackground(true);
         platform::NameControl(ui.Check1[i], QStringLiteral("Check1(%1)").arg(i));
     }
     ui.Check1[2]->setValue(1);
@@ -413,7 +423,7 @@ void Form4::buildPreview(QWidget& widget) {
         auto* scaleBox = MakeBox(ui.Frame8, name, left, 420, 720, 285);
         scaleBox->setAlignment(Qt::AlignRight);
         scaleBox->setText(initial[k]);
-        scaleBox->setAccessibleName(headings[k]);
+        platform::SetBuddyLabel(scaleBox, heading);
         (k < 2 ? ui.Text18[k] : ui.Text19[k - 2]) = scaleBox;
     }
     ui.Command4 =
@@ -424,6 +434,11 @@ void Form4::buildPreview(QWidget& widget) {
     note->setFont(platform::draw::MakeFont(kGothic, 8.25));
     note->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     note->setWordWrap(true);
+    // The note breaks at its ideographic blank, not inside "印刷設定": the
+    // label is as wide as the first sentence.
+    const QString sentence = note->text().section(u'　', 0, 0);
+    note->resize(std::min(note->width(), QFontMetrics(note->font()).horizontalAdvance(sentence) + 2),
+                 note->height());
     ui.Frame8->hide();
 }
 

@@ -25,6 +25,15 @@ struct CycleChartBoxes {
     QString unloadingSpeed;                                          // Text16(1)
 };
 
+// What the plan print dialog takes of the plan window: the boxes as shown
+// and its redraw ("再描画"). The plan window implements it.
+class PlanChartSource {
+public:
+    virtual ~PlanChartSource() = default;
+    virtual CycleChartBoxes ChartBoxes() const = 0;
+    virtual void RedrawScheduleDiagram() = 0;
+};
+
 struct ChartTitle {
     bool print = true;  // the print dialog's tick box
     QString text;       // the title as stored (trimmed)

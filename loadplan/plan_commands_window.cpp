@@ -8,6 +8,7 @@
 #include "loadplan/plan_export_command.h"
 #include "loadplan/plan_text.h"
 #include "loadplan/plan_window.h"
+#include "loadplan/point_editor_window.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 
@@ -124,16 +125,12 @@ void Form3::ShowCurrentPoint(MoveKind move) {
     }
     // The point editor's labels, while it is linked and open.
     if (state_.Form5Linked == -1 && shell_.windowExists(WindowId::Form5)) {
-        if (QWidget* editor = shell_.window(WindowId::Form5).widget()) {
-            if (const auto texts = PointLabelsFor(table, row, move)) {
-                const QString values[4] = {texts->elapsed, texts->load, texts->hold,
-                                           texts->kindName.value_or(QString())};
-                for (int i = 0; i < 4; ++i) {
-                    if (i == 3 && !texts->kindName) continue;
-                    if (auto* label = editor->findChild<QLabel*>(QStringLiteral("Label2(%1)").arg(i)))
-                        label->setText(values[i]);
-                }
-            }
+        auto& editor = shell_.windowAs<Form5>(WindowId::Form5);
+        if (const auto texts = PointLabelsFor(table, row, move)) {
+            editor.setCurrentPointLabel(0, texts->elapsed);
+            editor.setCurrentPointLabel(1, texts->load);
+            editor.setCurrentPointLabel(2, texts->hold);
+            if (texts->kindName) editor.setCurrentPointLabel(3, *texts->kindName);
         }
     }
     RedrawScheduleDiagram();

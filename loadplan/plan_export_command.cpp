@@ -9,7 +9,7 @@ namespace loadplan {
 
 void ExportPlan(app::Shell& shell) {
     platform::sheet::XlsxWorkbooks workbooks(platform::sheet::ExportFolderIn(shell.programFolder()),
-                                             shell.services().opener);
+                                             shell.services().opener, shell.services().clock);
     ExportPlan(shell, workbooks);
 }
 

@@ -1,11 +1,6 @@
 // The plan print dialog and the load-cycle chart's print sequence.
 #include "loadplan/plan_print_dialog.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
 
 #include "loadplan/plan_text.h"
@@ -24,20 +19,10 @@ QString Trim(const QString& text) {
                                            static_cast<std::size_t>(text.size())));
 }
 
-// The text a control of a window shows, found by its control name.
-QString ControlText(const QWidget* window, const QString& name) {
-    const QObject* control = window->findChild<QObject*>(name);
-    if (const auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
-    if (const auto* box = qobject_cast<const QPlainTextEdit*>(control)) return box->toPlainText();
-    if (const auto* box = qobject_cast<const QTextEdit*>(control)) return box->toPlainText();
-    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-    return {};
-}
-
-// The plan window's widget while it is open, else null.
-QWidget* PlanWindow(app::Shell& shell) {
-    if (!shell.windowExists(WindowId::Form3)) return nullptr;
-    return shell.window(WindowId::Form3).widget();
+// The plan window while it is open, else null.
+PlanChartSource* PlanWindow(app::Shell& shell) {
+    if (!shell.windowExists(WindowId::Form3) || !shell.window(WindowId::Form3).isLoaded()) return nullptr;
+    return dynamic_cast<PlanChartSource*>(&shell.window(WindowId::Form3));
 }
 
 }  // namespace
@@ -52,24 +37,8 @@ QString& Form14::CycleChartTitle() {
 }
 
 CycleChartBoxes PlanWindowChartBoxes(app::Shell& shell) {
-    CycleChartBoxes boxes;
-    const QWidget* plan = PlanWindow(shell);
-    if (!plan) return boxes;
-    auto indexed = [](const char* array, std::size_t index) {
-        return QString::fromLatin1(array) + QStringLiteral("(%1)").arg(index);
-    };
-    boxes.unitBox = ControlText(plan, QStringLiteral("Text17"));
-    boxes.totalTimeCaption = ControlText(plan, QStringLiteral("Label6(0)"));
-    boxes.pointCountCaption = ControlText(plan, QStringLiteral("Label6(1)"));
-    for (std::size_t n = 0; n < boxes.virginReadingTimes.size(); ++n)
-        boxes.virginReadingTimes[n] = ControlText(plan, indexed("Text2", n));
-    for (std::size_t n = 0; n < boxes.reloadReadingTimes.size(); ++n) {
-        boxes.reloadReadingTimes[n] = ControlText(plan, indexed("Text14", n));
-        boxes.unloadReadingTimes[n] = ControlText(plan, indexed("Text15", n));
-    }
-    boxes.loadingSpeed = ControlText(plan, QStringLiteral("Text16(0)"));
-    boxes.unloadingSpeed = ControlText(plan, QStringLiteral("Text16(1)"));
-    return boxes;
+    const PlanChartSource* plan = PlanWindow(shell);
+    return plan ? plan->ChartBoxes() : CycleChartBoxes{};
 }
 
 Form14::Form14(app::Shell& shell) : Form14(shell, platform::print::SystemPrinters()) {}
@@ -169,9 +138,7 @@ void Form14::Command1_Click() {
     close(platform::CloseReason::Program);
 
     // RedrawScheduleDiagram: the plan window's "再描画".
-    if (QWidget* plan = PlanWindow(shell_)) {
-        if (auto* redraw = plan->findChild<QAbstractButton*>(QStringLiteral("Command7"))) redraw->click();
-    }
+    if (PlanChartSource* plan = PlanWindow(shell_)) plan->RedrawScheduleDiagram();
 }
 
 }  // namespace loadplan

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "loadplan/plan_icons.h"
 #include "loadplan/plan_text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
@@ -106,7 +107,7 @@ void Form3::buildInputs(QWidget& widget) {
     auto& ui = *ui_;
     // The levels, level 0 at the top, with the confirmation ticks beside.
     ui.Frame2 = new platform::Frame(QStringLiteral("新規荷重"), &widget);
-    PlaceTwips(ui.Frame2, 60, 0, 1380, 3735);
+    PlaceTwips(ui.Frame2, 60, 0, 1380, 3780);
     platform::NameControl(ui.Frame2, QStringLiteral("Frame2"));
     auto* confirmCaption = MakeLabel(ui.Frame2, QStringLiteral("確認"), 960, 150, 360, 210);
     confirmCaption->setToolTip(QStringLiteral(
@@ -123,11 +124,13 @@ void Form3::buildInputs(QWidget& widget) {
     }
     ui.Text1[11]->setToolTip(
         QStringLiteral("足りない場合はポイント編集で追加。(ただし、最大荷重はここに入力)"));
-    auto* maxNote = MakeLabel(ui.Frame2, QStringLiteral("最大は必ず入力。"), 60, 3300, 1300, 195);
+    // The two notes fill the frame under the last box; the second one takes
+    // two lines and stays clear of the frame's edge.
+    auto* maxNote = MakeLabel(ui.Frame2, QStringLiteral("最大は必ず入力。"), 60, 3285, 1300, 165);
     maxNote->setStyleSheet(QStringLiteral("color: red;"));
     maxNote->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 8));
     auto* confirmNote =
-        MakeLabel(ui.Frame2, QStringLiteral("※確認荷重も入力　して下さい。"), 90, 3480, 1260, 240);
+        MakeLabel(ui.Frame2, QStringLiteral("※確認荷重も入力　して下さい。"), 90, 3435, 1230, 300);
     confirmNote->setStyleSheet(QStringLiteral("color: blue;"));
     confirmNote->setWordWrap(true);
     confirmNote->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 7));
@@ -135,7 +138,7 @@ void Form3::buildInputs(QWidget& widget) {
     // The reading grid: twelve rows of twelve boxes under ① to ⑫.
     ui.Frame1 =
         new platform::Frame(QStringLiteral("新規荷重計測間隔（分後） ※①は必ず 0 にして下さい。"), &widget);
-    PlaceTwips(ui.Frame1, 1500, 0, 5040, 3735);
+    PlaceTwips(ui.Frame1, 1500, 0, 5040, 3780);
     platform::NameControl(ui.Frame1, QStringLiteral("Frame1"));
     for (int n = 0; n < record::kLevelReadings; ++n) {
         auto* head = MakeLabel(ui.Frame1, kCircled[n], 120 + n * 405, 180, 390, 210);
@@ -191,8 +194,9 @@ void Form3::buildHistory(QWidget& widget) {
     platform::NameControl(speeds, QStringLiteral("Frame5"));
     const QString speedCaptions[2] = {QStringLiteral("載荷（上げ）"), QStringLiteral("除荷（下げ）")};
     for (int s = 0; s < 2; ++s) {
-        MakeLabel(speeds, speedCaptions[s], 120, 240 + s * 270, 1020, 240);
+        auto* caption = MakeLabel(speeds, speedCaptions[s], 120, 240 + s * 270, 1020, 240);
         ui.Text16[s] = MakeBox(speeds, Indexed("Text16", s), 1140, 240 + s * 270, 780, 255, 8);
+        platform::SetBuddyLabel(ui.Text16[s], caption);
         ui.order[ui.Text16[s]] = BoxRef{Group::Speed, 0, s};
     }
     ui.Command6 = MakeButton(speeds, QStringLiteral("Command6"), QStringLiteral("Auto"), 2040, 300, 660, 360);
@@ -221,9 +225,17 @@ void Form3::buildHistory(QWidget& widget) {
                               QStringLiteral("上書き保存"));
     ui.Command14->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
     platform::NameControl(ui.Command14, QStringLiteral("Command14"), QStringLiteral("上書き保存"));
-    ui.Image2 = MakeLabel(ui.Frame6, QStringLiteral("電卓"), 2970, 780, 480, 480, QStringLiteral("Image2"));
+    // The calculator and spreadsheet pictures, drawn at the screen's density.
+    const double ratio = widget.devicePixelRatioF();
+    const int iconSide = platform::TwipsToPixels(480) - 8;
+    ui.Image2 = MakeLabel(ui.Frame6, QString(), 2970, 780, 480, 480);
+    ui.Image2->setPixmap(CalculatorIcon(iconSide, ratio));
+    platform::NameControl(ui.Image2, QStringLiteral("Image2"), QStringLiteral("電卓"));
     ui.Image2->setToolTip(QStringLiteral("常に手前に表示する電卓"));
-    ui.Image3 = MakeLabel(ui.Frame6, QStringLiteral("XL"), 2970, 1380, 480, 480, QStringLiteral("Image3(2)"));
+    ui.Image3 = MakeLabel(ui.Frame6, QString(), 2970, 1380, 480, 480);
+    ui.Image3->setPixmap(SpreadsheetIcon(iconSide, ratio));
+    platform::NameControl(ui.Image3, QStringLiteral("Image3(2)"),
+                          QStringLiteral("Microsoft Excel へ荷重データコピー"));
     ui.Image3->setToolTip(QStringLiteral("Microsoft Excel へ荷重データコピー"));
     for (auto* icon : {ui.Image2, ui.Image3}) {
         icon->setAlignment(Qt::AlignCenter);
@@ -550,6 +562,14 @@ void Form3::FirstActivation() {
     if (!ui_) return;
     ui.Text16[0]->setText(Trimmed(plan.LoadingSpeed));
     ui.Text16[1]->setText(Trimmed(plan.UnloadingSpeed));
+    // Speeds stored apart from the defaults were typed: the table is made
+    // with them from now on, so that it, the diagram and the total time
+    // agree with the speeds shown and the finish keeps them.
+    if (HasTypedSpeeds(plan)) {
+        state_.AutoSpeeds = 0;
+        RefreshSchedule();
+        if (!ui_) return;
+    }
     UnitCheck();
     if (!ui_) return;
     FirstActivationPending = false;
@@ -648,6 +668,24 @@ PlanBoxes Form3::boxes() const {
 std::array<QString, 2> Form3::PlanSpeeds() const {
     if (!ui_) return {};
     return {ui_->Text16[0]->text(), ui_->Text16[1]->text()};
+}
+
+CycleChartBoxes Form3::ChartBoxes() const {
+    CycleChartBoxes boxes;
+    if (!ui_) return boxes;
+    const auto& ui = *ui_;
+    boxes.unitBox = ui.Text17->text();
+    boxes.totalTimeCaption = ui.Label6[0]->text();
+    boxes.pointCountCaption = ui.Label6[1]->text();
+    for (std::size_t n = 0; n < boxes.virginReadingTimes.size(); ++n)
+        boxes.virginReadingTimes[n] = ui.reading[0][n]->text();
+    for (std::size_t n = 0; n < boxes.reloadReadingTimes.size(); ++n) {
+        boxes.reloadReadingTimes[n] = ui.Text14[n]->text();
+        boxes.unloadReadingTimes[n] = ui.Text15[n]->text();
+    }
+    boxes.loadingSpeed = ui.Text16[0]->text();
+    boxes.unloadingSpeed = ui.Text16[1]->text();
+    return boxes;
 }
 
 }  // namespace loadplan

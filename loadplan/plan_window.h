@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/shell/shell.h"
+#include "loadplan/cycle_chart.h"
 #include "loadplan/plan_schedule.h"
 #include "loadplan/plan_state.h"
 #include "loadplan/stage_generator.h"
@@ -33,7 +34,7 @@ class UpDown;
 
 namespace loadplan {
 
-class Form3 : public platform::Window {
+class Form3 : public platform::Window, public PlanChartSource {
     Q_OBJECT
 public:
     explicit Form3(app::Shell& shell);
@@ -43,14 +44,17 @@ public:
     LoadPlanState& planState() { return state_; }
     // PlanSpeedsBox: the texts of the loading and unloading speed boxes.
     std::array<QString, 2> PlanSpeeds() const;
+    // The boxes and labels that the load-cycle chart prints, as shown; empty
+    // texts while the window is closed.
+    CycleChartBoxes ChartBoxes() const override;
 
     // --- Operations other windows run (each also the click of a control) --
-    void RefreshSchedule();        // hidden Command3 「変数へ格納」
-    void CountPoints();            // hidden Command1 「DataAdditem」
-    void RetimeSchedule();         // hidden Command17
-    void RedrawScheduleDiagram();  // Command7 「再描画」
-    void SelectPreviousPoint();    // UpDown1 down click
-    void SelectNextPoint();        // UpDown1 up click
+    void RefreshSchedule();                 // hidden Command3 「変数へ格納」
+    void CountPoints();                     // hidden Command1 「DataAdditem」
+    void RetimeSchedule();                  // hidden Command17
+    void RedrawScheduleDiagram() override;  // Command7 「再描画」
+    void SelectPreviousPoint();             // UpDown1 down click
+    void SelectNextPoint();                 // UpDown1 up click
 
     // Kakunou (store): regenerates the table from the boxes.
     void Kakunou();

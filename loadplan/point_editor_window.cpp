@@ -403,6 +403,15 @@ void Form5::Command6_Click() {
     shell_.showWindow(WindowId::Form17);
 }
 
+void Form5::setCurrentPointLabel(int index, const QString& text) {
+    if (ui_ && index >= 0 && index < static_cast<int>(ui_->Label2.size())) ui_->Label2[index]->setText(text);
+}
+
+QString Form5::currentPointLabel(int index) const {
+    if (!ui_ || index < 0 || index >= static_cast<int>(ui_->Label2.size())) return {};
+    return ui_->Label2[index]->text();
+}
+
 void Form5::Command3_Click() {
     leave();
     shell_.showWindow(WindowId::Form3);

@@ -298,6 +298,20 @@ std::array<QString, 2> DefaultSpeeds(double maxLevelLoad) {
     return {FormatPicture(maxLevelLoad * 0.1, "##0.0"), FormatPicture(maxLevelLoad * 0.1 * 2, "##0.0")};
 }
 
+bool HasTypedSpeeds(const record::LoadPlanInput& input) {
+    const PlanBoxes boxes = BoxesFromRecord(input);
+    const std::int16_t levels = CountLevels(boxes);
+    const std::array<QString, 2> defaults =
+        levels != 0 ? DefaultSpeeds(Value(boxes.levels[static_cast<std::size_t>(levels - 1)]))
+                    : std::array<QString, 2>{};
+    for (std::size_t s = 0; s < 2; ++s) {
+        const QString& stored = boxes.speeds[s];
+        if (stored.isEmpty()) continue;
+        if (defaults[s].isEmpty() || Value(stored) != Value(defaults[s])) return true;
+    }
+    return false;
+}
+
 GeneratorResult Kakunou(const PlanBoxes& input, std::int16_t planEdited, LoadPlanState& state,
                         LoadStageTable& table) {
     GeneratorResult result;

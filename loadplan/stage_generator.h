@@ -53,6 +53,11 @@ struct GeneratorResult {
 // loading, twice that for unloading, as "##0.0".
 std::array<QString, 2> DefaultSpeeds(double maxLevelLoad);
 
+// Whether a record's speeds were typed: one of them is not empty and differs
+// from the default of the stored maximum load (the last entered level).
+// Speeds equal to the defaults stay automatic.
+bool HasTypedSpeeds(const record::LoadPlanInput& input);
+
 // Kakunou (store): rebuilds the whole LoadStageTable from the boxes unless
 // the plan is edited point by point (planEdited not 0), and updates the
 // counts of `state`, MaxLoad (unless MaxLoadFixed is 1) and TotalTestTime.

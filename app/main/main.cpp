@@ -31,11 +31,18 @@ int main(int argc, char** argv) {
 
     const QString folder = platform::DefaultProgramFolder();
     platform::SeedProgramFolder(folder, ShippedDataFolder());
+    // A save cut short at the last run may have left its temporary file.
+    platform::RemoveSaveLeftovers(folder);
 
     platform::WindowManager windows;
     platform::QtProgramControl program(windows);
-    app::Services services{platform::QtMessageBoxes(), platform::SystemBeeper(), platform::SystemClock(),
-                           platform::QtEventPump(), platform::DesktopOpener(), program};
+    platform::QtWindowMessageBoxes messages(windows);
+    app::Services services{messages,
+                           platform::SystemBeeper(),
+                           platform::SystemClock(),
+                           platform::QtEventPump(),
+                           platform::DesktopOpener(),
+                           program};
     auto shell = std::make_unique<app::Shell>(services, windows, folder);
     app::RegisterWindows(*shell);
 

@@ -2,6 +2,7 @@
 #include "platform/core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 
 namespace platform {
@@ -41,6 +43,36 @@ std::optional<std::string> ReadWholeFile(const QString& path, std::size_t maxByt
     return bytes;
 }
 
+namespace {
+
+// The fixed part of a temporary file's name, which no user file takes.
+constexpr char kSaveMarker[] = ".rilvanto-save-";
+
+}  // namespace
+
+bool IsSaveLeftoverName(const QString& fileName) {
+    // "." + a name + marker + base-36 digits.
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.rilvanto-save-[0-9a-z]{1,13}$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+void RemoveSaveLeftovers(const QString& folder) {
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({QStringLiteral(".*") + QString::fromLatin1(kSaveMarker) + u'*'},
+                                   QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        // Only plain files of the pattern; a link of that name is left alone.
+        if (!entry.isFile() || entry.isSymLink() || !IsSaveLeftoverName(entry.fileName())) continue;
+        // A save under way (of this program or another one) holds a lock on
+        // its temporary file; only a file nobody holds is a leftover.
+        const QByteArray name = QFile::encodeName(entry.filePath());
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(name.constData());
+        ::close(fd);
+    }
+}
+
 bool WriteFileAtomic(const QString& path, std::string_view bytes) {
     // The bytes go to a new file beside the target, are flushed to disk and
     // the new file is then renamed over the target: the target is at every
@@ -51,17 +83,27 @@ bool WriteFileAtomic(const QString& path, std::string_view bytes) {
     if (info.isSymLink()) target = info.symLinkTarget();
     const QFileInfo targetInfo(target);
     const QByteArray finalName = QFile::encodeName(target);
-    const QByteArray tempBase =
-        QFile::encodeName(targetInfo.absolutePath() + u'/' + u'.' + targetInfo.fileName());
+    const QByteArray tempBase = QFile::encodeName(targetInfo.absolutePath() + u'/' + u'.' +
+                                                  targetInfo.fileName() + QString::fromLatin1(kSaveMarker));
+    RemoveSaveLeftovers(targetInfo.absolutePath());
 
     // A new file of a name of its own; it is created with the rights that
     // the user's file-creation mask allows.
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempName = tempBase + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        tempName = tempBase + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0) continue;
+        // Held while the file is written, so that no clean-up takes it for
+        // a leftover; one that took it before the lock was set has removed
+        // it, and another name is tried.
+        struct stat made {};
+        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &made) != 0 || made.st_nlink == 0) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0) return false;
     bool ok = true;

@@ -17,7 +17,16 @@ std::optional<std::string> ReadWholeFile(const QString& path, std::size_t maxByt
 // file in the same folder, are flushed to disk and then renamed over the
 // target. On failure the previous file stays as it was and false is returned.
 // A symbolic link is followed: the file it points to is replaced.
+// The temporary file is named ".<name>.rilvanto-save-<random>"; before it is
+// made, the leftovers of that pattern in the folder (of a save that was cut
+// short) are removed.
 bool WriteFileAtomic(const QString& path, std::string_view bytes);
+
+// Whether a file name is one of the temporary files of WriteFileAtomic.
+bool IsSaveLeftoverName(const QString& fileName);
+// Removes the temporary files of WriteFileAtomic left in a folder by a save
+// that was cut short; no other file is touched.
+void RemoveSaveLeftovers(const QString& folder);
 
 // The per-user folder that holds every fixed-name file of the program
 // ($XDG_DATA_HOME/Rilvanto/, by default ~/.local/share/Rilvanto/), with a

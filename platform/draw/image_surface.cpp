@@ -39,6 +39,34 @@ void ImageSurface::resizePixels(int widthPixels, int heightPixels) {
     notify();
 }
 
+void ImageSurface::setResolution(int widthPixels, int heightPixels, double pixelsPerTwip, double lineScale) {
+    if (pixelsPerTwip == this->pixelsPerTwip() && lineScale == this->lineScale()) {
+        resizePixels(widthPixels, heightPixels);
+        return;
+    }
+    const double factor = pixelsPerTwip / this->pixelsPerTwip();
+    const QSize size(std::max(1, widthPixels), std::max(1, heightPixels));
+    QImage persistent(size, QImage::Format_RGB32);
+    persistent.fill(ToQColor(backColor()));
+    QImage overlay(size, QImage::Format_ARGB32_Premultiplied);
+    overlay.fill(Qt::transparent);
+    const QRectF placed(0, 0, persistent_.width() * factor, persistent_.height() * factor);
+    {
+        QPainter p(&persistent);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(placed, persistent_);
+    }
+    {
+        QPainter p(&overlay);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(placed, overlay_);
+    }
+    persistent_ = std::move(persistent);
+    overlay_ = std::move(overlay);
+    PainterSurface::setResolution(pixelsPerTwip, lineScale);
+    notify();
+}
+
 QImage ImageSurface::composedImage() const {
     QImage image = persistent_.copy();
     QPainter p(&image);

@@ -27,6 +27,9 @@ public:
     // A new size; what was drawn stays at its place, the new area takes the
     // back colour (the overlay: transparent).
     void resizePixels(int widthPixels, int heightPixels);
+    // A new size at a new resolution (pixels per twip, and device pixels per
+    // pixel of a pen's width): what was drawn is scaled to the new size.
+    void setResolution(int widthPixels, int heightPixels, double pixelsPerTwip, double lineScale);
 
     const QImage& persistentImage() const { return persistent_; }
     const QImage& overlayImage() const { return overlay_; }

@@ -34,10 +34,12 @@ Qt::PenStyle QtStyle(LineStyle style) {
     return Qt::SolidLine;
 }
 
-QPen QtPen(const Pen& pen) {
+QPen QtPen(const Pen& pen, double lineScale) {
     QPen result(ToQColor(pen.color));
     result.setStyle(QtStyle(pen.style));
-    result.setWidth(pen.width);
+    // Width 0 stays the thinnest line of the device.
+    result.setWidth(pen.width <= 0 ? pen.width
+                                   : std::max(1, static_cast<int>(std::lround(pen.width * lineScale))));
     result.setCapStyle(Qt::FlatCap);
     return result;
 }
@@ -107,6 +109,13 @@ ColorValue FromQColor(const QColor& color) {
 
 PainterSurface::PainterSurface(double pixelsPerTwip) : pixelsPerTwip_(pixelsPerTwip) {}
 
+void PainterSurface::setResolution(double pixelsPerTwip, double lineScale) {
+    pixelsPerTwip_ = pixelsPerTwip;
+    lineScale_ = lineScale > 0 ? lineScale : 1.0;
+    cachedSpec_.reset();
+    cachedMetrics_.reset();
+}
+
 const QFont& PainterSurface::deviceFont(const FontSpec& spec) const {
     if (cachedSpec_ != spec) {
         cachedFont_ = DeviceFont(spec, pixelsPerTwip_);
@@ -138,7 +147,7 @@ void PainterSurface::doLine(Layer layer, double x1, double y1, double x2, double
         return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    painter->setPen(QtPen(pen));
+    painter->setPen(QtPen(pen, lineScale_));
     painter->drawLine(QPointF(ax, ay), QPointF(bx, by));
     endLayer(layer);
 }
@@ -156,7 +165,7 @@ void PainterSurface::doRectangle(Layer layer, double x1, double y1, double x2, d
     if (filled) {
         painter->fillRect(rect, ToQColor(pen.color));
     } else {
-        painter->setPen(QtPen(pen));
+        painter->setPen(QtPen(pen, lineScale_));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(rect);
     }
@@ -169,8 +178,14 @@ void PainterSurface::doPoint(Layer layer, double x, double y, ColorValue color) 
     if (dx < -1 || dy < -1 || dx > deviceWidth() + 1 || dy > deviceHeight() + 1) return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    painter->setPen(QPen(ToQColor(color), 1));
-    painter->drawPoint(QPointF(dx, dy));
+    if (lineScale_ > 1.0) {
+        // A pixel of the drawing covers more than one device pixel.
+        const double side = std::round(lineScale_);
+        painter->fillRect(QRectF(std::floor(dx), std::floor(dy), side, side), ToQColor(color));
+    } else {
+        painter->setPen(QPen(ToQColor(color), 1));
+        painter->drawPoint(QPointF(dx, dy));
+    }
     endLayer(layer);
 }
 
@@ -182,7 +197,7 @@ void PainterSurface::doCircle(Layer layer, double x, double y, double radius, co
         return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    painter->setPen(QtPen(pen));
+    painter->setPen(QtPen(pen, lineScale_));
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(QPointF(dx, dy), dr, dr);
     endLayer(layer);

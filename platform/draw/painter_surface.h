@@ -36,6 +36,12 @@ protected:
     virtual double deviceWidth() const = 0;
     virtual double deviceHeight() const = 0;
 
+    // A new resolution: pixels per twip, and device pixels per pixel of a
+    // pen's width (a screen of a higher density draws a 1-pixel line with
+    // more device pixels).
+    void setResolution(double pixelsPerTwip, double lineScale);
+    double lineScale() const { return lineScale_; }
+
     // From the calls' coordinates to device pixels.
     double toDeviceX(double x) const { return (x - originLeft()) * pixelsPerTwip_; }
     double toDeviceY(double y) const { return (y - originTop()) * pixelsPerTwip_; }
@@ -55,6 +61,7 @@ private:
     const QFontMetricsF& deviceMetrics(const FontSpec& spec) const;
 
     double pixelsPerTwip_;
+    double lineScale_ = 1.0;
     mutable std::optional<FontSpec> cachedSpec_;
     mutable QFont cachedFont_;
     mutable std::optional<QFontMetricsF> cachedMetrics_;

@@ -15,11 +15,9 @@ QString CreepTableExportQuestion() {
 
 QString ExportConfirmation(const QString& firstLine, bool caution) {
     const QString crlf = QStringLiteral("\r\n");
-    QString text =
-        firstLine + crlf + crlf +
-        QStringLiteral(
-            "（ Microsoft Excel が既に開いている場合、開いているブックに新しいシートを追加します。）") +
-        crlf;
+    // Each export is a workbook of its own: nothing is added to a workbook
+    // already open, and the question says nothing of it.
+    QString text = firstLine + crlf + crlf;
     if (caution) {
         text += crlf +
                 QStringLiteral(

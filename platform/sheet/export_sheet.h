@@ -55,8 +55,8 @@ struct ExcelLink {
 QString ExportQuestion();
 // The first line of the question of the per-cycle and creep tables.
 QString CreepTableExportQuestion();
-// The whole question: the first line, the note on an open workbook and, with
-// `caution`, the caution line.
+// The whole question: the first line, a blank line and, with `caution`, the
+// caution line.
 QString ExportConfirmation(const QString& firstLine, bool caution);
 
 // Beeps and asks the question (Yes and No, Yes the default, information icon,

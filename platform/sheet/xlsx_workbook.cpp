@@ -3,10 +3,10 @@
 
 #include <xlsxwriter.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
+#include "platform/core/clock.h"
 #include "platform/ui/services.h"
 
 namespace platform::sheet {
@@ -63,8 +63,8 @@ private:
 // Takes a file name that no file in the folder has: the file is created
 // empty at once (and fails if it appeared meanwhile), so that two exports
 // never share a name.
-QString ReserveFile(const QString& folder) {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+QString ReserveFile(const QString& folder, const QDateTime& now) {
+    const QString stamp = now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
     for (int n = 1; n < 10000; ++n) {
         QString name = QStringLiteral("Rilvanto_") + stamp;
         if (n > 1) name += QStringLiteral("_%1").arg(n);
@@ -85,13 +85,16 @@ QString ExportFolderIn(const QString& programFolder) {
 }
 
 XlsxWorkbooks::XlsxWorkbooks(QString folder, DocumentOpener& opener)
-    : folder_(std::move(folder)), opener_(opener) {
+    : XlsxWorkbooks(std::move(folder), opener, SystemClock()) {}
+
+XlsxWorkbooks::XlsxWorkbooks(QString folder, DocumentOpener& opener, const Clock& clock)
+    : folder_(std::move(folder)), opener_(opener), clock_(clock) {
     if (!folder_.endsWith(u'/')) folder_ += u'/';
 }
 
 std::unique_ptr<ExportSheet> XlsxWorkbooks::openSheet() {
     if (!QDir().mkpath(folder_)) return nullptr;
-    const QString path = ReserveFile(folder_);
+    const QString path = ReserveFile(folder_, clock_.now());
     if (path.isEmpty()) return nullptr;
     lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
     lxw_worksheet* sheet = book ? workbook_add_worksheet(book, nullptr) : nullptr;

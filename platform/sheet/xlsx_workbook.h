@@ -9,8 +9,9 @@
 #include "platform/sheet/export_sheet.h"
 
 namespace platform {
+class Clock;
 class DocumentOpener;
-}
+}  // namespace platform
 
 namespace platform::sheet {
 
@@ -20,8 +21,10 @@ QString ExportFolderIn(const QString& programFolder);
 class XlsxWorkbooks : public SheetApplication {
 public:
     // Workbooks go into `folder` (created when missing) and are opened
-    // through `opener`.
+    // through `opener`; their names carry the date and time of `clock`
+    // (the system clock when none is given).
     XlsxWorkbooks(QString folder, DocumentOpener& opener);
+    XlsxWorkbooks(QString folder, DocumentOpener& opener, const Clock& clock);
 
     // A new workbook under a name that no file in the folder has yet: the
     // name is taken at once, so that no later export can take it too. Null
@@ -35,6 +38,7 @@ public:
 private:
     QString folder_;
     DocumentOpener& opener_;
+    const Clock& clock_;
     QString lastFile_;
 };
 

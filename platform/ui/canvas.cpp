@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <cmath>
 
 #include "platform/ui/window.h"
 
@@ -15,7 +16,15 @@ Canvas::Canvas(QWidget* parent)
       surface_(std::make_unique<draw::ImageSurface>(std::max(1, width()), std::max(1, height()),
                                                     1.0 / kTwipsPerPixel, draw::kWhite)) {
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    fitImages();
     surface_->setChangedHandler([this] { update(); });
+}
+
+void Canvas::fitImages() {
+    ratio_ = std::max(1.0, devicePixelRatioF());
+    const int w = std::max(1, static_cast<int>(std::lround(width() * ratio_)));
+    const int h = std::max(1, static_cast<int>(std::lround(height() * ratio_)));
+    surface_->setResolution(w, h, ratio_ / kTwipsPerPixel, ratio_);
 }
 
 Canvas::~Canvas() {
@@ -38,14 +47,24 @@ int Canvas::heightTwips() const {
 }
 
 void Canvas::paintEvent(QPaintEvent*) {
+    // A move to a screen of another density makes the images anew.
+    if (devicePixelRatioF() != ratio_) fitImages();
+    // The images hold the device pixels of the area: drawn over the logical
+    // area, each image pixel falls on one device pixel.
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_->persistentImage());
-    painter.drawImage(0, 0, surface_->overlayImage());
+    const QRectF area(0, 0, surface_->widthPixels() / ratio_, surface_->heightPixels() / ratio_);
+    painter.drawImage(area, surface_->persistentImage());
+    painter.drawImage(area, surface_->overlayImage());
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    surface_->resizePixels(event->size().width(), event->size().height());
+    fitImages();
+}
+
+void Canvas::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ScreenChangeInternal) fitImages();
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {

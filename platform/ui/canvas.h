@@ -26,6 +26,10 @@ public:
     void setBackColor(draw::ColorValue color);
     draw::ColorValue backColor() const { return surface_->backColor(); }
 
+    // Device pixels per pixel of the screen the canvas is on: the images
+    // are made at the screen's density, so that nothing drawn is enlarged.
+    double deviceRatio() const { return ratio_; }
+
     // The outer size in twips, as the control reports it.
     int widthTwips() const;
     int heightTwips() const;
@@ -37,9 +41,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Makes the images fit the size and the screen's density.
+    void fitImages();
+
     std::unique_ptr<draw::ImageSurface> surface_;
+    double ratio_ = 1.0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The standard controls and the naming and placing of controls.
 #include "platform/ui/controls.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -42,13 +43,45 @@ bool IsClick(const QMouseEvent* event, const QWidget* control) {
 
 }  // namespace
 
+namespace {
+
+// Labels, buttons and frames show a caption of their own; while it is not
+// empty, assistive technology reads it as it stands at the moment, so that
+// the name follows every change the program makes to it.
+bool HasOwnCaption(const QWidget* control) {
+    return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLabel*>(control) ||
+           qobject_cast<const QGroupBox*>(control);
+}
+
+}  // namespace
+
 void NameControl(QWidget* control, const QString& controlName, const QString& accessibleName) {
     control->setObjectName(controlName);
     control->setAccessibleDescription(controlName);
-    QString name = accessibleName.isEmpty() ? CaptionOf(control) : accessibleName;
+    if (HasOwnCaption(control)) {
+        // An explicit name only for a control that shows no text (a picture,
+        // an icon button); the others are read by their caption.
+        control->setAccessibleName(CaptionOf(control).isEmpty() ? accessibleName : QString());
+        return;
+    }
     // A control without caption or label is read by its control name.
-    if (name.isEmpty()) name = controlName;
-    control->setAccessibleName(name);
+    control->setAccessibleName(accessibleName.isEmpty() ? controlName : accessibleName);
+}
+
+void SetBuddyLabel(QWidget* control, QLabel* label) {
+    if (!control || !label) return;
+    // A label beside the control (the same parent), told of no other
+    // control, is found by assistive technology itself, with its caption as
+    // it stands; otherwise the control takes the caption as it is now.
+    const bool beside =
+        label->parentWidget() == control->parentWidget() && (!label->buddy() || label->buddy() == control);
+    if (beside) label->setBuddy(control);
+    control->setAccessibleName(beside ? QString() : WithoutAccessKey(label->text()));
+}
+
+QString AccessibleNameOf(QWidget* control) {
+    QAccessibleInterface* face = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {

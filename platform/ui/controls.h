@@ -23,6 +23,9 @@ QColor ColorFromValue(unsigned value);
 // Maps a font name of the windows and sheets ("ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック",
 // "ＭＳ ゴシック", "標準明朝", ...) to an installed face and builds the font.
 QFont MakeFont(const QString& name, double points, bool bold = false);
+// The font of a window that names none, and of the message boxes:
+// "ＭＳ Ｐゴシック" of 9 points.
+QFont DefaultWindowFont();
 // The installed family that stands for a font name; other names are returned
 // as they are.
 QString FontFamilyFor(const QString& name);
@@ -34,9 +37,20 @@ void InstallFontSubstitutions();
 QCursor CustomPointer();
 
 // Gives a control its control name (as object name and accessible
-// description) and an accessible name for assistive technology: its caption,
-// or the caption of the label beside it.
+// description) and its name for assistive technology. A label, button or
+// frame is read by the caption it shows at the moment (accessibleName only
+// names one that shows no text, a picture or an icon button); another
+// control by accessibleName (the caption of the label beside it), else by
+// its control name.
 void NameControl(QWidget* control, const QString& controlName, const QString& accessibleName = {});
+
+// Tells a control without a caption of its own (a text box, list or grid)
+// the label beside it: assistive technology reads the control by the label's
+// caption.
+void SetBuddyLabel(QWidget* control, QLabel* label);
+
+// The name assistive technology reads for a control now.
+QString AccessibleNameOf(QWidget* control);
 
 // Places a control in twips inside its parent. A control may lie outside the
 // visible area of its window.

@@ -25,12 +25,17 @@ QFont MakeFont(const QString& name, double points, bool bold) {
     return font;
 }
 
+QFont DefaultWindowFont() {
+    return MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+}
+
 void InstallFontSubstitutions() {
     // The spellings of the windows and sheets, full width as they are written
     // ("ＭＳ Ｐ明朝") and half width ("MS P明朝").
     static const QStringList spellings = {
-        QStringLiteral("ＭＳ Ｐ明朝"),     QStringLiteral("ＭＳ 明朝"),     QStringLiteral("ＭＳ Ｐゴシック"),
-        QStringLiteral("ＭＳ ゴシック"),   QStringLiteral("ＭＳ ＵＩ ゴシック"), QStringLiteral("標準明朝"),
+        QStringLiteral("ＭＳ Ｐ明朝"),        QStringLiteral("ＭＳ 明朝"),
+        QStringLiteral("ＭＳ Ｐゴシック"),    QStringLiteral("ＭＳ ゴシック"),
+        QStringLiteral("ＭＳ ＵＩ ゴシック"), QStringLiteral("標準明朝"),
         QStringLiteral("標準ゴシック"),
     };
     for (const QString& name : spellings) {

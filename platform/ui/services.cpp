@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
 #include <QUrl>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/window.h"
 
 namespace platform {
@@ -54,40 +56,63 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Whether a window of the application stays above the others.
+bool AnyOnTopWindowShown() {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+    }
+    return false;
+}
+
+MsgResult ShowMessageBox(const MessageSpec& spec, QWidget* owner) {
+    // Parented to its owner: the box is a dialog of that window, modal,
+    // centred over it and without a taskbar entry of its own.
+    // The owner may be closed while the box is open; the box then goes with
+    // it and the answer is the one of closing the box.
+    QPointer<QMessageBox> guard(new QMessageBox(owner));
+    QMessageBox& box = *guard;
+    box.setFont(DefaultWindowFont());
+    box.setWindowModality(Qt::ApplicationModal);
+    if (AnyOnTopWindowShown()) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.setWindowTitle(spec.title);
+    box.setIcon(IconOf(spec.icon));
+    box.setTextFormat(Qt::PlainText);
+    // Lines of the messages end in CR LF.
+    QString text = spec.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    box.setText(text);
+
+    const ButtonSet set = ButtonsOf(spec.buttons);
+    std::vector<QPushButton*> buttons;
+    for (const auto& entry : set) buttons.push_back(box.addButton(entry.first));
+    const std::size_t chosen =
+        spec.defaultButton >= 0 && static_cast<std::size_t>(spec.defaultButton) < set.size()
+            ? static_cast<std::size_t>(spec.defaultButton)
+            : 0;
+    box.setDefaultButton(buttons[chosen]);
+    // Closing the box answers Cancel where the set has it, else its last
+    // button.
+    std::size_t escape = set.size() - 1;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        if (set[i].second == MsgResult::Cancel) escape = i;
+    }
+    box.setEscapeButton(buttons[escape]);
+
+    box.exec();
+    if (!guard) return set[escape].second;
+    MsgResult result = set[escape].second;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (guard->clickedButton() == buttons[i]) result = set[i].second;
+    }
+    delete guard.data();
+    return result;
+}
+
 class QtMessageBoxesImpl : public MessageBoxes {
 public:
     MsgResult show(const MessageSpec& spec) override {
-        QMessageBox box;
-        box.setWindowTitle(spec.title);
-        box.setIcon(IconOf(spec.icon));
-        box.setTextFormat(Qt::PlainText);
-        // Lines of the messages end in CR LF.
-        QString text = spec.text;
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(u'\r', u'\n');
-        box.setText(text);
-
-        const ButtonSet set = ButtonsOf(spec.buttons);
-        std::vector<QPushButton*> buttons;
-        for (const auto& entry : set) buttons.push_back(box.addButton(entry.first));
-        const std::size_t chosen =
-            spec.defaultButton >= 0 && static_cast<std::size_t>(spec.defaultButton) < set.size()
-                ? static_cast<std::size_t>(spec.defaultButton)
-                : 0;
-        box.setDefaultButton(buttons[chosen]);
-        // Closing the box answers Cancel where the set has it, else its last
-        // button.
-        std::size_t escape = set.size() - 1;
-        for (std::size_t i = 0; i < set.size(); ++i) {
-            if (set[i].second == MsgResult::Cancel) escape = i;
-        }
-        box.setEscapeButton(buttons[escape]);
-
-        box.exec();
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            if (box.clickedButton() == buttons[i]) return set[i].second;
-        }
-        return set[escape].second;
+        return ShowMessageBox(spec, QApplication::activeWindow());
     }
 };
 
@@ -136,6 +161,14 @@ Beeper& SystemBeeper() {
 DocumentOpener& DesktopOpener() {
     static DesktopOpenerImpl opener;
     return opener;
+}
+
+MsgResult QtWindowMessageBoxes::show(const MessageSpec& spec) {
+    QWidget* owner = nullptr;
+    if (const Window* active = windows_.activeWindow(); active && active->isVisible())
+        owner = active->widget();
+    if (!owner) owner = QApplication::activeWindow();
+    return ShowMessageBox(spec, owner);
 }
 
 void QtProgramControl::endProgram() {

@@ -57,6 +57,7 @@ public:
     virtual void endProgram() = 0;
 };
 
+// Message boxes over the active window of the application (as Qt knows it).
 MessageBoxes& QtMessageBoxes();
 Beeper& SystemBeeper();
 DocumentOpener& DesktopOpener();
@@ -65,6 +66,19 @@ DocumentOpener& DesktopOpener();
 
 namespace platform {
 class WindowManager;
+
+// The program's message boxes: modal over the program's active window,
+// parented to it (so they have no taskbar entry of their own), centred over
+// it and above its on-top tool windows. Without an active window of the
+// program, over the application's active window, else on their own.
+class QtWindowMessageBoxes : public MessageBoxes {
+public:
+    explicit QtWindowMessageBoxes(const WindowManager& windows) : windows_(windows) {}
+    MsgResult show(const MessageSpec& spec) override;
+
+private:
+    const WindowManager& windows_;
+};
 
 // Ends the program by destroying every window without its handlers and
 // leaving the event loop.

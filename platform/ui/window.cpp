@@ -1,6 +1,8 @@
 // Window objects and the rule of which window of the program is active.
 #include "platform/ui/window.h"
 
+#include "platform/ui/controls.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -155,6 +157,9 @@ void Window::load() {
     if (widget_) return;
     auto* host = new WindowHost(*this);
     host->setObjectName(name_);
+    // The windows' font unless the window names another: its captions,
+    // digits and half-width katakana all in the named face.
+    host->setFont(DefaultWindowFont());
     widget_ = host;
     build(*host);
     // The creation handling may close the window again.

@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QFile>
+#include <QFileInfo>
 
 #include "file_windows_fixture.h"
 #include "platform/ui/combo_box.h"
@@ -368,6 +369,8 @@ TEST_F(LoadWindowTest, DeleteTakesOnlyAFileThatTheListShows) {
     writeTest(home + QStringLiteral("/ABC.GAF"), QStringLiteral("大文字"));
     writeTest(sub + QStringLiteral("/one.gaf"), QStringLiteral("下の試験"));
     writeTest(home + QStringLiteral("/one.gaf"), QStringLiteral("上の試験"));
+    const QString victim = QFileInfo(home).absolutePath() + QStringLiteral("/victim.gaf");
+    writeTest(victim, QStringLiteral("外の試験"));
     struct Case {
         const char* name;
         std::function<void()> pick;
@@ -385,6 +388,7 @@ TEST_F(LoadWindowTest, DeleteTakesOnlyAFileThatTheListShows) {
          sub + QStringLiteral("/one.gaf")},
         {"name with a folder part", [&] { type(nameBox(), QStringLiteral("sub/one.gaf")); },
          sub + QStringLiteral("/one.gaf")},
+        {"name leading out of the folder", [&] { type(nameBox(), QStringLiteral("../victim.gaf")); }, victim},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -393,15 +397,14 @@ TEST_F(LoadWindowTest, DeleteTakesOnlyAFileThatTheListShows) {
         const QString path = pathBox()->text();
         click(lock());
         clearMessages();
-        messages.answer(MsgResult::Yes);
         messages.answer(MsgResult::OK);
         click(deleteButton());
-        ASSERT_EQ(messages.shown.size(), 2u);
-        EXPECT_EQ(messages.shown[0].text, path + QStringLiteral(" のﾌｧｲﾙを削除しますか？"));
-        EXPECT_EQ(messages.shown[1].text, kSelectFromList);
-        EXPECT_EQ(messages.shown[1].title, QStringLiteral("要求"));
-        EXPECT_EQ(messages.shown[1].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(log.events.count(QStringLiteral("beep")), 1);  // before the question only
+        // Refused at once: the question is never asked.
+        ASSERT_EQ(messages.shown.size(), 1u) << path.toStdString();
+        EXPECT_EQ(messages.shown[0].text, kSelectFromList);
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("要求"));
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(log.events.count(QStringLiteral("beep")), 1);
         EXPECT_TRUE(QFile::exists(c.kept));
         EXPECT_EQ(filesIn(home).size(), 2);
         EXPECT_EQ(nameBox()->text(), QString());

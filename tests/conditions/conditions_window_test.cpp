@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "../app/shell_fixture.h"
 #include "conditions/conditions_window.h"
@@ -423,6 +425,71 @@ TEST_F(ConditionsWindowTest, UnitCaptionsShowWholeInBothSystems) {
     // The blue caption of the gauge-count frame leaves its labels black.
     EXPECT_EQ(label(QStringLiteral("Label2(0)"))->palette().color(QPalette::WindowText),
               label(QStringLiteral("Label6(3)"))->palette().color(QPalette::WindowText));
+}
+
+TEST_F(ConditionsWindowTest, YearScaleNoteAndPreviewTicksShowWhole) {
+    open();
+    // A four-digit year and two-digit months and days are shown whole.
+    const std::pair<const char*, const char*> dates[] = {
+        {"Text3(0)", "2024"}, {"Text3(1)", "12"}, {"Text3(2)", "28"}};
+    for (const auto& [name, digits] : dates) {
+        platform::InputBox* date = box(QString::fromLatin1(name));
+        QStyleOptionFrame frame;
+        frame.initFrom(date);
+        frame.lineWidth = date->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, date);
+        const QRect inside = date->style()->subElementRect(QStyle::SE_LineEditContents, &frame, date);
+        const int room = inside.width() - 2 * 2 - date->textMargins().left() - date->textMargins().right();
+        EXPECT_LE(date->fontMetrics().horizontalAdvance(QString::fromLatin1(digits)), room) << name;
+    }
+
+    // The scale note breaks at its ideographic blank.
+    QLabel* note = label(QStringLiteral("Label7"));
+    const QFontMetrics metrics(note->font());
+    EXPECT_GE(note->width(), metrics.horizontalAdvance(QStringLiteral("※ このグラフは表示のみです。")));
+    EXPECT_LT(note->width(), metrics.horizontalAdvance(QStringLiteral("※ このグラフは表示のみです。　印")));
+
+    // A ticked switch on the black preview shows a white tick inside a
+    // black box; cleared, the box is black.
+    platform::CheckBox* invalid = check(QStringLiteral("Check1(2)"));
+    ASSERT_EQ(invalid->value(), 1);
+    auto whiteInBox = [&] {
+        const QImage image = invalid->grab().toImage();
+        const int side = invalid->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, invalid);
+        const int top = (image.height() - side) / 2;
+        int white = 0, black = 0;
+        for (int y = top + 3; y < top + side - 3; ++y) {
+            for (int x = 3; x < side - 3; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.lightness() > 200) ++white;
+                if (c.lightness() < 60) ++black;
+            }
+        }
+        return std::pair{white, black};
+    };
+    const auto [tickWhite, tickBlack] = whiteInBox();
+    EXPECT_GT(tickWhite, 0);
+    EXPECT_GT(tickBlack, 0);  // a tick, not a white square
+    invalid->setValue(0);
+    EXPECT_EQ(whiteInBox().first, 0);
+}
+
+TEST_F(ConditionsWindowTest, BoxesAreReadByTheCaptionsBesideThem) {
+    open();
+    const std::pair<const char*, const char16_t*> cases[] = {
+        {"Text20", u"頭部変位計本数"}, {"Text21", u"反力部変位計本数"}, {"Text2", u"アンカー孔番"},
+        {"Text3(0)", u"試 験 日"},     {"Text3(2)", u"試 験 日"},       {"Text15", u"最大試験荷重"},
+        {"Text18(1)", u"Ｘ軸間隔"},
+    };
+    for (const auto& [name, caption] : cases) {
+        QWidget* control = box(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(platform::AccessibleNameOf(control), QString::fromUtf16(caption)) << name;
+        EXPECT_EQ(control->accessibleDescription(), QString::fromLatin1(name));
+    }
+    // A result label is read as it shows its value.
+    QLabel* result = label(QStringLiteral("Label3(0)"));
+    result->setText(QStringLiteral("12.3"));
+    EXPECT_EQ(platform::AccessibleNameOf(result), QStringLiteral("12.3"));
 }
 
 TEST_F(ConditionsWindowTest, ConditionsWithoutAHeadGaugeCountAreShownAndKept) {

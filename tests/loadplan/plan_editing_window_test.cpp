@@ -57,15 +57,15 @@ TEST_F(PlanEditingTest, DeletingThePointMarksThePlanEdited) {
     EXPECT_EQ(label(u"Label10"_s)->text(), u"この荷重段階は、追加削除編集しています。"_s);
     EXPECT_EQ(label(u"Label10"_s)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     // R = 10: the next stage start comes forward and is re-timed from the
-    // point before it by 70 / 15 (the speeds in the boxes), to two decimals.
+    // point before it by 70 / 30 (the speeds in the boxes), to two decimals.
     EXPECT_EQ(rowElapsed(2), u"5"_s);
-    EXPECT_EQ(rowElapsed(3), u"9.670000"_s);
+    EXPECT_EQ(rowElapsed(3), u"7.329999"_s);
     EXPECT_EQ(pointBox(0), u"5.0"_s);
 
     // Typing in a box no longer changes the edited table; the banner stays.
     type(level(4), u"400"_s);
     EXPECT_EQ(table().PointCount, 39);
-    EXPECT_EQ(rowElapsed(3), u"9.670000"_s);
+    EXPECT_EQ(rowElapsed(3), u"7.329999"_s);
 
     // Dropping the edits: locked until the tick is cleared.
     EXPECT_FALSE(button(u"Command13"_s)->isEnabled());

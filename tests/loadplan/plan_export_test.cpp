@@ -93,9 +93,8 @@ TEST_F(PlanExportTest, YesSendsTheCellsAfterTheBackupAndTheQuestion) {
     EXPECT_TRUE(backupBeforeQuestion);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("Excelへの送信確認"));
-    EXPECT_TRUE(messages.shown[0].text.startsWith(
-        QStringLiteral("データを Microsoft Excel へコピーします。よろしいですか？\r\n")));
-    EXPECT_FALSE(messages.shown[0].text.contains(QStringLiteral("（注意）")));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("データを Microsoft Excel へコピーします。よろしいですか？\r\n\r\n"));
     EXPECT_EQ(log.events.first(), QStringLiteral("beep"));
     ASSERT_EQ(sheets.opened(), 1);
     EXPECT_TRUE(sheets.sheets[0]->finished);

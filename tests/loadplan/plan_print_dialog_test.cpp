@@ -28,38 +28,31 @@ using app::WindowId;
 using platform::draw::DrawCall;
 
 // The plan window as far as the print needs it: the boxes and labels the
-// chart reads, and "再描画" counting its clicks.
-class PlanWindowStandIn : public platform::Window {
+// chart reads, and its redraw counting the calls.
+class PlanWindowStandIn : public platform::Window, public PlanChartSource {
 public:
     explicit PlanWindowStandIn(app::Shell& shell) : Window(shell.windowManager(), QStringLiteral("Form3")) {}
     int redraws = 0;
 
-protected:
-    void build(QWidget& widget) override {
-        auto box = [&](const QString& name, const QString& text) {
-            auto* b = new platform::TextBox(&widget);
-            b->setText(text);
-            platform::NameControl(b, name);
-        };
-        auto label = [&](const QString& name, const QString& text) {
-            platform::NameControl(new platform::Label(text, &widget), name);
-        };
-        box(QStringLiteral("Text17"), QStringLiteral("kN"));
-        label(QStringLiteral("Label6(0)"), QStringLiteral("118.3 分"));
-        label(QStringLiteral("Label6(1)"), QStringLiteral("40"));
+    CycleChartBoxes ChartBoxes() const override {
+        CycleChartBoxes boxes;
+        boxes.unitBox = QStringLiteral("kN");
+        boxes.totalTimeCaption = QStringLiteral("118.3 分");
+        boxes.pointCountCaption = QStringLiteral("40");
         const QStringList virgin{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("5"),
                                  QStringLiteral("15")};
-        for (int n = 0; n < 12; ++n)
-            box(QStringLiteral("Text2(%1)").arg(n), n < virgin.size() ? virgin[n] : QString());
-        for (int n = 0; n < 6; ++n) {
-            box(QStringLiteral("Text14(%1)").arg(n), n < 3 ? QString::number(2 * n) : QString());
-            box(QStringLiteral("Text15(%1)").arg(n), n < 2 ? QString::number(3 * n) : QString());
-        }
-        box(QStringLiteral("Text16(0)"), QStringLiteral("30.0"));
-        box(QStringLiteral("Text16(1)"), QStringLiteral("60.0"));
-        auto* redraw = new platform::CommandButton(QStringLiteral("再描画"), &widget);
-        platform::NameControl(redraw, QStringLiteral("Command7"));
-        connect(redraw, &QPushButton::clicked, this, [this] { ++redraws; });
+        for (int n = 0; n < virgin.size(); ++n)
+            boxes.virginReadingTimes[static_cast<std::size_t>(n)] = virgin[n];
+        for (std::size_t n = 0; n < 3; ++n) boxes.reloadReadingTimes[n] = QString::number(2 * n);
+        for (std::size_t n = 0; n < 2; ++n) boxes.unloadReadingTimes[n] = QString::number(3 * n);
+        boxes.loadingSpeed = QStringLiteral("30.0");
+        boxes.unloadingSpeed = QStringLiteral("60.0");
+        return boxes;
+    }
+    void RedrawScheduleDiagram() override { ++redraws; }
+
+protected:
+    void build(QWidget&) override {
         resizeTwips(10200, 7485);
         moveTwips(1500, 900);
     }

@@ -20,7 +20,8 @@ class PlanWindowTest : public app::testing::ShellTest {
 protected:
     // The worked example as a stored plan: levels 30, 100, 200, 300; one
     // interval row 0, 1, 5, 15; reloading 0, 2, 4; unloading 0, 3; stored
-    // speeds 15 and 45; unit kN in SI units.
+    // speeds 30.0 and 60.0 (the defaults of 300, so they stay automatic);
+    // unit kN in SI units.
     void storeWorkedExample() {
         auto& plan = shell->record().plan;
         const char16_t* levels[] = {u"30", u"100", u"200", u"300"};
@@ -34,8 +35,8 @@ protected:
         plan.ReloadReadingTimes[2].store(u"4");
         plan.UnloadReadingTimes[0].store(u"0");
         plan.UnloadReadingTimes[1].store(u"3");
-        plan.LoadingSpeed.store(u"15");
-        plan.UnloadingSpeed.store(u"45");
+        plan.LoadingSpeed.store(u"30.0");
+        plan.UnloadingSpeed.store(u"60.0");
         plan.LoadUnitText.store(u"kN");
     }
 

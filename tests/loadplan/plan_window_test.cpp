@@ -2,7 +2,9 @@
 // leaving.
 #include <QFile>
 
+#include "loadplan/stage_generator.h"
 #include "plan_window_fixture.h"
+#include "platform/core/text.h"
 #include "record/crash_marker.h"
 #include "record/record_file.h"
 
@@ -19,12 +21,11 @@ TEST_F(PlanWindowTest, OpeningFillsTheBoxesAndGeneratesThePlan) {
     EXPECT_EQ(level(4)->text(), QString());  // never stored
     EXPECT_TRUE(option(u"Option1(0)"_s)->value());
     EXPECT_FALSE(reading(1, 0)->isEnabled());
-    // The table was generated with the automatic speeds, while the speed
-    // boxes show the stored ones.
+    // The table was generated with the stored speeds, the defaults.
     EXPECT_EQ(table().PointCount, 40);
     EXPECT_EQ(rowElapsed(4), u"17.3"_s);
-    EXPECT_EQ(box(u"Text16(0)"_s)->text(), u"15"_s);
-    EXPECT_EQ(box(u"Text16(1)"_s)->text(), u"45"_s);
+    EXPECT_EQ(box(u"Text16(0)"_s)->text(), u"30.0"_s);
+    EXPECT_EQ(box(u"Text16(1)"_s)->text(), u"60.0"_s);
     EXPECT_EQ(label(u"Label6(1)"_s)->text(), u"40"_s);
     EXPECT_EQ(label(u"Label6(0)"_s)->text(), u"118.3 分"_s);
     EXPECT_EQ(label(u"Label10"_s)->text(), u"この荷重段階は、追加削除編集していません。"_s);
@@ -228,6 +229,34 @@ TEST_F(PlanWindowTest, TheFinishStoresBacksUpAndShowsTheMenu) {
     EXPECT_EQ(Trimmed(shell->record().plan.LevelLoads[5]), u"500"_s);
     EXPECT_TRUE(visible(WindowId::Form1));
     EXPECT_FALSE(visible(WindowId::Form3));
+}
+
+TEST_F(PlanWindowTest, TypedSpeedsAreKeptThroughOpeningAndTheFinish) {
+    // Speeds 15 and 45 are not the defaults of 300 (30.0 and 60.0): they
+    // were typed. Speeds stored as the defaults ("60" as "60.0") stay automatic.
+    storeWorkedExample();
+    shell->record().plan.UnloadingSpeed.store(u"60");
+    open();
+    EXPECT_EQ(form().planState().AutoSpeeds, -1);
+    shell->window(WindowId::Form3).close();
+    shell->record().plan.LoadingSpeed.store(u"15");
+    shell->record().plan.UnloadingSpeed.store(u"45");
+    auto expected = std::make_unique<record::LoadStageTable>();
+    BuildStageTable(shell->record().plan, false, *expected);
+    open();
+    EXPECT_EQ(form().planState().AutoSpeeds, 0);
+    EXPECT_EQ(table().PointElapsedTime, expected->PointElapsedTime);
+    EXPECT_EQ(label(u"Label6(0)"_s)->text(),
+              platform::FormatPicture(static_cast<double>(expected->TotalTestTime), "###0.0") + u" 分"_s);
+
+    click(button(u"Command12"_s));
+    auto saved = std::make_unique<record::TestRecord>();
+    ASSERT_TRUE(record::ReadTestRecord(*saved, file(record::kAutoSaveFile)));
+    EXPECT_EQ(Trimmed(saved->plan.LoadingSpeed), u"15"_s);
+    EXPECT_EQ(Trimmed(saved->plan.UnloadingSpeed), u"45"_s);
+    EXPECT_EQ(saved->stages.PointElapsedTime, expected->PointElapsedTime);
+    EXPECT_EQ(saved->stages.TotalTestTime, expected->TotalTestTime);
+    EXPECT_EQ(saved->stages.PointCount, expected->PointCount);
 }
 
 TEST_F(PlanWindowTest, OverwriteSaveStoresTheBoxesFirst) {

@@ -9,6 +9,7 @@
 #include "platform/sheet/export_sheet.h"
 #include "platform/sheet/recording_sheet.h"
 #include "platform/sheet/xlsx_workbook.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/fakes.h"
 #include "tests/platform/sheet/xlsx_reader.h"
 
@@ -16,6 +17,7 @@ namespace platform::sheet {
 namespace {
 
 using platform::testing::FakeBeeper;
+using platform::testing::FakeClock;
 using platform::testing::FakeDocumentOpener;
 using platform::testing::FakeMessageBoxes;
 using platform::testing::UiLog;
@@ -34,11 +36,7 @@ TEST_F(ExportSheetTest, AsksAfterABeepWithTheExactQuestion) {
     EXPECT_FALSE(OpenExportSheet(ExportQuestion(), false, messages, beeper, sheets, link));
     ASSERT_EQ(messages.shown.size(), 1u);
     const MessageSpec& spec = messages.shown[0];
-    EXPECT_EQ(
-        spec.text,
-        QStringLiteral(
-            "データを Microsoft Excel へコピーします。よろしいですか？\r\n\r\n"
-            "（ Microsoft Excel が既に開いている場合、開いているブックに新しいシートを追加します。）\r\n"));
+    EXPECT_EQ(spec.text, QStringLiteral("データを Microsoft Excel へコピーします。よろしいですか？\r\n\r\n"));
     EXPECT_EQ(spec.title, QStringLiteral("Excelへの送信確認"));
     EXPECT_EQ(spec.buttons, MsgButtons::YesNo);
     EXPECT_EQ(spec.icon, MsgIcon::Information);
@@ -55,7 +53,6 @@ TEST_F(ExportSheetTest, TheCautionLineFollowsTheNote) {
         ExportConfirmation(CreepTableExportQuestion(), true),
         QStringLiteral(
             "クリープ表データを Microsoft Excel へコピーします。よろしいですか？\r\n\r\n"
-            "（ Microsoft Excel が既に開いている場合、開いているブックに新しいシートを追加します。）\r\n"
             "\r\n（注意）Excel 以外のソフトウェアーが開いている場合、コピー出来ない時があります。\r\n"));
 }
 
@@ -132,7 +129,9 @@ TEST_F(XlsxWorkbooksTest, WritesTheTextsIntoANewWorkbookAndOpensIt) {
 }
 
 TEST_F(XlsxWorkbooksTest, ExportsNeverShareAFile) {
-    XlsxWorkbooks workbooks(folder(), opener);
+    // Named for the time of the clock given.
+    FakeClock clock(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    XlsxWorkbooks workbooks(folder(), opener, clock);
     QStringList files;
     for (int i = 0; i < 3; ++i) {
         auto sheet = workbooks.openSheet();
@@ -141,6 +140,8 @@ TEST_F(XlsxWorkbooksTest, ExportsNeverShareAFile) {
         ASSERT_TRUE(sheet->finish());
         files << workbooks.lastFile();
     }
+    EXPECT_EQ(QFileInfo(files[0]).fileName(), QStringLiteral("Rilvanto_20260304_050607.xlsx"));
+    EXPECT_EQ(QFileInfo(files[1]).fileName(), QStringLiteral("Rilvanto_20260304_050607_2.xlsx"));
     files.removeDuplicates();
     EXPECT_EQ(files.size(), 3);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 3);

@@ -2,6 +2,8 @@
 #include "platform/core/files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -62,6 +64,39 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileWhole) {
     ASSERT_TRUE(platform::WriteFileAtomic(target, "new"));
     EXPECT_EQ(Get(target), QByteArray("new"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rec.gaf")});
+}
+
+TEST_F(FilesTest, LeftoversOfACutShortSaveGoAtTheNextSaveAndNothingElse) {
+    const QString target = path(QStringLiteral("rec.gaf"));
+    const QStringList leftovers{QStringLiteral(".rec.gaf.rilvanto-save-1k3z9"),
+                                QStringLiteral(".other.gaf.rilvanto-save-0")};
+    const QStringList kept{QStringLiteral(".rec.gaf.abc"), QStringLiteral("rec.gaf.rilvanto-save-1"),
+                           QStringLiteral(".rec.gaf.rilvanto-save-"), QStringLiteral(".x.rilvanto-save-1.bak"),
+                           QStringLiteral("notes.txt")};
+    for (const QString& name : leftovers + kept) Put(path(name), "bytes");
+    // A link of the pattern is not followed nor removed.
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("notes.txt")), path(QStringLiteral(".l.rilvanto-save-2"))));
+    ASSERT_TRUE(platform::WriteFileAtomic(target, "new"));
+    QStringList expected = kept + QStringList{QStringLiteral("rec.gaf"), QStringLiteral(".l.rilvanto-save-2")};
+    expected.sort();
+    QStringList present = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    present.sort();
+    EXPECT_EQ(present, expected);
+    for (const QString& name : leftovers) EXPECT_TRUE(platform::IsSaveLeftoverName(name));
+    for (const QString& name : kept) EXPECT_FALSE(platform::IsSaveLeftoverName(name)) << name.toStdString();
+    EXPECT_EQ(Get(path(QStringLiteral("notes.txt"))), QByteArray("bytes"));
+
+    // The temporary file of a save under way, which holds its lock, stays.
+    const QString busy = path(QStringLiteral(".busy.gaf.rilvanto-save-7"));
+    Put(busy, "half");
+    const int held = ::open(QFile::encodeName(busy).constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    platform::RemoveSaveLeftovers(dir.path());
+    EXPECT_TRUE(QFileInfo::exists(busy));
+    ::close(held);
+    platform::RemoveSaveLeftovers(dir.path());
+    EXPECT_FALSE(QFileInfo::exists(busy));
 }
 
 TEST_F(FilesTest, FailedWriteLeavesThePreviousFile) {

@@ -132,13 +132,38 @@ TEST_F(ControlsTest, NameControlGivesEveryControlANameToReadAloud) {
     NameControl(&button, QStringLiteral("Command1"));
     EXPECT_EQ(button.objectName(), QStringLiteral("Command1"));
     EXPECT_EQ(button.accessibleDescription(), QStringLiteral("Command1"));
-    EXPECT_EQ(button.accessibleName(), QStringLiteral("Save & go"));
+    EXPECT_EQ(AccessibleNameOf(&button), QStringLiteral("Save & go"));
+    // Captions are read as they are shown now, after every change.
+    button.setText(QStringLiteral("最前面解除"));
+    EXPECT_EQ(AccessibleNameOf(&button), QStringLiteral("最前面解除"));
+    Label line(QString(), &host);
+    NameControl(&line, QStringLiteral("Label2(3)"));
+    line.setText(QStringLiteral("品質保証試験"));
+    EXPECT_EQ(AccessibleNameOf(&line), QStringLiteral("品質保証試験"));
+    EXPECT_EQ(line.accessibleDescription(), QStringLiteral("Label2(3)"));
+    // A picture without text is read by the name it was given.
+    Label picture(QString(), &host);
+    NameControl(&picture, QStringLiteral("Image1"), QStringLiteral("電卓"));
+    EXPECT_EQ(AccessibleNameOf(&picture), QStringLiteral("電卓"));
 
-    TextBox labelled(&host), bare(&host);
+    TextBox labelled(&host), bare(&host), told(&host);
     NameControl(&labelled, QStringLiteral("Text1"), QStringLiteral("アンカー長"));
     NameControl(&bare, QStringLiteral("Text2"));
-    EXPECT_EQ(labelled.accessibleName(), QStringLiteral("アンカー長"));
-    EXPECT_EQ(bare.accessibleName(), QStringLiteral("Text2"));
+    EXPECT_EQ(AccessibleNameOf(&labelled), QStringLiteral("アンカー長"));
+    EXPECT_EQ(AccessibleNameOf(&bare), QStringLiteral("Text2"));
+    // Told the label beside it, a box is read by the label's caption, in
+    // the same frame or in another.
+    NameControl(&told, QStringLiteral("Text20"));
+    Label beside(QStringLiteral("頭部変位計本数"), &host);
+    SetBuddyLabel(&told, &beside);
+    EXPECT_EQ(AccessibleNameOf(&told), QStringLiteral("頭部変位計本数"));
+    beside.setText(QStringLiteral("反力部変位計本数"));
+    EXPECT_EQ(AccessibleNameOf(&told), QStringLiteral("反力部変位計本数"));
+    EXPECT_EQ(told.accessibleDescription(), QStringLiteral("Text20"));
+    QWidget frame(&host);
+    Label far(QStringLiteral("試験日"), &frame);
+    SetBuddyLabel(&bare, &far);
+    EXPECT_EQ(AccessibleNameOf(&bare), QStringLiteral("試験日"));
 }
 
 TEST(FontsTest, WindowFontNamesMapToInstalledFaces) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/testing/fakes.h"
+#include "platform/ui/topmost.h"
 #include "probe_window.h"
 
 namespace platform::testing {
@@ -74,6 +75,44 @@ TEST(QtMessageBoxesTest, ClosingTheBoxGivesCancelElseTheLastButton) {
                                 }),
                   closed);
     }
+}
+
+TEST(QtWindowMessageBoxesTest, TheBoxIsADialogOfTheActiveWindowAboveItsToolWindows) {
+    WindowManager manager;
+    {
+        ProbeWindow main(manager, QStringLiteral("Main")), tool(manager, QStringLiteral("Tool"));
+        main.show();
+        main.setGeometryTwips(1500, 1500, 9000, 6000);
+        SetWindowTopmost(tool, 20, 20, 200, 120, true);
+        Settle();
+        ASSERT_EQ(manager.activeWindow(), &main);
+        QtWindowMessageBoxes boxes(manager);
+        MessageSpec spec;
+        spec.text = QStringLiteral("確認");
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->parentWidget(), main.widget());
+            EXPECT_TRUE(box->isModal());
+            // A dialog of its owner: no taskbar entry of its own.
+            EXPECT_EQ(box->windowType(), Qt::Dialog);
+            EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            const QPoint offset = box->frameGeometry().center() - main.widget()->frameGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 4);
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(boxes.show(spec), MsgResult::OK);
+
+        // The owner closed while its box is open takes the box with it; the
+        // answer is that of closing the box.
+        spec.buttons = MsgButtons::YesNo;
+        QTimer::singleShot(0, [&] {
+            main.destroyWithoutHandlers();
+            Settle();
+        });
+        EXPECT_EQ(boxes.show(spec), MsgResult::No);
+    }
+    Settle();
 }
 
 TEST(FakeMessageBoxesTest, AnswersInOrderAndFailsAnUnscriptedBox) {
