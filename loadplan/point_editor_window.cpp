@@ -220,7 +220,7 @@ void Form5::buildCurrentPoint(QWidget& widget) {
         auto* value = platform::MakeLabel(ui.Frame2, Indexed("Label2", pair.index),
                                           pair.index == 3 ? QStringLiteral("新規荷重START") : QString(),
                                           pair.valueLeft, 240, pair.valueWidth, 255);
-        platform::NameControl(value, Indexed("Label2", pair.index), caption);
+        platform::NameControl(value, Indexed("Label2", pair.index), QString());
         SetBackColor(name, QColor(255, 192, 192));
         SetBackColor(value, widget.palette().color(QPalette::Base));
         for (auto* label : {name, value}) {
@@ -401,15 +401,6 @@ void Form5::leave() {
 void Form5::Command6_Click() {
     leave();
     shell_.showWindow(WindowId::Form17);
-}
-
-void Form5::setCurrentPointLabel(int index, const QString& text) {
-    if (ui_ && index >= 0 && index < static_cast<int>(ui_->Label2.size())) ui_->Label2[index]->setText(text);
-}
-
-QString Form5::currentPointLabel(int index) const {
-    if (!ui_ || index < 0 || index >= static_cast<int>(ui_->Label2.size())) return {};
-    return ui_->Label2[index]->text();
 }
 
 void Form5::Command3_Click() {

@@ -31,8 +31,9 @@ public:
     explicit Form5(app::Shell& shell);
     ~Form5() override;
 
-    // CurrentPointLabels, written by the plan window's moves: 0 elapsed
-    // time, 1 load, 2 holding time, 3 kind name.
+    // CurrentPointLabels (0 elapsed time, 1 load, 2 holding time, 3 kind
+    // name), written by the plan window while it is linked; nothing, and an
+    // empty text read, while the editor is closed or for another index.
     void setCurrentPointLabel(int index, const QString& text);
     QString currentPointLabel(int index) const;
 
@@ -44,12 +45,6 @@ public:
     void Command5_Click(int index);  // 0 「▼」 next point, 1 「▲」 previous point
     void Command6_Click();           // 「数値表で編集する」 → unlinked, closed, table editor
     void Command3_Click();           // 「戻る」 → unlinked, closed, plan window shown
-
-    // CurrentPointLabels (0 elapsed time, 1 load, 2 holding time, 3 kind
-    // name), written by the plan window while it is linked; nothing, and an
-    // empty text read, while the editor is closed or for another index.
-    void setCurrentPointLabel(int index, const QString& text);
-    QString currentPointLabel(int index) const;
 
 protected:
     void build(QWidget& widget) override;
