@@ -122,9 +122,10 @@ void Form6::buildCommands(QWidget& widget) {
                                   1695, 375, QStringLiteral("頭部及び反力変位計がそれぞれ複数本ある場合使用")));
     ui.Command18 = MakeButton(&widget, QStringLiteral("Command18"), QStringLiteral("摩擦損失量設定"), 6660, 5430, 1695,
                               345, QStringLiteral("摩擦損失量をグラフウィンドウを使用し設定します。"));
-    ui.Command16 =
-        MakeButton(&widget, QStringLiteral("Command16"), QStringLiteral("Excel データ送信"), 6660, 5880, 1695, 345);
-    ui.Command19 = MakeButton(&widget, QStringLiteral("Command19"), QStringLiteral("データ印刷"), 6660, 6300, 1695, 315);
+    ui.Command16 = MakeButton(&widget, QStringLiteral("Command16"), QStringLiteral("Excel データ送信"), 6660, 5880,
+                              1695, 345, QStringLiteral("Microsoft Excel(97-2000) へデータを送ります。"));
+    ui.Command19 = MakeButton(&widget, QStringLiteral("Command19"), QStringLiteral("データ印刷"), 6660, 6300, 1695, 315,
+                              QStringLiteral("試験データ（荷重や値）を印刷します。"));
     ui.Command21 = MakeButton(&widget, QStringLiteral("Command21"), QStringLiteral("測定器ﾃﾞｰﾀ読込"), 6660, 6720, 1695,
                               315, QStringLiteral("測定器に接続し、データを読み込みます。"));
     ui.Command21->setEnabled(false);
@@ -191,6 +192,9 @@ void Form6::connectControls() {
         connect(button, &CommandButton::clicked, this, handler);
     };
     onClick(ui.Command2, &Form6::Command2_Click);
+    onClick(ui.Command16, &Form6::Command16_Click);
+    onClick(ui.Command19, &Form6::Command19_Click);
+    onClick(ui.Command24, &Form6::Command24_Click);
     onClick(ui.Command3, &Form6::Command3_Click);
     onClick(ui.Command11, &Form6::Command11_Click);
     onClick(ui.Command12, &Form6::Command12_Click);
