@@ -272,6 +272,39 @@ TEST_F(ReadingsTest, BackupRestoreClosesTheGraphWithoutItsHandlingAndHandsOver) 
     EXPECT_TRUE(messages.shown[1].text.endsWith(u" のデータまで戻します。よろしいですか？"_s));
 }
 
+TEST_F(ReadingsTest, OpeningWithTheAveragesWindowShownKeepsTheStoredReadings) {
+    storeSimplePlan(3);
+    shell->record().readings.HeadDisplacement[0][2].store(u"5"_s);
+    shell->showWindow(WindowId::Form8);
+    open();
+    EXPECT_EQ(head(0, 2), u"5       "_s);  // no store of a grid not built yet
+    EXPECT_EQ(cell(2, 4), u"5.00"_s);
+    // After an edit the user is taken back to the averages window.
+    clickCell(1, 4);
+    const int before = averages->focuses;
+    QTest::mouseClick(ctl<platform::CommandButton>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(averages->focuses, before + 1);
+}
+
+TEST_F(ReadingsTest, OpenGraphWindowRestoresTheOrderStoresAndComputesTheAverages) {
+    storePlan({{u"SJS", 0}, {u"UPP", 20}, {u"SJE", 50}}, 2, 1);
+    auto& readings = shell->record().readings;
+    readings.HeadDisplacement[0][2].store(u"3"_s);
+    readings.ReactionDisplacement[0][3].store(u"0.5"_s);
+    auto& form = open();
+    form.Command6_Click();  // by kind: row 2 now shows reading 3
+    ASSERT_EQ(cell(2, 0), u"3"_s);
+    QTest::mouseClick(ctl<platform::CommandButton>("Command5"), Qt::LeftButton);
+    EXPECT_TRUE(visible(WindowId::Form7));
+    EXPECT_EQ(cell(2, 0), u"2"_s);
+    EXPECT_FALSE(ctl<QComboBox>("Combo1")->isEnabled());
+    const auto& averages = shell->state().averages;
+    EXPECT_EQ(averages.HeadAverage[0][2].toQString(), u"1.50    "_s);  // an empty gauge counts 0
+    EXPECT_EQ(averages.ReactionAverage[0][3].toQString(), u"0.50    "_s);
+    EXPECT_NEAR(form.leftTwips(), 100, platform::kTwipsPerPixel);  // to the nearest pixel
+    EXPECT_EQ(shell->state().readingEditor.GraphWindowClosed, 0);
+}
+
 TEST(ReadingRecords, StoreAndAveragesKeepWithinTheArraysAndSkipAMissingGaugeKind) {
     platform::MemoryGridCells cells(4, 4 + 2);
     cells.setTextMatrix(1, 4, u"1.5"_s);
