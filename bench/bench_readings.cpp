@@ -7,6 +7,8 @@
 // The windows run on the offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_services.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableView>
@@ -27,18 +29,9 @@
 
 namespace {
 
-class SilentMessages : public platform::MessageBoxes {
-public:
-    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::OK; }
-};
-class SilentBeeper : public platform::Beeper {
-public:
-    void beep() override {}
-};
-class NoProgramEnd : public platform::ProgramControl {
-public:
-    void endProgram() override {}
-};
+using bench::NoProgramEnd;
+using bench::SilentBeeper;
+using bench::SilentMessages;
 class HeldClipboard : public platform::Clipboard {
 public:
     void setText(const QString& text) override { held = text; }
@@ -219,12 +212,4 @@ BENCHMARK(BM_FirstActivationOfAThousandRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -239,10 +239,7 @@ void Form6::Command14_Click() {
         graph->CloseGraphWindow();
     else
         shell_.AutoSaveTest();
-    shell_.record().readings.DataReadingCount = shell_.record().stages.PointCount;
-    storeCreepCoefficient();
-    RestoreReadingOrder();
-    StoreReadingsGrid();
+    prepareRecordForOutput();
     close(platform::CloseReason::Program);
     shell_.showWindow(WindowId::Form1);
 }
@@ -303,11 +300,7 @@ void Form6::Command4_Click() {
 }
 
 void Form6::Command22_Click() {
-    auto& record = shell_.record();
-    record.readings.DataReadingCount = record.stages.PointCount;
-    storeCreepCoefficient();
-    RestoreReadingOrder();
-    StoreReadingsGrid();
+    prepareRecordForOutput();
     shell_.state().run.OverwriteSaveFlag = -1;
     shell_.showWindow(WindowId::SaveForm);
 }

@@ -141,8 +141,9 @@ private:
     int countInUse() const;
     void setCountInUse(int count);
     void storeCreepCoefficient();
-    // Before a print or an export of tables: the row count of the plan, the
-    // creep coefficient, the grid in number order and stored.
+    // Before the finish, the overwrite save, the print and the export of
+    // tables: the row count of the plan, the creep coefficient, the grid in
+    // number order and stored.
     void prepareRecordForOutput();
     void ArithmeticPass(bool fromCell, bool throughCurrentCell);
     // The range tool; from its button the cells are reached by row and
