@@ -24,8 +24,8 @@ constexpr int kRowsPerPage = 40;
 struct Sheet {
     Surface& page;
     const record::TestRecord& record;
-    double width = 0;       // W
-    double titleX = 0;      // TX
+    double width = 0;   // W
+    double titleX = 0;  // TX
     QString title;
     int h = 0;
     int r = 0;
@@ -80,9 +80,11 @@ struct Sheet {
         const std::size_t reading = std::size_t(point) + 1;
         if (reading < std::size_t(record::kReadingRows)) {
             for (int g = 0; g < h; ++g)
-                page.printContinue(ReadingCell(record.readings.HeadDisplacement[std::size_t(g)][reading].number()));
+                page.printContinue(
+                    ReadingCell(record.readings.HeadDisplacement[std::size_t(g)][reading].number()));
             for (int g = 0; g < r; ++g)
-                page.printContinue(ReadingCell(record.readings.ReactionDisplacement[std::size_t(g)][reading].number()));
+                page.printContinue(
+                    ReadingCell(record.readings.ReactionDisplacement[std::size_t(g)][reading].number()));
         }
         page.print(QStringLiteral(" "));
     }
@@ -129,7 +131,8 @@ DataSheetPrint PrintDataSheet(platform::draw::Printer& printer, const record::Te
     page.setOrigin(-800, -800);
     Sheet sheet{page, record, 0, 0, QString(), 0, 0};
     sheet.width = page.widthTwips();
-    sheet.title = record.conditions.AnchorHoleNo.toQString().trimmed() + QStringLiteral(" 試験結果データシート");
+    sheet.title =
+        record.conditions.AnchorHoleNo.toQString().trimmed() + QStringLiteral(" 試験結果データシート");
     sheet.titleX = (sheet.width - 380.0 * double(sheet.title.size())) / 2;
     sheet.h = HeadGauges(record.conditions);
     sheet.r = ReactionGauges(record.conditions);

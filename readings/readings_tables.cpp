@@ -18,7 +18,9 @@ QString Kind(const record::LoadStageTable& table, int point) {
     return table.PointKind[std::size_t(point)].toQString().trimmed();
 }
 
-bool IsVirgin(const QString& kind) { return kind == u"SJS" || kind == u"SJM" || kind == u"SJE"; }
+bool IsVirgin(const QString& kind) {
+    return kind == u"SJS" || kind == u"SJM" || kind == u"SJE";
+}
 
 QString UnitCaption(const record::TestConditions& conditions) {
     return conditions.UnitSystem == 0 ? QStringLiteral("(kN)") : QStringLiteral("(tf)");
@@ -32,9 +34,11 @@ std::vector<ExportCell> ReadingsExportCells(const record::TestRecord& record) {
     const int h = HeadGauges(record.conditions);
     const int r = ReactionGauges(record.conditions);
     std::vector<ExportCell> cells;
-    const QString headers[] = {QStringLiteral("経過時間"), QStringLiteral("保持時間"), QStringLiteral("荷重"),     QStringLiteral("頭部変位１"), QStringLiteral("頭部変位２"),
-                               QStringLiteral("頭部変位３"), QStringLiteral("頭部変位４"), QStringLiteral("反力変位１"), QStringLiteral("反力変位２"), QStringLiteral("反力変位３"),
-                               QStringLiteral("反力変位４")};
+    const QString headers[] = {
+        QStringLiteral("経過時間"),   QStringLiteral("保持時間"),   QStringLiteral("荷重"),
+        QStringLiteral("頭部変位１"), QStringLiteral("頭部変位２"), QStringLiteral("頭部変位３"),
+        QStringLiteral("頭部変位４"), QStringLiteral("反力変位１"), QStringLiteral("反力変位２"),
+        QStringLiteral("反力変位３"), QStringLiteral("反力変位４")};
     for (int c = 0; c < 11; ++c) cells.push_back({1, c + 1, headers[c]});
     cells.push_back({1, 14, QStringLiteral("荷重")});
     cells.push_back({1, 15, QStringLiteral("頭部平均")});
@@ -56,16 +60,19 @@ std::vector<ExportCell> ReadingsExportCells(const record::TestRecord& record) {
         const bool hasReadings = reading < std::size_t(record::kReadingRows);
         if (hasReadings) {
             for (int g = 0; g < h; ++g)
-                cells.push_back({row, 4 + g, FormatPicture(readings.HeadDisplacement[std::size_t(g)][reading].number(),
-                                                           "####0.00")});
+                cells.push_back(
+                    {row, 4 + g,
+                     FormatPicture(readings.HeadDisplacement[std::size_t(g)][reading].number(), "####0.00")});
             for (int g = 0; g < r; ++g)
-                cells.push_back({row, 8 + g,
-                                 FormatPicture(readings.ReactionDisplacement[std::size_t(g)][reading].number(),
-                                               "####0.00")});
+                cells.push_back(
+                    {row, 8 + g,
+                     FormatPicture(readings.ReactionDisplacement[std::size_t(g)][reading].number(),
+                                   "####0.00")});
         }
         cells.push_back({row, 14, load});
         if (hasReadings && h >= 2) cells.push_back({row, 15, mean(readings.HeadDisplacement, h, reading)});
-        if (hasReadings && r >= 2) cells.push_back({row, 16, mean(readings.ReactionDisplacement, r, reading)});
+        if (hasReadings && r >= 2)
+            cells.push_back({row, 16, mean(readings.ReactionDisplacement, r, reading)});
         if (i + 1 == record::kPoints || table.PointElapsedTime[point + 1].number() == 0) break;
     }
     return cells;
@@ -74,7 +81,8 @@ std::vector<ExportCell> ReadingsExportCells(const record::TestRecord& record) {
 QString RowHeadMean(const record::TestRecord& record, int row) {
     const int h = HeadGauges(record.conditions);
     double sum = 0;
-    for (int g = 0; g < h; ++g) sum += record.readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].number();
+    for (int g = 0; g < h; ++g)
+        sum += record.readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].number();
     return FormatPicture(h > 0 ? sum / h : 0.0, "#####0.00");
 }
 
@@ -97,7 +105,8 @@ CycleTables GatherCycleTables(const record::TestRecord& record) {
                 row.load = table.PointLoad[std::size_t(r - 1)].toQString();
                 row.holdTime = table.PointHoldTime[std::size_t(r - 1)].toQString();
                 for (int g = 0; g < record::kGauges; ++g)
-                    row.gauges[std::size_t(g)] = record.readings.HeadDisplacement[std::size_t(g)][std::size_t(r)].toQString();
+                    row.gauges[std::size_t(g)] =
+                        record.readings.HeadDisplacement[std::size_t(g)][std::size_t(r)].toQString();
                 row.mean = RowHeadMean(record, r);
                 if (kindOf(r) == u"SJS") reference = LeadingNumber(row.mean);
                 row.creep = FormatPicture(LeadingNumber(row.mean) - reference, "#####0.00");
@@ -111,8 +120,8 @@ CycleTables GatherCycleTables(const record::TestRecord& record) {
                 const QString kind = kindOf(x);
                 if (kind == u"SJE") break;
                 if (kind == u"XWE") {
-                    tables.cycles.push_back({table.PointLoad[std::size_t(r - 1)].number(), RowHeadMean(record, r),
-                                             RowHeadMean(record, x)});
+                    tables.cycles.push_back({table.PointLoad[std::size_t(r - 1)].number(),
+                                             RowHeadMean(record, r), RowHeadMean(record, x)});
                     break;
                 }
             }
@@ -124,8 +133,8 @@ CycleTables GatherCycleTables(const record::TestRecord& record) {
 QString TheoreticalElasticText(const record::TestConditions& conditions, double peakLoad) {
     const double p0 = conditions.InitialTestLoad.number();
     const double length = conditions.TendonFreeLength.number() + conditions.JackExtraLength.number();
-    const double divisor =
-        conditions.TendonArea.number() / 100 * conditions.ElasticModulus.number() * conditions.TendonCount.number();
+    const double divisor = conditions.TendonArea.number() / 100 * conditions.ElasticModulus.number() *
+                           conditions.TendonCount.number();
     if (divisor == 0 || !std::isfinite(divisor)) return {};
     const double factor = conditions.UnitSystem == 0 ? 10 : 1;
     return FormatPicture(factor * (peakLoad - p0) * length / divisor, "#####0.00");
@@ -153,9 +162,10 @@ std::vector<ExportCell> CycleTableCells(const record::TestRecord& record, const 
         cells.push_back({row, 2, FormatPicture(cycle.peakLoad, "#####0.0")});
         cells.push_back({row, 3, cycle.totalDisplacement});
         cells.push_back({row, 4, cycle.plasticDisplacement});
-        cells.push_back({row, 5,
-                         FormatPicture(LeadingNumber(cycle.totalDisplacement) - LeadingNumber(cycle.plasticDisplacement),
-                                       "#####0.00")});
+        cells.push_back(
+            {row, 5,
+             FormatPicture(LeadingNumber(cycle.totalDisplacement) - LeadingNumber(cycle.plasticDisplacement),
+                           "#####0.00")});
         cells.push_back({row, 6, TheoreticalElasticText(conditions, cycle.peakLoad)});
     }
 
@@ -178,7 +188,8 @@ std::vector<ExportCell> CycleTableCells(const record::TestRecord& record, const 
         cells.push_back({sheetRow, 1, FormatPicture(LeadingNumber(row.load), "#####0.0")});
         cells.push_back({sheetRow, 2, FormatPicture(LeadingNumber(row.holdTime), "#####0")});
         for (int g = 1; g <= h; ++g)
-            cells.push_back({sheetRow, 2 + g, FormatPicture(LeadingNumber(row.gauges[std::size_t(g - 1)]), "#####0.00")});
+            cells.push_back(
+                {sheetRow, 2 + g, FormatPicture(LeadingNumber(row.gauges[std::size_t(g - 1)]), "#####0.00")});
         cells.push_back({sheetRow, h + 3, FormatPicture(LeadingNumber(row.mean), "#####0.00")});
         cells.push_back({sheetRow, h + 4, FormatPicture(LeadingNumber(row.creep), "#####0.00")});
     }

@@ -86,7 +86,8 @@ public:
     void Command14_Click();  // 「編集確定・終了」 → store and back to the main menu
     void Command15_Click();  // 「電卓」 → calculator
     void Command17_Click();  // 「クリープ係数設定」 → creep-coefficient window
-    void Command18_Click();  // 「摩擦損失量設定」 → graph window with the elastic-plastic graph, friction loss
+    void
+    Command18_Click();  // 「摩擦損失量設定」 → graph window with the elastic-plastic graph, friction loss
     void Command4_Click();   // 「平均値で編集する」 → averages window
     void Command22_Click();  // 「上書き保存」 → store, save window over this one
     void Command21_Click();  // 「測定器ﾃﾞｰﾀ読込」 → serial-port settings (stays disabled)
@@ -136,7 +137,7 @@ private:
     void setRowToolsEnabled(bool enabled);
     bool graphShown() const;
     bool averagesShown() const;
-    int rowCount() const;     // N, from ReadingCountBox
+    int rowCount() const;      // N, from ReadingCountBox
     int lastGaugeCol() const;  // L, from GaugeColumnCountBox
     int countInUse() const;
     void setCountInUse(int count);

@@ -16,7 +16,8 @@ using platform::sheet::RecordingSheets;
 class OutputsTest : public ReadingsTest {
 protected:
     // Points with kinds, loads and elapsed times; holding times 0.
-    void storePoints(const std::vector<std::tuple<const char16_t*, double, double>>& points, int head, int reaction) {
+    void storePoints(const std::vector<std::tuple<const char16_t*, double, double>>& points, int head,
+                     int reaction) {
         std::vector<std::pair<const char16_t*, double>> plan;
         for (const auto& [kind, load, time] : points) plan.push_back({kind, load});
         storePlan(plan, head, reaction);
@@ -117,7 +118,8 @@ TEST_F(OutputsTest, CycleTablePairsEachPeakWithTheCycleEndThatClosedItsSearch) {
     EXPECT_EQ(sheet.cell(6, 6).value_or(QString()), u"45.00"_s);  // 10 × 90 × 10 / 200
     EXPECT_FALSE(sheet.cell(7, 1).has_value());
     // The creep table from row C + 8: rows 3 (after the first end), 4, 5, 6.
-    EXPECT_EQ(sheet.cell(9, 1).value_or(QString()), u"処女荷重時のクリープ（但し、クリープの基準は０分とする。）"_s);
+    EXPECT_EQ(sheet.cell(9, 1).value_or(QString()),
+              u"処女荷重時のクリープ（但し、クリープの基準は０分とする。）"_s);
     EXPECT_EQ(sheet.cell(11, 3).value_or(QString()), u"変位量1"_s);
     EXPECT_EQ(sheet.cell(12, 2).value_or(QString()), u"(min)"_s);
     QStringList creep;
@@ -142,10 +144,12 @@ TEST(DataSheetCells, EachValueTakesThePictureOfItsClass) {
     const struct {
         QString got, want;
     } cases[] = {
-        {NumberCell(7), u"   7"_s},      {NumberCell(1000), u"1000"_s},       {HoldTimeCell(0), u"   0"_s},
-        {HoldTimeCell(15), u"  15"_s},   {HoldTimeCell(-1), u"-1"_s},         {LoadCell(0), u"    0.0"_s},
-        {LoadCell(250), u"  250.0"_s},   {LoadCell(123456), u"123456.0"_s},   {ReadingCell(-1.5), u"    -1.50"_s},
-        {ReadingCell(9.996), u"    10.00"_s}, {ReadingCell(12.3), u"   12.30"_s}, {ReadingCell(250000), u"250000.00"_s},
+        {NumberCell(7), u"   7"_s},          {NumberCell(1000), u"1000"_s},
+        {HoldTimeCell(0), u"   0"_s},        {HoldTimeCell(15), u"  15"_s},
+        {HoldTimeCell(-1), u"-1"_s},         {LoadCell(0), u"    0.0"_s},
+        {LoadCell(250), u"  250.0"_s},       {LoadCell(123456), u"123456.0"_s},
+        {ReadingCell(-1.5), u"    -1.50"_s}, {ReadingCell(9.996), u"    10.00"_s},
+        {ReadingCell(12.3), u"   12.30"_s},  {ReadingCell(250000), u"250000.00"_s},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }

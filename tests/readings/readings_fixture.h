@@ -22,7 +22,8 @@ using app::WindowId;
 // Stands for the graph window: counts its redraws and closes.
 class FakeGraphWindow : public platform::Window, public app::GraphWindowLink {
 public:
-    explicit FakeGraphWindow(app::Shell& shell) : platform::Window(shell.windowManager(), QStringLiteral("Form7")) {}
+    explicit FakeGraphWindow(app::Shell& shell)
+        : platform::Window(shell.windowManager(), QStringLiteral("Form7")) {}
     void RedrawGraph() override { ++redraws; }
     void CloseGraphWindow() override {
         ++closes;
