@@ -7,6 +7,8 @@
 // The windows run on the offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_services.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableView>
@@ -27,18 +29,9 @@
 
 namespace {
 
-class SilentMessages : public platform::MessageBoxes {
-public:
-    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::OK; }
-};
-class SilentBeeper : public platform::Beeper {
-public:
-    void beep() override {}
-};
-class NoProgramEnd : public platform::ProgramControl {
-public:
-    void endProgram() override {}
-};
+using bench::NoProgramEnd;
+using bench::SilentBeeper;
+using bench::SilentMessages;
 class HeldClipboard : public platform::Clipboard {
 public:
     void setText(const QString& text) override { held = text; }
@@ -48,7 +41,8 @@ public:
 
 class CountingGraphWindow : public platform::Window, public app::GraphWindowLink {
 public:
-    explicit CountingGraphWindow(app::Shell& shell) : platform::Window(shell.windowManager(), QStringLiteral("Form7")) {}
+    explicit CountingGraphWindow(app::Shell& shell)
+        : platform::Window(shell.windowManager(), QStringLiteral("Form7")) {}
     void RedrawGraph() override { ++redraws; }
     void CloseGraphWindow() override { close(); }
     int GraphSelector() const override { return 0; }
@@ -73,8 +67,9 @@ void Key(QWidget* widget, Qt::Key key, const QString& text = {}) {
 // A program with a test of 1,000 points and 4 head and 4 reaction gauges.
 struct Program {
     Program() {
-        services = std::make_unique<app::Services>(app::Services{
-            messages, beeper, platform::SystemClock(), platform::QtEventPump(), platform::DesktopOpener(), program});
+        services = std::make_unique<app::Services>(app::Services{messages, beeper, platform::SystemClock(),
+                                                                 platform::QtEventPump(),
+                                                                 platform::DesktopOpener(), program});
         shell = std::make_unique<app::Shell>(*services, windows, folder.path() + QStringLiteral("/"));
         app::RegisterWindows(*shell);
         shell->registerWindow(app::WindowId::Form7, [this](app::Shell& s) {
@@ -91,8 +86,10 @@ struct Program {
             record.stages.PointLoad[std::size_t(j)].store(QString::number((j * 37) % 500));
             record.stages.PointHoldTime[std::size_t(j)].store(QString::number(j % 15));
             for (int g = 0; g < 4; ++g) {
-                record.readings.HeadDisplacement[std::size_t(g)][std::size_t(j + 1)].store(QString::number(j * 0.01 + g));
-                record.readings.ReactionDisplacement[std::size_t(g)][std::size_t(j + 1)].store(QString::number(g * 0.1));
+                record.readings.HeadDisplacement[std::size_t(g)][std::size_t(j + 1)].store(
+                    QString::number(j * 0.01 + g));
+                record.readings.ReactionDisplacement[std::size_t(g)][std::size_t(j + 1)].store(
+                    QString::number(g * 0.1));
             }
         }
         record.stages.PointCount = 1000;
@@ -111,7 +108,9 @@ struct Program {
         QApplication::setActiveWindow(shell->window(app::WindowId::Form6).widget());
     }
     platform::CellEditorBox* editor() {
-        return shell->window(app::WindowId::Form6).widget()->findChild<platform::CellEditorBox*>(QStringLiteral("Text1"));
+        return shell->window(app::WindowId::Form6)
+            .widget()
+            ->findChild<platform::CellEditorBox*>(QStringLiteral("Text1"));
     }
 
     QTemporaryDir folder;
@@ -170,7 +169,8 @@ void BM_SortByKindAndRestore(benchmark::State& state) {
         form.Command6_Click();
         form.RestoreReadingOrder();
     }
-    if (form.grid().TextMatrix(1000, 0) != QStringLiteral("1000")) state.SkipWithError("the order was not restored");
+    if (form.grid().TextMatrix(1000, 0) != QStringLiteral("1000"))
+        state.SkipWithError("the order was not restored");
 }
 BENCHMARK(BM_SortByKindAndRestore)->Unit(benchmark::kMillisecond);
 
@@ -182,7 +182,8 @@ void BM_PasteAThousandLines(benchmark::State& state) {
         form.grid().setCurrentCell(1, 5);
         form.DataPastA_Click();
     }
-    if (form.grid().TextMatrix(1000, 5) != QStringLiteral("499.50")) state.SkipWithError("the paste did not land");
+    if (form.grid().TextMatrix(1000, 5) != QStringLiteral("499.50"))
+        state.SkipWithError("the paste did not land");
 }
 BENCHMARK(BM_PasteAThousandLines)->Unit(benchmark::kMillisecond);
 
@@ -220,11 +221,5 @@ BENCHMARK(BM_FirstActivationOfAThousandRows)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }
