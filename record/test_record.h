@@ -192,6 +192,43 @@ struct TopmostWindowGeometry {
     float Left = 0;    // the left of the outer frame
 };
 
+// The averages of every reading row (not saved): column 0 the average
+// computed from the gauges, which the graphs draw; column 1 the average as
+// edited in the averages window. The edit ratios read 0 until first set.
+struct AverageDisplacements {
+    // [column][reading row]
+    std::array<std::array<Text8, kReadingRows>, 2> HeadAverage;
+    std::array<std::array<Text8, kReadingRows>, 2> ReactionAverage;
+    std::array<Text8, kReadingRows> HeadEditRatio;
+    std::array<Text8, kReadingRows> ReactionEditRatio;
+    // The readings each conversion of an edited average starts from, and the
+    // cell texts the last conversion wrote, per reading row: a row whose grid
+    // cells no longer hold what the conversion wrote was changed outside a
+    // conversion and takes its cells as its new base.
+    std::array<std::array<QString, kReadingRows>, 2 * kGauges> BaseReadings;
+    std::array<std::array<QString, kReadingRows>, 2 * kGauges> ConvertedCells;
+    std::array<bool, kReadingRows> BaseKnown{};
+};
+
+// The graph window's run-time state (not saved, kept across openings).
+struct GraphState {
+    std::int16_t YAxisReversed = 0;           // -1: the displacement axis runs the other way
+    std::int16_t SelectedReading = 1;         // 1-based reading row of the cross-hair
+    std::int16_t ReactionCorrectionMode = 0;  // -1: the reaction-correction view is on
+};
+
+// The readings window's working state shared with the averages and graph
+// windows.
+struct ReadingEditorState {
+    std::int16_t AverageReloadPending = 0;  // -1: the averages window has yet to fill its grid
+    std::int16_t GraphWindowClosed = 0;     // -1: the graph window was closed
+};
+
+// The print settings of the graph sheets (not saved).
+struct PrintSettings {
+    std::int16_t PrintWithLoadDisplacement = 0;  // 1: the elastic sheet with the load–displacement half page
+};
+
 // Everything the program holds for the run, owned in one place and handed
 // to every window.
 struct AppState {
@@ -202,6 +239,14 @@ struct AppState {
     CrashMarker marker;
     InstrumentState instrument;
     TopmostWindowGeometry topmost;
+    AverageDisplacements averages;
+    GraphState graph;
+    ReadingEditorState editor;
+    PrintSettings print;
+
+    // A new test, a load and the recovery start without the averages and
+    // edit ratios of the test before.
+    void clearAverages() { averages = AverageDisplacements{}; }
 };
 
 }  // namespace record
