@@ -20,10 +20,11 @@ using namespace Qt::StringLiterals;
 using platform::draw::DrawCall;
 
 class RendererTest : public ::testing::Test {
-protected:
+public:
     static constexpr double W = 8595;
     static constexpr double H = 6795;
 
+protected:
     record::AppState state;
     MemoryScaleBoxes boxes;
     GraphContext context{state, boxes};
@@ -67,6 +68,12 @@ protected:
         if (!call) ADD_FAILURE() << "no text " << t.toStdString();
         static const DrawCall none;
         return call ? *call : none;
+    }
+    std::vector<DrawCall> textsNamed(const QString& t) const {
+        std::vector<DrawCall> v;
+        for (const auto& c : surface.texts())
+            if (c.text == t) v.push_back(c);
+        return v;
     }
     bool hasText(const QString& t) const { return surface.findText(t) != nullptr; }
     bool hasTextStarting(const QString& prefix) const {
