@@ -1,10 +1,11 @@
 // The windows of this folder, registered with the shell.
+#include "analysis/creep_window.h"
 #include "app/windows.h"
 
 namespace analysis {
 
 void RegisterWindows(app::Shell& shell) {
-    (void)shell;
+    shell.registerWindow(app::WindowId::Form10, [](app::Shell& s) { return std::make_unique<Form10>(s); });
 }
 
 }  // namespace analysis

@@ -1,0 +1,64 @@
+// The analysis windows on a whole program: a stand-in readings window that
+// keeps what is written into its creep-coefficient box, and a plan with a
+// maximum-load level and a few load cycles.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "../app/shell_fixture.h"
+#include "platform/ui/grid_cells.h"
+
+namespace analysis::testing {
+
+using namespace Qt::StringLiterals;
+using app::WindowId;
+
+class FakeReadingsWindow : public platform::Window, public app::ReadingsWindowLink {
+public:
+    explicit FakeReadingsWindow(app::Shell& shell) : platform::Window(shell.windowManager(), u"Form6"_s) {}
+    platform::GridCells& ReadingsGrid() override { return grid; }
+    QString ReadingCountBoxText() const override { return QString(); }
+    void setReadingCountBoxText(const QString&) override {}
+    void setCreepCoefficientBoxText(const QString& text) override { creepBox = text; }
+    void StoreReadingsGrid() override {}
+    void RestoreReadingOrder() override {}
+    void OpenGraphWindow() override {}
+
+    platform::MemoryGridCells grid;
+    QString creepBox;
+
+protected:
+    void build(QWidget&) override {}
+};
+
+class AnalysisWindowTest : public app::testing::ShellTest {
+protected:
+    AnalysisWindowTest() {
+        shell->registerWindow(WindowId::Form6, [](app::Shell& s) { return std::make_unique<FakeReadingsWindow>(s); });
+        shell->record().conditions.HeadGaugeCount = 2;
+    }
+    FakeReadingsWindow& readings() { return shell->windowAs<FakeReadingsWindow>(WindowId::Form6); }
+
+    // Appends a point with its kind, load, holding time and head average.
+    void point(const QString& kind, const QString& load, const QString& hold, const QString& head) {
+        auto& stages = shell->record().stages;
+        const auto p = std::size_t(stages.PointCount++);
+        stages.PointKind[p].store(kind);
+        stages.PointLoad[p].store(load);
+        stages.PointHoldTime[p].store(hold);
+        shell->state().averages.HeadAverage[0][p + 1].store(head);
+    }
+
+    template <class T>
+    T* in(WindowId id, const QString& name) {
+        return control<T>(id, name);
+    }
+    QString labelText(WindowId id, const QString& name) {
+        auto* label = in<QLabel>(id, name);
+        return label ? label->text() : u"(none)"_s;
+    }
+};
+
+}  // namespace analysis::testing
