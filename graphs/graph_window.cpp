@@ -228,7 +228,7 @@ void Form7::onActivate() {
 
 bool Form7::onQueryUnload(platform::CloseReason reason) {
     if (reason == platform::CloseReason::User) {
-        shell_.state().editor.GraphWindowClosed = -1;
+        shell_.state().readingEditor.GraphWindowClosed = -1;
         closingSteps();
     }
     return true;
@@ -236,7 +236,7 @@ bool Form7::onQueryUnload(platform::CloseReason reason) {
 
 void Form7::onUnload() {
     closeCorrectionWindow();
-    shell_.state().editor.GraphWindowClosed = -1;
+    shell_.state().readingEditor.GraphWindowClosed = -1;
 }
 
 void Form7::onControlsDestroyed() {
@@ -316,10 +316,10 @@ void Form7::RedrawGraph() {
     const int rows = ReadingRowsInHand(readings->ReadingCountBoxText(), grid);
     CopyReadingsGrid(grid, rows, state.record.conditions, state.record.readings);
     const bool averagesShown = shell_.windowExists(WindowId::Form8) && shell_.window(WindowId::Form8).isVisible();
-    if (averagesShown && state.editor.AverageReloadPending == 0) {
+    if (averagesShown && state.readingEditor.AverageReloadPending == 0) {
         if (auto* averages = shell_.existingLinkOf<app::AveragesWindowLink>(WindowId::Form8))
             CopyEditedAverages(averages->AveragesGrid(), rows, state.record.conditions, state.averages);
-        ConvertEditedAverages(grid, rows, state.record.conditions, state.averages);
+        ConvertEditedAverages(grid, rows, state.record.conditions, state.averages, state.conversionBases);
     }
     RecomputeAverages(grid, rows, state.record.conditions, state.averages);
 
@@ -386,7 +386,7 @@ void Form7::closingSteps() {
     if (ui_ && ui_->Check1->value() == 0) ConfirmScales();
     RedrawGraph();
     shell_.AutoSaveTest();
-    shell_.state().editor.GraphWindowClosed = -1;
+    shell_.state().readingEditor.GraphWindowClosed = -1;
 }
 
 void Form7::CloseGraphWindow() {

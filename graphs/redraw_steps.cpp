@@ -88,23 +88,23 @@ void CopyEditedAverages(const platform::GridCells& averagesGrid, int rows, const
 }
 
 void ConvertEditedAverages(platform::GridCells& grid, int rows, const record::TestConditions& conditions,
-                           record::AverageDisplacements& averages) {
+                           record::AverageDisplacements& averages, record::ConversionBases& bases) {
     const GaugeCounts counts = Counts(conditions);
     const int gauges = counts.head + counts.reaction;
     for (int r = 1; r <= rows; ++r) {
         const auto row = std::size_t(r);
         std::array<QString, 2 * record::kGauges> now;
         for (int g = 0; g < gauges; ++g) now[std::size_t(g)] = grid.TextMatrix(r, kFirstGaugeColumn + g);
-        bool changed = !averages.BaseKnown[row];
+        bool changed = !bases.BaseKnown[row];
         for (int g = 0; g < gauges && !changed; ++g)
-            changed = now[std::size_t(g)] != averages.ConvertedCells[std::size_t(g)][row];
+            changed = now[std::size_t(g)] != bases.ConvertedCells[std::size_t(g)][row];
         std::array<QString, 2 * record::kGauges> base;
         for (int g = 0; g < gauges; ++g) {
-            auto& stored = averages.BaseReadings[std::size_t(g)][row];
+            auto& stored = bases.BaseReadings[std::size_t(g)][row];
             if (changed) stored = now[std::size_t(g)];
             base[std::size_t(g)] = stored;
         }
-        averages.BaseKnown[row] = true;
+        bases.BaseKnown[row] = true;
 
         std::array<QString, 2 * record::kGauges> cells = now;
         ConvertGroup(cells, base, 0, counts.head, averages.HeadAverage[1][row].number(), averages.HeadEditRatio[row]);
@@ -113,7 +113,7 @@ void ConvertEditedAverages(platform::GridCells& grid, int rows, const record::Te
         for (int g = 0; g < gauges; ++g) {
             if (cells[std::size_t(g)] != now[std::size_t(g)])
                 grid.setTextMatrix(r, kFirstGaugeColumn + g, cells[std::size_t(g)]);
-            averages.ConvertedCells[std::size_t(g)][row] = cells[std::size_t(g)];
+            bases.ConvertedCells[std::size_t(g)][row] = cells[std::size_t(g)];
         }
     }
 }

@@ -37,7 +37,7 @@ void CopyEditedAverages(const platform::GridCells& averagesGrid, int rows, const
 // average reads 0, keeps its base readings, and so does a row whose edited
 // average equals the base average as shown.
 void ConvertEditedAverages(platform::GridCells& grid, int rows, const record::TestConditions& conditions,
-                           record::AverageDisplacements& averages);
+                           record::AverageDisplacements& averages, record::ConversionBases& bases);
 
 // RecomputeAverages: column 0 of the head and reaction averages of rows
 // 1 … rows from the grid ("####0.00"; an empty cell counts 0, the divisor is

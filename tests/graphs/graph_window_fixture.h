@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "../app/shell_fixture.h"
+#include "graphs/graph_scales.h"
 #include "graphs/graph_window.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
@@ -105,7 +106,9 @@ protected:
     }
 
     const record::AverageDisplacements& averages() { return shell->state().averages; }
-    QString headAverage(int row) { return averages().HeadAverage[0][std::size_t(row)].toQString().trimmed(); }
+    QString headAverage(int row) {
+        return averages().HeadAverage[0][std::size_t(row)].toQString().remove(QChar(u'\0')).trimmed();
+    }
     QString slot(int index) { return shell->record().scales.GraphScaleSlots[std::size_t(index)].toQString(); }
 };
 
