@@ -13,10 +13,6 @@ namespace {
 constexpr int kLastPoint = record::kPoints - 1;
 constexpr int kLevelSpan = 12;
 
-QString TrimmedKind(const record::Text4& kind) {
-    return kind.toQString().remove(QChar(u'\0')).trimmed();
-}
-
 double HoldTime(const record::LoadStageTable& stages, int point) {
     return stages.PointHoldTime[std::size_t(point)].number();
 }
@@ -41,7 +37,7 @@ CreepLevel FindCreepLevel(const record::LoadStageTable& stages, const record::Te
     const int first = level.firstPoint;
     level.lastPoint = first;
     for (int p = first; p <= std::min(first + kLevelSpan - 1, kLastPoint); ++p) {
-        if (TrimmedKind(stages.PointKind[std::size_t(p)]) == u"SJE") {
+        if (graphs::Trimmed(stages.PointKind[std::size_t(p)]) == u"SJE") {
             level.lastPoint = p;
             level.endTimes << HoldTimeText(stages, p);
             break;

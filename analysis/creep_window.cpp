@@ -16,12 +16,6 @@ using app::WindowId;
 
 namespace {
 
-QString Trimmed(const QString& text) {
-    QString copy = text;
-    copy.remove(QChar(u'\0'));
-    return copy.trimmed();
-}
-
 platform::Label* Caption(QWidget* parent, const QString& text, int left, int top, int width, int height,
                          double points = 9) {
     auto* label = platform::MakeLabel(parent, QString(), text, left, top, width, height);
@@ -136,7 +130,7 @@ bool Form10::onQueryUnload(platform::CloseReason reason) {
 }
 
 void Form10::showMaxTestLoad() {
-    ui_->Text1->setText(Trimmed(shell_.record().conditions.MaxTestLoad.toQString()));
+    ui_->Text1->setText(graphs::Trimmed(shell_.record().conditions.MaxTestLoad));
 }
 
 void Form10::showCoefficient() {

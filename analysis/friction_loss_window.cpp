@@ -39,11 +39,6 @@ platform::Label* ValueLabel(QWidget* parent, const QString& name, int left, int 
     return label;
 }
 
-double Factor(double length, double maximum) {
-    const double factor = length / maximum;
-    return std::isfinite(factor) ? factor : 0;
-}
-
 }  // namespace
 
 Form12::Form12(app::Shell& shell) : platform::Window(shell.windowManager(), QStringLiteral("Form12")), shell_(shell) {}
@@ -188,9 +183,9 @@ graphs::ElasticAxes Form12::frameOn(platform::draw::Surface& surface) {
     const double height = surface.heightTwips();
     graphs::ElasticAxes axes;
     axes.x0 = 400;
-    axes.kx = Factor(width - 660, xMax);
+    axes.kx = graphs::ScaleFactor(width - 660, xMax);
     axes.y0 = height - 255;
-    axes.ky = Factor(height - 395, yMax);
+    axes.ky = graphs::ScaleFactor(height - 395, yMax);
     return axes;
 }
 

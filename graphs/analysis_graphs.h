@@ -36,6 +36,11 @@ bool LogGridLabel(int multiple);
 // 99 < v < 1000, 999 < v < 10000): only then is it shifted left of its line.
 int LogDecade(int multiple);
 bool InLogValueClass(int decade, double value);
-constexpr std::array<double, 4> kLogXLabelOffsets{60, 100, 180, 260};
+// The vertical lines of a logarithmic axis: for the multiples m = 1 …
+// highest of its start, a light-grey line at left + factor × log10(m) from
+// top to bottom where LogGridLine says, and the label m × start with its top
+// at labelTop where LogGridLabel says.
+void DrawLogXGrid(platform::draw::Surface& surface, double left, double factor, double top, double bottom,
+                  int highest, double start, double labelTop);
 
 }  // namespace graphs

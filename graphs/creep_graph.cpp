@@ -17,16 +17,12 @@ using platform::draw::Surface;
 
 constexpr platform::draw::ColorValue kCurveColour = 0xFF0000;  // blue
 constexpr platform::draw::ColorValue kMarkColour = 0x0000FF;   // red
-
-QString Trimmed(const QString& text) {
-    QString copy = text;
-    copy.remove(QChar(u'\0'));
-    return copy.trimmed();
-}
+// How far a time label in its decade's value class starts left of its line.
+constexpr std::array<double, 4> kLogXLabelOffsets{60, 100, 180, 260};
 
 // A head average in the upward direction: the text must hold a number.
 std::optional<double> StrictNumber(const record::Text8& text) {
-    return platform::ParseNumber(Trimmed(text.toQString()).toStdString());
+    return platform::ParseNumber(Trimmed(text).toStdString());
 }
 
 }  // namespace
@@ -47,6 +43,20 @@ bool LogGridLabel(int i) {
     if (!LogGridLine(i)) return false;
     const int scale = LogDecade(i) == 0 ? 1 : LogDecade(i) == 1 ? 10 : LogDecade(i) == 2 ? 100 : 1000;
     return i == scale || i == 5 * scale;
+}
+
+void DrawLogXGrid(Surface& surface, double left, double factor, double top, double bottom, int highest,
+                  double start, double labelTop) {
+    for (int m = 1; m <= highest; ++m) {
+        if (!LogGridLine(m)) continue;
+        const double px = left + factor * *Log10(m);
+        surface.line(px, top, px, bottom, kGridColour);
+        if (!LogGridLabel(m)) continue;
+        const double v = m * start;
+        const int d = LogDecade(m);
+        surface.moveTo(InLogValueClass(d, v) ? px - kLogXLabelOffsets[std::size_t(d)] : px, labelTop);
+        surface.print(SignedText(v) + QLatin1Char(' '));
+    }
 }
 
 bool InLogValueClass(int decade, double v) {
@@ -93,16 +103,7 @@ void LogGraph(Surface& surface, GraphContext& context, const FrameGeometry& geom
     surface.setFontSize(geometry.fontPoints);
 
     // Vertical grid on the logarithmic axis.
-    for (int i = 1; lines && i <= *lines; ++i) {
-        if (!LogGridLine(i)) continue;
-        const double px = frame.left + decade * *Log10(i);
-        surface.line(px, frame.top, px, frame.top + frame.height, kGridColour);
-        if (!LogGridLabel(i)) continue;
-        const double v = i * xs;
-        const int d = LogDecade(i);
-        surface.moveTo(InLogValueClass(d, v) ? px - kLogXLabelOffsets[std::size_t(d)] : px, geometry.xLabelTop);
-        surface.print(SignedText(v) + QLatin1Char(' '));
-    }
+    if (lines) DrawLogXGrid(surface, frame.left, decade, frame.top, frame.top + frame.height, *lines, xs, geometry.xLabelTop);
 
     // Horizontal grid, labelled at x = 100 with one decimal.
     surface.setFontSize(geometry.fontPoints);
@@ -127,7 +128,7 @@ void LogGraph(Surface& surface, GraphContext& context, const FrameGeometry& geom
     const int rows = DrawnRowCount(record);
     for (int r = 1; r <= rows; ++r) {
         const auto point = std::size_t(r - 1);
-        const QString kind = Trimmed(record.stages.PointKind[point].toQString());
+        const QString kind = Trimmed(record.stages.PointKind[point]);
         if (kind == u"SJS") {
             stageStart = static_cast<float>(heads[std::size_t(r)].number());
             previous.reset();
@@ -153,7 +154,7 @@ void LogGraph(Surface& surface, GraphContext& context, const FrameGeometry& geom
         if (kind == u"SJE") {
             surface.moveTo(x + 150, y - 80);
             if (context.switches.pointLoads == 1)
-                surface.print(Trimmed(record.stages.PointLoad[point].toQString()) + unit);
+                surface.print(Trimmed(record.stages.PointLoad[point]) + unit);
         }
     }
 

@@ -13,11 +13,13 @@ std::optional<double> Log10(double x) {
     return std::log(x) / std::log(10.0);
 }
 
-namespace {
-
-QString TrimmedKind(const record::Text4& kind) {
-    return kind.toQString().remove(QChar(u'\0')).trimmed();
+double ScaleFactor(double length, double maximum) {
+    if (maximum == 0) return 0;
+    const double factor = length / maximum;
+    return std::isfinite(factor) ? factor : 0;
 }
+
+namespace {
 
 // A leading number held in single precision; a value beyond the range of a
 // float reads 0 rather than infinity.
@@ -46,7 +48,7 @@ CycleAnalysis AnalyseCycles(const record::LoadStageTable& stages, const HeadAver
     };
 
     for (int i = 0; i < points; ++i) {
-        const QString kind = TrimmedKind(stages.PointKind[std::size_t(i)]);
+        const QString kind = Trimmed(stages.PointKind[std::size_t(i)]);
         const auto row = std::size_t(i + 1);
         if (kind == u"SJE") {
             peakLoad = Single(stages.PointLoad[std::size_t(i)].number());

@@ -22,11 +22,6 @@ constexpr double kRight = 255;
 constexpr double kBottom = 255;
 constexpr double kVerticalTop = kTop - 25;
 
-double Factor(double length, double maximum) {
-    const double factor = length / maximum;
-    return std::isfinite(factor) ? factor : 0;
-}
-
 bool IsTenth(double interval) {
     for (double tenth : {0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1})
         if (interval == tenth) return true;
@@ -112,9 +107,9 @@ void DXGraph(Surface& surface, GraphContext& context, const FrameGeometry& geome
     const double height = geometry.height;
     ElasticAxes axes;
     axes.x0 = kLeft;
-    axes.kx = Factor(width - kLeft - kRight, scales.xMax);
+    axes.kx = ScaleFactor(width - kLeft - kRight, scales.xMax);
     axes.y0 = height - kBottom;
-    axes.ky = Factor(height - kTop - kBottom, scales.yMax);
+    axes.ky = ScaleFactor(height - kTop - kBottom, scales.yMax);
 
     DrawGrid(surface, axes, scales, width);
 

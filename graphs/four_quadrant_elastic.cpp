@@ -19,12 +19,6 @@ using platform::draw::Surface;
 constexpr std::size_t kElasticPlasticYMaxSlot = 10;
 constexpr std::size_t kElasticPlasticYIntervalSlot = 11;
 
-double Factor(double length, double maximum) {
-    if (maximum == 0) return 0;
-    const double factor = length / maximum;
-    return std::isfinite(factor) ? factor : 0;
-}
-
 bool IsTenth(double interval) {
     for (double tenth : {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9})
         if (interval == tenth) return true;
@@ -82,9 +76,9 @@ void PTSGraph2(Surface& surface, GraphContext& context, const FrameGeometry& geo
     const double yInterval = record.scales.GraphScaleSlots[kElasticPlasticYIntervalSlot].number();
     ElasticAxes axes;
     axes.x0 = W / 2 + 90;
-    axes.kx = Factor(W / 2 - 655, xMax);
+    axes.kx = ScaleFactor(W / 2 - 655, xMax);
     axes.y0 = H / 2 - 75;
-    axes.ky = Factor(H / 2 - 395, yMax);
+    axes.ky = ScaleFactor(H / 2 - 395, yMax);
     const double gx = xInterval * axes.kx;
     const double gy = yInterval * axes.ky;
     surface.setLineStyle(platform::draw::LineStyle::Solid);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphs/analysis_graphs.h"
+#include "graphs/elastic_analysis.h"
 #include "platform/core/text.h"
 
 namespace graphs {
@@ -13,11 +14,6 @@ namespace {
 using platform::draw::Surface;
 
 constexpr platform::draw::ColorValue kTitleColour = 0xFF0000;  // blue
-
-double Factor(double length, double maximum) {
-    const double factor = length / maximum;
-    return std::isfinite(factor) ? factor : 0;
-}
 
 // The tick class of a value: 0 for 0–9, 1 for 10–99, 2 for 100–999, 3 for
 // 1000–9999, -1 otherwise.
@@ -54,8 +50,8 @@ Quadrant BeginQuadrant(Surface& surface, GraphContext& context, const FrameGeome
     q.scales = ApplyScaleDefaults(context.boxes, spec);
     q.w = geometry.width / 2 - 650;
     q.h = geometry.height / 2 - 400;
-    q.sx = Factor(q.w, q.scales.xMax);
-    q.sy = Factor(q.h, q.scales.yMax);
+    q.sx = ScaleFactor(q.w, q.scales.xMax);
+    q.sy = ScaleFactor(q.h, q.scales.yMax);
     q.a = q.scales.xInterval * q.sx;
     q.b = q.scales.yInterval * q.sy;
     q.n = GridCount(q.scales.xMax, q.scales.xInterval);
@@ -93,9 +89,7 @@ std::vector<SeriesPoint> PlanSeries(const record::TestRecord& record) {
     const int points = std::clamp<int>(record.stages.PointCount, 0, record::kPoints);
     std::vector<SeriesPoint> series;
     for (int p = 0; p < points; ++p) {
-        QString kind = record.stages.PointKind[std::size_t(p)].toQString();
-        kind.remove(QChar(u'\0'));
-        series.push_back({kind.trimmed(), record.stages.PointElapsedTime[std::size_t(p)].number(),
+        series.push_back({Trimmed(record.stages.PointKind[std::size_t(p)]), record.stages.PointElapsedTime[std::size_t(p)].number(),
                           record.stages.PointLoad[std::size_t(p)].number()});
     }
     return series;

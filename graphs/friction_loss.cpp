@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "graphs/elastic_analysis.h"
 #include "platform/core/text.h"
 
 namespace graphs {
@@ -77,7 +78,7 @@ double FrictionLossValue(float intercept, const record::LoadPlanInput& plan) {
 }
 
 QString LoadUnit(const record::LoadPlanInput& plan) {
-    return plan.LoadUnitText.toQString().remove(QChar(u'\0')).trimmed();
+    return Trimmed(plan.LoadUnitText);
 }
 
 QString StraightPartText(const StraightPart& part, const QString& unit) {

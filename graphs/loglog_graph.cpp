@@ -17,12 +17,6 @@ using platform::draw::Surface;
 constexpr platform::draw::ColorValue kPointColour = 0x0000FF;  // red
 constexpr std::array<double, 4> kYLabelLefts{240, 160, 80, 1};
 
-QString Trimmed(const QString& text) {
-    QString copy = text;
-    copy.remove(QChar(u'\0'));
-    return copy.trimmed();
-}
-
 // One logarithmic axis: the factor (0 when the ratio is 1 or cannot be
 // formed) and the highest multiple of the minimum that is tried.
 struct LogAxis {
@@ -77,16 +71,7 @@ void LogLogGraph(Surface& surface, GraphContext& context, const FrameGeometry& g
     const LogAxis y = MakeAxis(yMax, yMin, height);
     surface.setFontSize(geometry.fontPoints);
 
-    for (int m = 1; x.highest && m <= *x.highest; ++m) {
-        if (!LogGridLine(m)) continue;
-        const double px = left + x.factor * *Log10(m);
-        surface.line(px, top, px, top + height, kGridColour);
-        if (!LogGridLabel(m)) continue;
-        const double v = m * xMin;
-        const int d = LogDecade(m);
-        surface.moveTo(InLogValueClass(d, v) ? px - kLogXLabelOffsets[std::size_t(d)] : px, geometry.xLabelTop);
-        surface.print(SignedText(v) + QLatin1Char(' '));
-    }
+    if (x.highest) DrawLogXGrid(surface, left, x.factor, top, top + height, *x.highest, xMin, geometry.xLabelTop);
     for (int m = 1; y.highest && m <= *y.highest; ++m) {
         if (!LogGridLine(m)) continue;
         const double py = top + y.factor * *Log10(m);
@@ -109,7 +94,7 @@ void LogLogGraph(Surface& surface, GraphContext& context, const FrameGeometry& g
     for (int r = 1; r <= rows; ++r) {
         const auto point = std::size_t(r - 1);
         const double s = heads[std::size_t(r)].number();
-        if (!(s > 0) || Trimmed(record.stages.PointKind[point].toQString()) != u"SJE") continue;
+        if (!(s > 0) || Trimmed(record.stages.PointKind[point]) != u"SJE") continue;
         // A load that is not positive has no place on the axis: neither its
         // circle nor its label is drawn.
         const auto px = x.at(record.stages.PointLoad[point].number());
@@ -120,7 +105,7 @@ void LogLogGraph(Surface& surface, GraphContext& context, const FrameGeometry& g
         surface.circle(cx, cy, geometry.circleRadius, kPointColour);
         surface.moveTo(cx + 150, cy - 80);
         if (context.switches.pointLoads == 1)
-            surface.print(Trimmed(record.stages.PointLoad[point].toQString()) + unit);
+            surface.print(Trimmed(record.stages.PointLoad[point]) + unit);
     }
 }
 

@@ -15,6 +15,19 @@ namespace analysis::testing {
 using namespace Qt::StringLiterals;
 using app::WindowId;
 
+// To 50 and Tt 300 kN, the first level at 20, a tendon of E 200, A 98.7 and
+// four strands, and the free length shown.
+inline void StoreFrictionLossTest(record::TestRecord& r) {
+    r.conditions.InitialTestLoad.store(u"50"_s);
+    r.conditions.MaxTestLoad.store(u"300"_s);
+    r.conditions.ElasticModulus.store(u"200"_s);
+    r.conditions.TendonArea.store(u"98.7"_s);
+    r.conditions.TendonCount.store(u"4"_s);
+    r.plan.LevelLoads[0].store(u"20"_s);
+    r.plan.LoadUnitText.store(u"kN"_s);
+    r.analysis.ShowCalculatedFreeLength = 1;
+}
+
 class FakeReadingsWindow : public platform::Window, public app::ReadingsWindowLink {
 public:
     explicit FakeReadingsWindow(app::Shell& shell) : platform::Window(shell.windowManager(), u"Form6"_s) {}

@@ -2,6 +2,7 @@
 // elastic and plastic graph, the straight part chosen with the cursors and
 // decided, then saved, loaded again and shown the same by the graph.
 #include "../graphs/graph_window_fixture.h"
+#include "tests/analysis/analysis_fixture.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -21,14 +22,7 @@ protected:
     FrictionLossOnGraph() {
         auto& r = shell->record();
         r.conditions.HeadGaugeCount = 1;
-        r.conditions.InitialTestLoad.store(u"50"_s);
-        r.conditions.MaxTestLoad.store(u"300"_s);
-        r.conditions.ElasticModulus.store(u"200"_s);
-        r.conditions.TendonArea.store(u"98.7"_s);
-        r.conditions.TendonCount.store(u"4"_s);
-        r.plan.LevelLoads[0].store(u"20"_s);
-        r.plan.LoadUnitText.store(u"kN"_s);
-        r.analysis.ShowCalculatedFreeLength = 1;
+        analysis::testing::StoreFrictionLossTest(r);
         const QString points[][3] = {{u"SJS"_s, u"50"_s, u"0.00"_s}, {u"SJE"_s, u"100"_s, u"1.00"_s},
                                      {u"XWE"_s, u"50"_s, u"0.00"_s}, {u"SJE"_s, u"200"_s, u"4.50"_s},
                                      {u"XWE"_s, u"50"_s, u"0.50"_s}, {u"SJE"_s, u"300"_s, u"5.50"_s},

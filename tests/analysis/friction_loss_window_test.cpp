@@ -63,14 +63,7 @@ protected:
     FrictionLossWindow() {
         shell->registerWindow(WindowId::Form7, [](app::Shell& s) { return std::make_unique<FakeGraphWindow>(s); });
         auto& r = shell->record();
-        r.conditions.InitialTestLoad.store(u"50"_s);
-        r.conditions.MaxTestLoad.store(u"300"_s);
-        r.conditions.ElasticModulus.store(u"200"_s);
-        r.conditions.TendonArea.store(u"98.7"_s);
-        r.conditions.TendonCount.store(u"4"_s);
-        r.plan.LevelLoads[0].store(u"20"_s);
-        r.plan.LoadUnitText.store(u"kN"_s);
-        r.analysis.ShowCalculatedFreeLength = 1;
+        StoreFrictionLossTest(r);
         // The elastic curve: (50, 0), (100, 1.00), (200, 4.00), (300, 5.00).
         const QString peaks[3][3] = {{u"100"_s, u"1.00"_s, u"0.00"_s},
                                      {u"200"_s, u"4.50"_s, u"0.50"_s},
