@@ -85,10 +85,9 @@ void Form12::endStep(bool up) {
         graphs::DrawFrictionLossDimension(*surface, axes, part, p0, record.plan.LevelLoads[0].number());
     }
     if (intercept) ui_->Label7[0]->setText(FrictionLossLabel(p0, record.plan));
-    if (record.analysis.ShowCalculatedFreeLength == 1) {
-        if (const auto text = FreeLengthLabel(part, record.conditions, record.conditions.UnitSystem == 0))
-            ui_->Label7[1]->setText(*text);
-    }
+    if (record.analysis.ShowCalculatedFreeLength == 1)
+        ui_->Label7[1]->setText(
+            FreeLengthLabel(part, record.conditions, record.conditions.UnitSystem == 0).value_or(QString()));
 }
 
 void Form12::UpDown1_DownClick() {

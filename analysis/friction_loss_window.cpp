@@ -157,13 +157,15 @@ void Form12::onActivate() {
     ui_->Label3->setText(platform::ShortestText(results.LinearPartStartDisplacement));
     ui_->Label4->setText(platform::ShortestText(results.LinearPartEndDisplacement));
     ui_->Label7[0]->setText(FrictionLossLabel(results.LoadAxisIntercept, record.plan));
-    showFreeLength(false);
+    showFreeLength();
 }
 
-void Form12::showFreeLength(bool keepBlank) {
+void Form12::showFreeLength() {
+    // A straight part without a free length (its end not above its start)
+    // shows none rather than the one of an earlier straight part.
     const auto& record = shell_.record();
-    if (const auto text = FreeLengthLabel(graphs::StraightPartOf(record.analysis), record.conditions, keepBlank))
-        ui_->Label7[1]->setText(*text);
+    const auto text = FreeLengthLabel(graphs::StraightPartOf(record.analysis), record.conditions, false);
+    ui_->Label7[1]->setText(text.value_or(QString()));
 }
 
 void Form12::pumpEvents() {
@@ -264,7 +266,7 @@ void Form12::Command1_Click() {
     results.LinearPartEndDisplacement = CaptionValue(part.endDisplacement, "####0.00");
     results.FrictionLoss = static_cast<float>(graphs::FrictionLossValue(p0, record.plan));
     ui_->Label7[0]->setText(FrictionLossLabel(p0, record.plan));
-    showFreeLength(false);
+    showFreeLength();
 }
 
 void Form12::Command3_Click() {

@@ -76,7 +76,8 @@ private:
     void redrawGraph();
     void drawMark(platform::draw::Surface& surface, const graphs::ElasticAxes& axes, double load,
                   double displacement, platform::draw::ColorValue colour);
-    void showFreeLength(bool keepBlank);
+    // The free-length label from the stored straight part, trimmed.
+    void showFreeLength();
     void pumpEvents();
 
     struct Controls {

@@ -224,6 +224,23 @@ TEST_F(FrictionLossWindow, EqualDisplacementsKeepTheInterceptAndItsText) {
     EXPECT_EQ(results().FrictionLoss, 57.0f);
 }
 
+TEST_F(FrictionLossWindow, FreeLengthGoesWhenTheStraightPartHasNone) {
+    auto& a = shell->record().analysis;
+    a.LinearPartStartLoad = 100;
+    a.LinearPartEndLoad = 300;
+    a.LinearPartStartDisplacement = 1;
+    a.LinearPartEndDisplacement = 5;
+    open();
+    EXPECT_EQ(label(u"Label7(1)"_s), u"1.58 ｍ"_s);
+    // The start moved onto the end's load: no free length any more.
+    spin(u"UpDown1"_s, false);
+    click(button(u"Command2"_s));
+    click(button(u"Command1"_s));
+    EXPECT_EQ(results().LinearPartStartLoad, 300.0f);
+    EXPECT_EQ(results().LinearPartEndLoad, 300.0f);
+    EXPECT_EQ(label(u"Label7(1)"_s), QString());
+}
+
 TEST_F(FrictionLossWindow, ClearingAndFinishing) {
     auto& a = shell->record().analysis;
     a.LinearPartStartLoad = 100;
