@@ -3,9 +3,12 @@
 // graph selection and the scale questions are in graph_window_scales.cpp.
 #include "graphs/graph_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -18,6 +21,7 @@
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
+#include "readings/reading_records.h"
 
 namespace graphs {
 
@@ -44,6 +48,35 @@ const QFont& SmallFont() {
 QString Indexed(const char* array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
+
+// The Y-axis caption in vertical writing: the caption's characters stacked
+// from the bottom up, upright, the double bar turned to lie across, so that
+// "位変 ∥Ｙ" reads "Ｙ＝変位" from the top.
+class VerticalCaption : public platform::Label {
+public:
+    VerticalCaption(const QString& caption, QWidget* parent) : platform::Label(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        const int step = fontMetrics().height();
+        const QString caption = text();
+        int top = 0;
+        for (qsizetype i = caption.size() - 1; i >= 0; --i, top += step) {
+            const QRect cell(0, top, width(), step);
+            if (caption[i] == u'∥') {
+                painter.save();
+                painter.translate(cell.center());
+                painter.rotate(90);
+                painter.drawText(QRect(-step / 2, -step / 2, step, step), Qt::AlignCenter, QString(caption[i]));
+                painter.restore();
+            } else {
+                painter.drawText(cell, Qt::AlignHCenter | Qt::AlignVCenter, QString(caption[i]));
+            }
+        }
+    }
+};
 
 platform::CheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                               int width, int height) {
@@ -103,12 +136,14 @@ void Form7::buildCommands(QWidget& widget) {
                           QStringLiteral("最終の弾性変位値をプロットしない。（基本調査試験用）"), 5880, 60, 3075, 375);
     ui.Check4->hide();
 
-    ui.Image1 = platform::MakeLabel(&widget, QStringLiteral("Image1"), QStringLiteral("🖶"), 120, 960, 240, 240);
+    ui.Image1 = platform::MakeLabel(&widget, QStringLiteral("Image1"), QString(), 120, 960, 240, 240);
+    ui.Image1->setPixmap(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16));
     ui.Image1->setToolTip(QStringLiteral("印　刷"));
     ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("印\n\n刷"), 60, 1260,
                                        375, 1215);
-    ui.Command22 = platform::MakeButton(&widget, QStringLiteral("Command22"), QStringLiteral("💾"), 60, 2640, 375,
-                                        375, QStringLiteral("上書き保存"));
+    ui.Command22 = platform::MakeButton(&widget, QStringLiteral("Command22"), QString(), 60, 2640, 375, 375,
+                                        QStringLiteral("上書き保存"));
+    ui.Command22->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("Y\n軸\nを\n反\n転"), 60,
                                        3090, 375, 1035);
     ui.Command2->setFont(SmallFont());
@@ -137,13 +172,13 @@ void Form7::buildCanvas(QWidget& widget) {
     QWidget* canvas = ui.Picture1;
 
     ui.Label2[0] = platform::MakeLabel(canvas, Indexed("Label2", 0), QStringLiteral("X＝荷重"), 3060, 240, 1395, 195);
-    ui.Label2[1] = platform::MakeLabel(canvas, Indexed("Label2", 1), QStringLiteral("位変 ∥Ｙ"), 480, 2280, 195, 1095);
+    ui.Label2[1] = new VerticalCaption(QStringLiteral("位変 ∥Ｙ"), canvas);
+    PlaceTwips(ui.Label2[1], 480, 2280, 195, 1095);
+    platform::NameControl(ui.Label2[1], Indexed("Label2", 1));
     for (auto* label : ui.Label2) {
         label->setFont(SmallFont());
         label->setAttribute(Qt::WA_TranslucentBackground);
     }
-    ui.Label2[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ui.Label2[1]->setWordWrap(true);
 
     ui.Command9 = platform::MakeButton(canvas, QStringLiteral("Command9"), QStringLiteral("ﾋﾞｼﾞｭｱﾙ補正"), 6450, 180,
                                        1245, 285);
@@ -300,8 +335,18 @@ void Form7::drawSelected(bool reactionCorrection) {
     DrawGraph(selectedKind(), reactionCorrection);
 }
 
-int Form7::LastElasticPointSwitch() const {
-    return ui_ ? ui_->Check4->value() : 0;
+int Form7::CanvasCheckValue(int check) const {
+    if (!ui_) return 0;
+    switch (check) {
+    case 2:
+        return ui_->Check2->value();
+    case 3:
+        return ui_->Check3->value();
+    case 4:
+        return ui_->Check4->value();
+    default:
+        return 0;
+    }
 }
 
 void Form7::RedrawGraph() {
@@ -314,14 +359,14 @@ void Form7::RedrawGraph() {
     auto& state = shell_.state();
     auto& grid = readings->ReadingsGrid();
     const int rows = ReadingRowsInHand(readings->ReadingCountBoxText(), grid);
-    CopyReadingsGrid(grid, rows, state.record.conditions, state.record.readings);
+    readings::StoreReadingsGrid(grid, rows, state.record.conditions, state.record.readings);
     const bool averagesShown = shell_.windowExists(WindowId::Form8) && shell_.window(WindowId::Form8).isVisible();
     if (averagesShown && state.readingEditor.AverageReloadPending == 0) {
         if (auto* averages = shell_.existingLinkOf<app::AveragesWindowLink>(WindowId::Form8))
             CopyEditedAverages(averages->AveragesGrid(), rows, state.record.conditions, state.averages);
         ConvertEditedAverages(grid, rows, state.record.conditions, state.averages, state.conversionBases);
     }
-    RecomputeAverages(grid, rows, state.record.conditions, state.averages);
+    readings::RecomputeAverages(grid, rows, state.record.conditions, state.averages);
 
     const int kind = selectedKind();
     if (kind < 0) return;

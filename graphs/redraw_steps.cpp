@@ -1,5 +1,4 @@
-// The record steps of a redraw: rows in hand, grid copy, conversion of the
-// edited averages and the averages of every row.
+// The rows a redraw works on and the conversion of the edited averages.
 #include "graphs/redraw_steps.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "platform/core/text.h"
 #include "platform/ui/grid_cells.h"
+#include "readings/reading_records.h"
 
 namespace graphs {
 
@@ -61,21 +61,7 @@ void ConvertGroup(std::array<QString, 2 * record::kGauges>& cells,
 }  // namespace
 
 int ReadingRowsInHand(const QString& countBoxText, const platform::GridCells& grid) {
-    const auto count = platform::ToInt16(LeadingNumber(countBoxText));
-    const int n = count ? int(*count) : 0;
-    return std::clamp(std::min({n, kMaxRows, grid.Rows() - 1}), 0, kMaxRows);
-}
-
-void CopyReadingsGrid(const platform::GridCells& grid, int rows, const record::TestConditions& conditions,
-                      record::DisplacementReadings& readings) {
-    const GaugeCounts counts = Counts(conditions);
-    for (int r = 1; r <= rows; ++r) {
-        for (int g = 0; g < counts.head; ++g)
-            readings.HeadDisplacement[std::size_t(g)][std::size_t(r)].store(grid.TextMatrix(r, kFirstGaugeColumn + g));
-        for (int g = 0; g < counts.reaction; ++g)
-            readings.ReactionDisplacement[std::size_t(g)][std::size_t(r)].store(
-                grid.TextMatrix(r, kFirstGaugeColumn + counts.head + g));
-    }
+    return std::clamp(std::min(readings::ReadingRowCount(countBoxText), grid.Rows() - 1), 0, kMaxRows);
 }
 
 void CopyEditedAverages(const platform::GridCells& averagesGrid, int rows, const record::TestConditions& conditions,
@@ -114,24 +100,6 @@ void ConvertEditedAverages(platform::GridCells& grid, int rows, const record::Te
             if (cells[std::size_t(g)] != now[std::size_t(g)])
                 grid.setTextMatrix(r, kFirstGaugeColumn + g, cells[std::size_t(g)]);
             bases.ConvertedCells[std::size_t(g)][row] = cells[std::size_t(g)];
-        }
-    }
-}
-
-void RecomputeAverages(const platform::GridCells& grid, int rows, const record::TestConditions& conditions,
-                       record::AverageDisplacements& averages) {
-    const GaugeCounts counts = Counts(conditions);
-    for (int r = 1; r <= rows; ++r) {
-        if (counts.head > 0) {
-            double sum = 0;
-            for (int g = 0; g < counts.head; ++g) sum += LeadingNumber(grid.TextMatrix(r, kFirstGaugeColumn + g));
-            averages.HeadAverage[0][std::size_t(r)].store(FormatPicture(sum / counts.head, "####0.00"));
-        }
-        if (counts.reaction > 0) {
-            double sum = 0;
-            for (int g = 0; g < counts.reaction; ++g)
-                sum += LeadingNumber(grid.TextMatrix(r, kFirstGaugeColumn + counts.head + g));
-            averages.ReactionAverage[0][std::size_t(r)].store(FormatPicture(sum / counts.reaction, "####0.00"));
         }
     }
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace platform {
 class GridCells;
@@ -36,6 +37,13 @@ public:
     virtual void StoreReadingsGrid() = 0;
     virtual void RestoreReadingOrder() = 0;
     virtual void OpenGraphWindow() = 0;
+    // ReadingsSelection: start row, start column, end row, end column of the
+    // block the range commands work on.
+    virtual std::array<int, 4> ReadingsSelection() const = 0;
+    // The averages window's range sort sets the start and end rows.
+    virtual void setReadingsSelectionRows(int startRow, int endRow) = 0;
+    // Hides ReadingsCellEditor (the averages window's sorts).
+    virtual void HideReadingsCellEditor() = 0;
 };
 
 // Form7, the graph window.
@@ -58,8 +66,10 @@ public:
     // when reactionCorrection, else BackGraph), as the friction-loss and
     // correction windows redraw the graph under their marks.
     virtual void DrawGraph(int kind, bool reactionCorrection) = 0;
-    // Check4 「最終の弾性変位値をプロットしない。」: 1 ticked, 0 clear.
-    virtual int LastElasticPointSwitch() const = 0;
+    // The tick boxes on the canvas that graphs and sheets read, by number:
+    // 2 「クリープ係数表示・印刷」, 3 「ﾎﾟｲﾝﾄに荷重を表示」, 4 「最終の弾性変位値を
+    // プロットしない。」; 1 ticked, 0 clear.
+    virtual int CanvasCheckValue(int check) const = 0;
 };
 
 // Form8, the averages window.
@@ -69,6 +79,8 @@ public:
     // AveragesGrid: the working copy of the edited averages while the
     // window is open.
     virtual platform::GridCells& AveragesGrid() = 0;
+    // Puts the focus on AveragesGrid, which makes the averages window active.
+    virtual void FocusAveragesGrid() = 0;
 };
 
 }  // namespace app

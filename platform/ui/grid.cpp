@@ -285,6 +285,7 @@ int Grid::Rows() const { return model_->rows(); }
 int Grid::Cols() const { return model_->cols(); }
 
 void Grid::setRows(int rows) {
+    ++version_;
     model_->resize(rows, model_->cols());
     view_->syncGeometries();
     syncFrozen();
@@ -292,6 +293,7 @@ void Grid::setRows(int rows) {
 }
 
 void Grid::setCols(int cols) {
+    ++version_;
     const int topRow = TopRow();
     model_->resize(model_->rows(), cols);
     view_->syncGeometries();
@@ -309,6 +311,7 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
     QString& cell = model_->cell(row, col).text;
     if (cell == text) return;
     cell = text;
+    ++version_;
     model_->cellChanged(row, col);
 }
 
@@ -342,7 +345,8 @@ void Grid::setFormatString(const QString& format) {
         if (alignment) entry.remove(0, 1);
         model_->setAlignment(c, alignment);
         setTextMatrix(0, c, entry);
-        view_->setColumnWidth(c, std::max(widthFor(entry), 16));
+        // A column without header text is a narrow one.
+        view_->setColumnWidth(c, entry.isEmpty() ? 4 : widthFor(entry));
     }
     int headingWidth = view_->columnWidth(0);
     for (int r = 0; r < int(rowEntries.size()); ++r) {
@@ -352,6 +356,15 @@ void Grid::setFormatString(const QString& format) {
     }
     view_->setColumnWidth(0, headingWidth);
     setRedraw(redraw);
+    syncFrozen();
+}
+
+void Grid::fitColumnToTexts(int col) {
+    if (col < 0 || col >= Cols()) return;
+    const QFontMetrics metrics(view_->font());
+    int width = view_->columnWidth(col);
+    for (int r = 0; r < Rows(); ++r) width = std::max(width, metrics.horizontalAdvance(model_->cell(r, col).text) + 8);
+    view_->setColumnWidth(col, width);
     syncFrozen();
 }
 
@@ -492,9 +505,18 @@ void Grid::setRedraw(bool redraw) {
     view_->setUpdatesEnabled(redraw);
     frozen_->setUpdatesEnabled(redraw);
     if (redraw) model_->flush();
+    if (redraw && scrollPending_) {
+        scrollPending_ = false;
+        scrollToCurrent();
+    }
 }
 
 void Grid::scrollToCurrent() {
+    // While the grid is not drawn, it scrolls once when drawing resumes.
+    if (!redraw_) {
+        scrollPending_ = true;
+        return;
+    }
     if (row_ < 1 || !model_->inside(row_, col_)) return;
     const int col = std::max(col_, fixedCols_ < Cols() ? fixedCols_ : 0);
     const QModelIndex index = model_->index(row_ - 1, col);
@@ -656,6 +678,7 @@ void Grid::sortNumeric(int firstRow, int lastRow, int keyCol) {
         order[i] += first;
     }
     if (unchanged) return;
+    ++version_;
     model_->permute(first, order);
     changedAll();
 }

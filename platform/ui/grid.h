@@ -52,6 +52,8 @@ public:
     // row and column counts and sizes each column to its texts.
     void setFormatString(const QString& format);
     void setColWidthTwips(int col, int twips);
+    // Widens a column so that every text in it shows whole.
+    void fitColumnToTexts(int col);
     int colWidthTwips(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);
 
@@ -105,6 +107,10 @@ public:
     // are the same row, every row below the header is.
     void sortNumeric(int firstRow, int lastRow, int keyCol);
 
+    // Counts every change of a cell text, of the row order and of the size,
+    // so that a reader can tell whether the cells changed since it last read.
+    long long version() const { return version_; }
+
     // The view, for focus and for the accessible table.
     QTableView* view() const;
     void setFocusToGrid();
@@ -154,7 +160,8 @@ private:
     unsigned backColor_ = kDefaultColor;
     bool redraw_ = true;
     bool dragging_ = false;
-    bool keyRepeatSeen_ = false;
+    bool scrollPending_ = false;
+    long long version_ = 0;
 };
 
 }  // namespace platform

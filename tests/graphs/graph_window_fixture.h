@@ -32,6 +32,9 @@ public:
     void StoreReadingsGrid() override {}
     void RestoreReadingOrder() override {}
     void OpenGraphWindow() override {}
+    std::array<int, 4> ReadingsSelection() const override { return {}; }
+    void setReadingsSelectionRows(int, int) override {}
+    void HideReadingsCellEditor() override {}
 
     platform::MemoryGridCells grid;
     QString countText;
@@ -45,6 +48,7 @@ class FakeAveragesWindow : public platform::Window, public app::AveragesWindowLi
 public:
     explicit FakeAveragesWindow(app::Shell& shell) : platform::Window(shell.windowManager(), u"Form8"_s) {}
     platform::GridCells& AveragesGrid() override { return grid; }
+    void FocusAveragesGrid() override {}
     platform::MemoryGridCells grid;
 
 protected:
