@@ -7,8 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "../app/shell_fixture.h"
-#include "platform/ui/grid_cells.h"
+#include "../graphs/graph_window_fixture.h"
 
 namespace analysis::testing {
 
@@ -28,22 +27,13 @@ inline void StoreFrictionLossTest(record::TestRecord& r) {
     r.analysis.ShowCalculatedFreeLength = 1;
 }
 
-class FakeReadingsWindow : public platform::Window, public app::ReadingsWindowLink {
+// The readings window as the graph window's tests stand it in, keeping what
+// is written into its creep-coefficient box.
+class FakeReadingsWindow : public graphs::testing::FakeReadingsWindow {
 public:
-    explicit FakeReadingsWindow(app::Shell& shell) : platform::Window(shell.windowManager(), u"Form6"_s) {}
-    platform::GridCells& ReadingsGrid() override { return grid; }
-    QString ReadingCountBoxText() const override { return QString(); }
-    void setReadingCountBoxText(const QString&) override {}
+    using graphs::testing::FakeReadingsWindow::FakeReadingsWindow;
     void setCreepCoefficientBoxText(const QString& text) override { creepBox = text; }
-    void StoreReadingsGrid() override {}
-    void RestoreReadingOrder() override {}
-    void OpenGraphWindow() override {}
-
-    platform::MemoryGridCells grid;
     QString creepBox;
-
-protected:
-    void build(QWidget&) override {}
 };
 
 class AnalysisWindowTest : public app::testing::ShellTest {

@@ -45,7 +45,7 @@ public:
         graphs::GraphContext context(shell_.state(), boxes);
         if (kind == 2) graphs::DXGraph(canvas, context, graphs::FrameGeometry::Screen(W, H));
     }
-    int LastElasticPointSwitch() const override { return 0; }
+    int CanvasCheckValue(int) const override { return 0; }
 
     platform::draw::RecordingSurface canvas{W, H};
     graphs::MemoryScaleBoxes boxes;
