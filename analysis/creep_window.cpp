@@ -101,7 +101,7 @@ void Form10::build(QWidget& widget) {
     Caption(&widget, QStringLiteral("log"), 2580, 2190, 360, 255);
     Caption(&widget, QStringLiteral("( t    /  t   )"), 2940, 2190, 1000, 255);
     Caption(&widget, QStringLiteral("2"), 3100, 2280, 150, 195, 8.25);
-    Caption(&widget, QStringLiteral("1"), 3520, 2280, 150, 195, 8.25);
+    Caption(&widget, QStringLiteral("1"), 3610, 2280, 150, 195, 8.25);
 
     auto* base = Caption(&widget, QStringLiteral("※分母は基準により、log10 になるように設定して下さい。"), 330, 2490, 4515, 255);
     base->setAlignment(Qt::AlignCenter);
