@@ -121,16 +121,22 @@ protected:
         }
         return calls;
     }
+    // A decided straight part: start (P1, S1), end (P2, S2).
+    void decided(float p1, float s1, float p2, float s2) {
+        auto& a = shell->record().analysis;
+        a.LinearPartStartLoad = p1;
+        a.LinearPartStartDisplacement = s1;
+        a.LinearPartEndLoad = p2;
+        a.LinearPartEndDisplacement = s2;
+    }
     double x(double load) const { return 400 + load * (W - 660) / 300; }
     double y(double s) const { return H - s * (H - 395) / 10 - 255; }
     const record::AnalysisResults& results() { return shell->record().analysis; }
 };
 
 TEST_F(FrictionLossWindow, ActivationShowsTheDecidedValues) {
+    decided(150, 12.35f, 0, 0);
     auto& a = shell->record().analysis;
-    a.LinearPartStartLoad = 150;
-    a.LinearPartEndLoad = 0;
-    a.LinearPartStartDisplacement = 12.35f;
     a.LoadAxisIntercept = 55.2f;
     a.ShowCalculatedFreeLength = 0;
     open();
@@ -210,9 +216,8 @@ TEST_F(FrictionLossWindow, StraightPartChosenWithTheCursorsAndDecided) {
 }
 
 TEST_F(FrictionLossWindow, EqualDisplacementsKeepTheInterceptAndItsText) {
+    decided(250, 5.0f, 0, 0);
     auto& a = shell->record().analysis;
-    a.LinearPartStartLoad = 250;
-    a.LinearPartStartDisplacement = 5.0f;
     a.LoadAxisIntercept = 77;
     open();
     // From 0 down: the end wraps to 300, where the curve reads 5.00 too.
@@ -225,11 +230,7 @@ TEST_F(FrictionLossWindow, EqualDisplacementsKeepTheInterceptAndItsText) {
 }
 
 TEST_F(FrictionLossWindow, FreeLengthGoesWhenTheStraightPartHasNone) {
-    auto& a = shell->record().analysis;
-    a.LinearPartStartLoad = 100;
-    a.LinearPartEndLoad = 300;
-    a.LinearPartStartDisplacement = 1;
-    a.LinearPartEndDisplacement = 5;
+    decided(100, 1, 300, 5);
     open();
     EXPECT_EQ(label(u"Label7(1)"_s), u"1.58 ｍ"_s);
     // The start moved onto the end's load: no free length any more.
@@ -242,12 +243,8 @@ TEST_F(FrictionLossWindow, FreeLengthGoesWhenTheStraightPartHasNone) {
 }
 
 TEST_F(FrictionLossWindow, ClearingAndFinishing) {
-    auto& a = shell->record().analysis;
-    a.LinearPartStartLoad = 100;
-    a.LinearPartEndLoad = 300;
-    a.LinearPartStartDisplacement = 1;
-    a.LinearPartEndDisplacement = 5;
-    a.LoadAxisIntercept = 50;
+    decided(100, 1, 300, 5);
+    shell->record().analysis.LoadAxisIntercept = 50;
     open();
     EXPECT_EQ(label(u"Label7(1)"_s), u"1.58 ｍ"_s);
     const int draws = graph().draws;
