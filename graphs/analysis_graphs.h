@@ -1,21 +1,46 @@
 // The analysis renderers: the elastic and plastic graph, the creep graph on
 // a logarithmic time axis, the log load–log displacement graph and the four
 // quadrants of the four-quadrant graph. Same arguments as the single-curve
-// renderers (screen_graphs.h).
+// renderers (screen_graphs.h); the geometry gives the drawing area's size.
 #pragma once
 
 #include "graphs/graph_frame.h"
 
 namespace graphs {
 
+// Fills the elastic curve record and may recompute the load-axis intercept.
 void DXGraph(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
+// Writes the creep-coefficient caption through the context.
 void LogGraph(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
 void LogLogGraph(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
-// PTSGraph1 draws the time–load quadrant and runs PTSGraph2, which runs
-// PTSGraph3, which runs PTSGraph4.
+// PTSGraph1 clears the surface, draws the time–load quadrant and runs
+// PTSGraph2 (elastic and plastic, which fills the elastic curve record too),
+// which runs PTSGraph3 (time–displacement), which runs PTSGraph4
+// (load–displacement).
 void PTSGraph1(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
 void PTSGraph2(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
 void PTSGraph3(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
 void PTSGraph4(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
+
+// The caption of the creep graph's label: "クリープ係数： " and the
+// coefficient with three decimals while its tick box is ticked, else empty.
+QString CreepCoefficientCaption(const GraphContext& context);
+
+// The lines and labels of a logarithmic axis, by the multiple of its start:
+// lines at 1–9, 10–90, 100–900, 1000–9000; labels at 1, 5, 10, 50, 100, 500,
+// 1000 and 5000.
+bool LogGridLine(int multiple);
+bool LogGridLabel(int multiple);
+// The decade of a multiple (0 for 1–9 … 3 for 1000–9999) and whether a label
+// value lies in the value class of that decade (0 < v < 10, 9 < v < 100,
+// 99 < v < 1000, 999 < v < 10000): only then is it shifted left of its line.
+int LogDecade(int multiple);
+bool InLogValueClass(int decade, double value);
+// The vertical lines of a logarithmic axis: for the multiples m = 1 …
+// highest of its start, a light-grey line at left + factor × log10(m) from
+// top to bottom where LogGridLine says, and the label m × start with its top
+// at labelTop where LogGridLabel says.
+void DrawLogXGrid(platform::draw::Surface& surface, double left, double factor, double top, double bottom,
+                  int highest, double start, double labelTop);
 
 }  // namespace graphs

@@ -136,6 +136,17 @@ struct AnalysisResults {
     bool operator==(const AnalysisResults&) const = default;
 };
 
+// The elastic curve of the load cycles as the elastic-plastic graph drew it
+// last (not saved): slot 0 the start point (the load of the first "XWE"
+// point, displacement 0), slots 1 to 20 the peak load and the elastic
+// displacement of each cycle in order. Every drawing sets the slots after the
+// last one it writes to 0, so that the curve ends where its zeros begin.
+constexpr int kCycleSlots = 21;
+struct CycleElasticCurve {
+    std::array<float, kCycleSlots> CyclePeakLoads{};
+    std::array<float, kCycleSlots> CycleElasticDisplacements{};
+};
+
 struct GraphScales {
     std::int16_t GraphScaleMode = 0;
     std::array<Text8, kScaleSlots> GraphScaleSlots;
@@ -233,6 +244,7 @@ struct PrintSettings {
 struct AppState {
     TestRecord record;
     RunState run;
+    CycleElasticCurve elasticCurve;
     CurrentFile currentFile;
     CrashMarker marker;
     InstrumentState instrument;

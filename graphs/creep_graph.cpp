@@ -1,0 +1,170 @@
+// The creep graph (LogGraph): for every virgin load stage the growth of the
+// head average since the stage's first reading against the holding time on a
+// logarithmic time axis, with the stage's load at its last reading and the
+// creep coefficient in the canvas label.
+#include <cmath>
+
+#include "graphs/analysis_graphs.h"
+#include "graphs/elastic_analysis.h"
+#include "graphs/friction_loss.h"
+#include "platform/core/text.h"
+
+namespace graphs {
+
+namespace {
+
+using platform::draw::Surface;
+
+constexpr platform::draw::ColorValue kCurveColour = 0xFF0000;  // blue
+constexpr platform::draw::ColorValue kMarkColour = 0x0000FF;   // red
+// How far a time label in its decade's value class starts left of its line.
+constexpr std::array<double, 4> kLogXLabelOffsets{60, 100, 180, 260};
+
+// A head average in the upward direction: the text must hold a number.
+std::optional<double> StrictNumber(const record::Text8& text) {
+    return platform::ParseNumber(Trimmed(text).toStdString());
+}
+
+}  // namespace
+
+bool LogGridLine(int i) {
+    if (i >= 1 && i <= 9) return true;
+    if (i >= 10 && i <= 99) return i % 10 == 0;
+    if (i >= 100 && i <= 999) return i % 100 == 0;
+    if (i >= 1000 && i <= 9999) return i % 1000 == 0;
+    return false;
+}
+
+int LogDecade(int i) {
+    return i < 10 ? 0 : i < 100 ? 1 : i < 1000 ? 2 : 3;
+}
+
+bool LogGridLabel(int i) {
+    if (!LogGridLine(i)) return false;
+    const int scale = LogDecade(i) == 0 ? 1 : LogDecade(i) == 1 ? 10 : LogDecade(i) == 2 ? 100 : 1000;
+    return i == scale || i == 5 * scale;
+}
+
+void DrawLogXGrid(Surface& surface, double left, double factor, double top, double bottom, int highest,
+                  double start, double labelTop) {
+    for (int m = 1; m <= highest; ++m) {
+        if (!LogGridLine(m)) continue;
+        const double px = left + factor * *Log10(m);
+        surface.line(px, top, px, bottom, kGridColour);
+        if (!LogGridLabel(m)) continue;
+        const double v = m * start;
+        const int d = LogDecade(m);
+        surface.moveTo(InLogValueClass(d, v) ? px - kLogXLabelOffsets[std::size_t(d)] : px, labelTop);
+        surface.print(SignedText(v) + QLatin1Char(' '));
+    }
+}
+
+bool InLogValueClass(int decade, double v) {
+    switch (decade) {
+    case 0: return v > 0 && v < 10;
+    case 1: return v > 9 && v < 100;
+    case 2: return v > 99 && v < 1000;
+    case 3: return v > 999 && v < 10000;
+    default: return false;
+    }
+}
+
+void LogGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
+    surface.clear();
+    ScaleBoxSpec spec{17, 18, 19, 20};
+    spec.xIntervalDefault = QStringLiteral("1");
+    spec.yMaxDefault = QStringLiteral("10");
+    spec.yIntervalDefault = QStringLiteral("1");
+    const ScaleSet scales = ApplyScaleDefaults(context.boxes, spec);
+    const double xm = scales.xMax;
+    const double xs = scales.xInterval;
+    const double ym = scales.yMax;
+    const double yi = scales.yInterval;
+
+    const auto& state = context.state;
+    const YDirection direction = state.graph.YAxisReversed != 0 ? YDirection::Up : YDirection::Down;
+    PlotFrame frame = BeginFrame(surface, {xm, xs, ym, yi}, geometry, direction);
+
+    // The decade width and the step count of the time axis.
+    double decade = 0;
+    int steps = 0;
+    if (xs != 0) {
+        const double ratio = xm / xs;
+        if (ratio != 1) {
+            if (const auto log = Log10(ratio); log && *log != 0) {
+                const double d = frame.width / *log;
+                if (std::isfinite(d)) decade = d;
+            }
+        }
+        steps = platform::ToInt16(xm / xs / xs).value_or(0);
+    }
+    if (steps < 1) steps = 1;
+    const auto lines = platform::ToInt16(steps * xs);
+    surface.setFontSize(geometry.fontPoints);
+
+    // Vertical grid on the logarithmic axis.
+    if (lines) DrawLogXGrid(surface, frame.left, decade, frame.top, frame.top + frame.height, *lines, xs, geometry.xLabelTop);
+
+    // Horizontal grid, labelled at x = 100 with one decimal.
+    surface.setFontSize(geometry.fontPoints);
+    if (yi != 0) {
+        if (const auto m = GridCount(ym, yi)) {
+            for (int j = 0; j <= *m; ++j) {
+                const double py = frame.Y(j * yi);
+                surface.line(frame.left, py, frame.left + frame.width, py, kGridColour);
+                surface.moveTo(100, py - geometry.yLabelRise);
+                surface.print(platform::FormatPicture(j * yi, "###0.0"));
+            }
+        }
+    }
+
+    // The curves of the virgin stages.
+    const auto& record = state.record;
+    const auto& heads = state.averages.HeadAverage[0];
+    const auto startLog = Log10(xs);
+    const QString unit = LoadUnit(record.plan);
+    float stageStart = 0;
+    std::optional<std::pair<double, double>> previous;  // the last placed point of the stage
+    const int rows = DrawnRowCount(record);
+    for (int r = 1; r <= rows; ++r) {
+        const auto point = std::size_t(r - 1);
+        const QString kind = Trimmed(record.stages.PointKind[point]);
+        if (kind == u"SJS") {
+            stageStart = static_cast<float>(heads[std::size_t(r)].number());
+            previous.reset();
+            continue;
+        }
+        if (kind != u"SJM" && kind != u"SJE") continue;
+        const auto timeLog = Log10(record.stages.PointHoldTime[point].number());
+        std::optional<double> average;
+        if (direction == YDirection::Down)
+            average = heads[std::size_t(r)].number();
+        else
+            average = StrictNumber(heads[std::size_t(r)]);
+        if (!timeLog || !startLog || !average) continue;
+        const double x = frame.left + decade * (*timeLog - *startLog);
+        const double y = frame.Y(*average - double(stageStart));
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        if (previous)
+            surface.line(previous->first, previous->second, x, y, kCurveColour);
+        else
+            surface.line(x, y, x, y, kCurveColour);
+        previous = {x, y};
+        surface.circle(x, y, geometry.circleRadius, kMarkColour);
+        if (kind == u"SJE") {
+            surface.moveTo(x + 150, y - 80);
+            if (context.switches.pointLoads == 1)
+                surface.print(Trimmed(record.stages.PointLoad[point]) + unit);
+        }
+    }
+
+    if (context.setCreepLabel) context.setCreepLabel(CreepCoefficientCaption(context));
+}
+
+QString CreepCoefficientCaption(const GraphContext& context) {
+    if (context.switches.creepCoefficient != 1) return QString();
+    return QStringLiteral("クリープ係数： ") +
+           platform::FormatPicture(context.state.record.analysis.CreepCoefficient.number(), "####0.000");
+}
+
+}  // namespace graphs

@@ -1,0 +1,182 @@
+// The four-quadrant graph's time–load (upper left), time–displacement (lower
+// left) and load–displacement (lower right) quadrants around the centre of
+// the canvas; the elastic-plastic quadrant (upper right) is PTSGraph2.
+#include <cmath>
+
+#include "graphs/analysis_graphs.h"
+#include "graphs/elastic_analysis.h"
+#include "platform/core/text.h"
+
+namespace graphs {
+
+namespace {
+
+using platform::draw::Surface;
+
+constexpr platform::draw::ColorValue kTitleColour = 0xFF0000;  // blue
+
+// The tick class of a value: 0 for 0–9, 1 for 10–99, 2 for 100–999, 3 for
+// 1000–9999, -1 otherwise.
+int TickClass(double t) {
+    if (t >= 0 && t < 10) return 0;
+    if (t > 9 && t < 100) return 1;
+    if (t > 99 && t < 1000) return 2;
+    if (t > 999 && t < 10000) return 3;
+    return -1;
+}
+
+void Label(Surface& surface, double x, double y, double value) {
+    surface.moveTo(x, y);
+    surface.print(SignedText(value) + QLatin1Char(' '));
+}
+
+// One quadrant: its scale boxes, the quarter-canvas plot size and the grid
+// steps a and b.
+struct Quadrant {
+    ScaleSet scales;
+    double w = 0;
+    double h = 0;
+    double sx = 0;
+    double sy = 0;
+    double a = 0;
+    double b = 0;
+    std::optional<std::int16_t> n;
+    std::optional<std::int16_t> m;
+};
+
+Quadrant BeginQuadrant(Surface& surface, GraphContext& context, const FrameGeometry& geometry,
+                       const ScaleBoxSpec& spec) {
+    Quadrant q;
+    q.scales = ApplyScaleDefaults(context.boxes, spec);
+    q.w = geometry.width / 2 - 650;
+    q.h = geometry.height / 2 - 400;
+    q.sx = ScaleFactor(q.w, q.scales.xMax);
+    q.sy = ScaleFactor(q.h, q.scales.yMax);
+    q.a = q.scales.xInterval * q.sx;
+    q.b = q.scales.yInterval * q.sy;
+    q.n = GridCount(q.scales.xMax, q.scales.xInterval);
+    q.m = GridCount(q.scales.yMax, q.scales.yInterval);
+    surface.setFontSize(geometry.fontPoints);
+    return q;
+}
+
+// The series of a quadrant: its origin and the direction of each axis as a
+// plot frame with a zero-sized area.
+void DrawQuadrantSeries(Surface& surface, const std::vector<SeriesPoint>& points, double originX, double kx,
+                        double originY, double ky, YDirection direction, const FrameGeometry& geometry) {
+    PlotFrame frame;
+    frame.left = originX;
+    frame.kx = kx;
+    frame.top = originY;
+    frame.height = 0;
+    frame.ky = ky;
+    frame.direction = direction;
+    FrameGeometry small = geometry;
+    small.circleRadius = 10;
+    DrawSeries(surface, frame, points, small);
+}
+
+void Title(Surface& surface, double x, double y, const QString& text) {
+    surface.setForeColor(kTitleColour);
+    surface.moveTo(x, y);
+    surface.print(text);
+    surface.setForeColor(platform::draw::kBlack);
+}
+
+// The points of the plan 0 … PointCount − 1 for the time–load quadrant,
+// which reads only the plan.
+std::vector<SeriesPoint> PlanSeries(const record::TestRecord& record) {
+    const int points = std::clamp<int>(record.stages.PointCount, 0, record::kPoints);
+    std::vector<SeriesPoint> series;
+    for (int p = 0; p < points; ++p) {
+        series.push_back({Trimmed(record.stages.PointKind[std::size_t(p)]), record.stages.PointElapsedTime[std::size_t(p)].number(),
+                          record.stages.PointLoad[std::size_t(p)].number()});
+    }
+    return series;
+}
+
+}  // namespace
+
+void PTSGraph1(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
+    surface.clear();
+    const Quadrant q = BeginQuadrant(surface, context, geometry, ScaleBoxSpec{21, 22, 23, 24});
+    const double W = geometry.width;
+    const double H = geometry.height;
+    const double timeOrigin = W / 2 - 220;
+    const double loadOrigin = H / 2 - 100;
+    for (int i = 0; q.n && i <= *q.n; ++i) {
+        const double x = timeOrigin - i * q.a;
+        surface.line(x, 300, x, loadOrigin, kGridColour);
+    }
+    static constexpr double kLoadLabels[4] = {210, 290, 370, 430};
+    for (int j = 0; q.m && j <= *q.m; ++j) {
+        const double y = loadOrigin - j * q.b;
+        surface.line(timeOrigin, y, 430, y, kGridColour);
+        const double t = j * q.scales.yInterval;
+        const int c = TickClass(t);
+        Label(surface, c < 0 ? 430 : W / 2 - kLoadLabels[c], y - 50, t);
+    }
+    DrawQuadrantSeries(surface, PlanSeries(context.state.record), timeOrigin, -q.sx, loadOrigin, q.sy, YDirection::Up,
+                       geometry);
+    Title(surface, 1050 + q.w / 4, 400, QStringLiteral("時間 - 荷重曲線"));
+    PTSGraph2(surface, context, geometry);
+}
+
+void PTSGraph3(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
+    const Quadrant q = BeginQuadrant(surface, context, geometry, ScaleBoxSpec{5, 6, 9, 10});
+    const double W = geometry.width;
+    const double H = geometry.height;
+    const double timeOrigin = W / 2 - 220;
+    const double displacementOrigin = H / 2 + 100;
+    for (int i = 0; q.n && i <= *q.n; ++i) {
+        const double x = timeOrigin - i * q.a;
+        surface.line(x, displacementOrigin, x, H - 300, kGridColour);
+        const double t = i * q.scales.xInterval;
+        const int c = TickClass(t);
+        Label(surface, c < 0 ? x : x - geometry.xLabelOffsets[std::size_t(c)], H / 2 - 70, t);
+    }
+    for (int j = 0; q.m && j <= *q.m; ++j) {
+        const double y = displacementOrigin + j * q.b;
+        surface.line(timeOrigin, y, 430, y, kGridColour);
+    }
+    const auto& record = context.state.record;
+    const auto& heads = context.state.averages.HeadAverage[0];
+    const auto series = ReadingSeries(
+        record, [&](int r) { return record.stages.PointElapsedTime[std::size_t(r - 1)].number(); },
+        [&](int r) { return heads[std::size_t(r)].number(); });
+    DrawQuadrantSeries(surface, series, timeOrigin, -q.sx, displacementOrigin, q.sy, YDirection::Down, geometry);
+    Title(surface, 1050 + q.w / 4, H - 500, QStringLiteral("時間 - 変位量曲線"));
+    PTSGraph4(surface, context, geometry);
+}
+
+void PTSGraph4(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
+    const Quadrant q = BeginQuadrant(surface, context, geometry, ScaleBoxSpec{7, 8, 9, 10});
+    const double W = geometry.width;
+    const double H = geometry.height;
+    const double loadOrigin = W / 2 + 90;
+    const double displacementOrigin = H / 2 + 100;
+    for (int i = 0; q.n && i <= *q.n; ++i) {
+        const double x = loadOrigin + i * q.a;
+        surface.line(x, displacementOrigin, x, H - 300, kGridColour);
+        const double t = i * q.scales.xInterval;
+        const int c = TickClass(t);
+        Label(surface, c < 0 ? x : x - geometry.xLabelOffsets[std::size_t(c)], H / 2 - 70, t);
+    }
+    static constexpr double kDisplacementLabels[4] = {70, 150, 230, 290};
+    for (int j = 0; q.m && j <= *q.m; ++j) {
+        const double y = displacementOrigin + j * q.b;
+        surface.line(loadOrigin, y, W - 560, y, kGridColour);
+        const double t = j * q.scales.yInterval;
+        const int c = TickClass(t);
+        Label(surface, c < 0 ? W - 560 : W / 2 - kDisplacementLabels[c], y - 50, t);
+    }
+    const auto& record = context.state.record;
+    const auto& heads = context.state.averages.HeadAverage[0];
+    const auto series = ReadingSeries(
+        record, [&](int r) { return record.stages.PointLoad[std::size_t(r - 1)].number(); },
+        [&](int r) { return heads[std::size_t(r)].number(); });
+    DrawQuadrantSeries(surface, series, loadOrigin, q.sx, displacementOrigin, q.sy, YDirection::Down, geometry);
+    Title(surface, W * 3 / 4 - 300, H - 500, QStringLiteral("荷重 - 変位量曲線"));
+}
+
+}  // namespace graphs
