@@ -124,14 +124,16 @@ void LogGraph(Surface& surface, GraphContext& context, const FrameGeometry& geom
     const auto startLog = Log10(xs);
     const QString unit = LoadUnit(record.plan);
     float stageStart = 0;
-    std::optional<std::pair<double, double>> previous;  // the last placed point of the stage
+    // The last placed point of the stage, when there is one.
+    bool placed = false;
+    double previousX = 0, previousY = 0;
     const int rows = DrawnRowCount(record);
     for (int r = 1; r <= rows; ++r) {
         const auto point = std::size_t(r - 1);
         const QString kind = Trimmed(record.stages.PointKind[point]);
         if (kind == u"SJS") {
             stageStart = static_cast<float>(heads[std::size_t(r)].number());
-            previous.reset();
+            placed = false;
             continue;
         }
         if (kind != u"SJM" && kind != u"SJE") continue;
@@ -145,11 +147,13 @@ void LogGraph(Surface& surface, GraphContext& context, const FrameGeometry& geom
         const double x = frame.left + decade * (*timeLog - *startLog);
         const double y = frame.Y(*average - double(stageStart));
         if (!std::isfinite(x) || !std::isfinite(y)) continue;
-        if (previous)
-            surface.line(previous->first, previous->second, x, y, kCurveColour);
+        if (placed)
+            surface.line(previousX, previousY, x, y, kCurveColour);
         else
             surface.line(x, y, x, y, kCurveColour);
-        previous = {x, y};
+        placed = true;
+        previousX = x;
+        previousY = y;
         surface.circle(x, y, geometry.circleRadius, kMarkColour);
         if (kind == u"SJE") {
             surface.moveTo(x + 150, y - 80);
