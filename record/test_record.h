@@ -109,6 +109,24 @@ struct DisplacementReadings {
     std::int16_t DataReadingCount = 0;
 };
 
+// The averages of every reading row (not saved): column 0 the average
+// computed from the gauges, which the graphs draw; column 1 the average as
+// edited in the averages window. The edit ratios read 0 until first set.
+struct AverageDisplacements {
+    // [column][reading row]
+    std::array<std::array<Text8, kReadingRows>, 2> HeadAverage;
+    std::array<std::array<Text8, kReadingRows>, 2> ReactionAverage;
+    std::array<Text8, kReadingRows> HeadEditRatio;
+    std::array<Text8, kReadingRows> ReactionEditRatio;
+    // The readings each conversion of an edited average starts from, and the
+    // cell texts the last conversion wrote, per reading row: a row whose grid
+    // cells no longer hold what the conversion wrote was changed outside a
+    // conversion and takes its cells as its new base.
+    std::array<std::array<QString, kReadingRows>, 2 * kGauges> BaseReadings;
+    std::array<std::array<QString, kReadingRows>, 2 * kGauges> ConvertedCells;
+    std::array<bool, kReadingRows> BaseKnown{};
+};
+
 struct AnalysisResults {
     float LinearPartStartLoad = 0;
     float LinearPartEndLoad = 0;
@@ -181,6 +199,34 @@ struct TopmostWindowGeometry {
     float Left = 0;    // the left of the outer frame
 };
 
+// The graph window's run-time state (not saved, kept across openings).
+struct GraphState {
+    std::int16_t YAxisReversed = 0;           // -1: the displacement axis runs the other way
+    std::int16_t SelectedReading = 1;         // 1-based reading row of the cross-hair
+    std::int16_t ReactionCorrectionMode = 0;  // -1: the reaction-correction view is on
+};
+
+// The readings window's working state, shared with the averages and graph
+// windows. Not saved. Flags are -1 (true) or 0.
+struct ReadingEditorState {
+    std::int16_t GridReordered = 0;         // a sort has run since the grid was filled
+    std::int16_t GridInNumberOrder = -1;    // the last sort put the rows in number order
+    std::int16_t AverageReloadPending = 0;  // the averages window refills from the readings grid
+    std::int16_t GraphWindowClosed = 0;     // the graph window was closed by the user
+    std::int16_t InitialRowCount = 0;       // the row count in use when the readings window opened
+    QString CellTextBeforeEdit;             // Esc text of the readings grid
+    QString AverageCellTextBeforeEdit;      // Esc text of the averages grid
+};
+
+// The press-and-hold buttons of the correction and friction-loss windows
+// (not saved): -1 while the button half they belong to is held.
+struct HoldRepeatFlags {
+    std::int16_t AutoRepeatUp = 0;
+    std::int16_t AutoRepeatDown = 0;
+    std::int16_t EndCursorRepeatUp = 0;
+    std::int16_t EndCursorRepeatDown = 0;
+};
+
 // Everything the program holds for the run, owned in one place and handed
 // to every window.
 struct AppState {
@@ -190,6 +236,14 @@ struct AppState {
     CrashMarker marker;
     InstrumentState instrument;
     TopmostWindowGeometry topmost;
+    AverageDisplacements averages;
+    GraphState graph;
+    ReadingEditorState readingEditor;
+    HoldRepeatFlags holdRepeat;
+
+    // A new test, a load and the recovery start without the averages and
+    // edit ratios of the test before.
+    void clearAverages() { averages = AverageDisplacements{}; }
 };
 
 }  // namespace record

@@ -1,0 +1,354 @@
+// The arithmetic of the averages editor over the grids as cells.
+#include "readings/averages_logic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace readings {
+
+namespace {
+
+using platform::FormatPicture;
+using platform::GridCells;
+using platform::LeadingNumber;
+using record::AverageDisplacements;
+
+constexpr const char* kAveragePicture = "####0.00";
+constexpr const char* kRatioPicture = "###0.00000";
+
+// The base-reading slot of a gauge: head gauges 0..3, reaction gauges 4..7.
+constexpr int kReactionSlot = record::kGauges;
+
+int clampGauges(int count) {
+    return std::clamp(count, 0, record::kGauges);
+}
+
+// One part of a row's gauges: the head or the reaction gauges.
+struct GaugePart {
+    int firstColumn;  // the grid column of its first gauge
+    int count;
+    int firstSlot;
+    std::array<record::Text8, record::kReadingRows>* editedRatio;
+    std::array<std::array<record::Text8, record::kReadingRows>, 2>* average;
+};
+
+std::vector<GaugePart> partsOf(GaugeCounts gauges, AverageDisplacements& averages) {
+    std::vector<GaugePart> parts;
+    if (gauges.head > 0)
+        parts.push_back({kFirstGaugeColumn, gauges.head, 0, &averages.HeadEditRatio, &averages.HeadAverage});
+    if (gauges.reaction > 0)
+        parts.push_back({kFirstGaugeColumn + gauges.head, gauges.reaction, kReactionSlot,
+                         &averages.ReactionEditRatio, &averages.ReactionAverage});
+    return parts;
+}
+
+void takeBase(const GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
+              AverageDisplacements& averages) {
+    for (int g = 0; g < part.count; ++g) {
+        const QString cell = grid.TextMatrix(gridRow, part.firstColumn + g);
+        averages.BaseReadings[std::size_t(part.firstSlot + g)][std::size_t(readingRow)] = cell;
+        averages.ConvertedCells[std::size_t(part.firstSlot + g)][std::size_t(readingRow)] = cell;
+    }
+}
+
+// Takes the cells as the part's base when the row was never seen or a cell
+// differs from what the last conversion wrote.
+void refreshBase(const GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
+                 AverageDisplacements& averages) {
+    bool changed = !averages.BaseKnown[std::size_t(readingRow)];
+    for (int g = 0; g < part.count && !changed; ++g)
+        changed = grid.TextMatrix(gridRow, part.firstColumn + g) !=
+                  averages.ConvertedCells[std::size_t(part.firstSlot + g)][std::size_t(readingRow)];
+    if (changed) takeBase(grid, gridRow, readingRow, part, averages);
+}
+
+double baseMean(int readingRow, const GaugePart& part, const AverageDisplacements& averages) {
+    double sum = 0;
+    for (int g = 0; g < part.count; ++g)
+        sum += LeadingNumber(averages.BaseReadings[std::size_t(part.firstSlot + g)][std::size_t(readingRow)]);
+    return sum / part.count;
+}
+
+// The edit ratio of a row, as its 8-character text.
+void storeRatio(int readingRow, const GaugePart& part, AverageDisplacements& averages) {
+    const double mean = baseMean(readingRow, part, averages);
+    const double edited = (*part.average)[1][std::size_t(readingRow)].number();
+    QString ratio = QStringLiteral("1");
+    if (std::isfinite(mean) && mean != 0) {
+        if (edited == LeadingNumber(FormatPicture(mean, kAveragePicture))) {
+            ratio = FormatPicture(1.0, kRatioPicture);
+        } else {
+            const QString quotient = FormatPicture(edited / mean, kRatioPicture).left(8);
+            if (!quotient.isEmpty() && LeadingNumber(quotient) != 0) ratio = quotient;
+        }
+    }
+    (*part.editedRatio)[std::size_t(readingRow)].store(ratio);
+}
+
+void convertRow(GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
+                AverageDisplacements& averages) {
+    const double ratio = (*part.editedRatio)[std::size_t(readingRow)].number();
+    for (int g = 0; g < part.count; ++g) {
+        const std::size_t slot = std::size_t(part.firstSlot + g);
+        const QString text =
+            FormatPicture(ratio * LeadingNumber(averages.BaseReadings[slot][std::size_t(readingRow)]), kAveragePicture);
+        if (text.isEmpty()) continue;
+        grid.setTextMatrix(gridRow, part.firstColumn + g, text);
+        averages.ConvertedCells[slot][std::size_t(readingRow)] = text;
+    }
+}
+
+}  // namespace
+
+GaugeCounts GaugesOf(const record::TestConditions& conditions) {
+    return {clampGauges(conditions.HeadGaugeCount), clampGauges(conditions.ReactionGaugeCount)};
+}
+
+int PassRows(int n, const GridCells& grid) {
+    return std::max(0, std::min({n, kMaxAverageRows, grid.Rows() - 1}));
+}
+
+int ReadingRowOf(const GridCells& grid, int gridRow) {
+    const double number = LeadingNumber(grid.TextMatrix(gridRow, 0));
+    if (number >= 1 && number <= kMaxAverageRows && number == std::floor(number)) return int(number);
+    return std::clamp(gridRow, 0, kMaxAverageRows);
+}
+
+int GridRowOfReading(const GridCells& grid, int n, int readingRow) {
+    const int rows = PassRows(n, grid);
+    if (readingRow >= 1 && readingRow <= rows && ReadingRowOf(grid, readingRow) == readingRow) return readingRow;
+    for (int i = 1; i <= rows; ++i)
+        if (ReadingRowOf(grid, i) == readingRow) return i;
+    return 0;
+}
+
+QString RowAverageText(const GridCells& grid, int gridRow, int first, int count) {
+    if (count <= 0) return {};
+    double sum = 0;
+    for (int g = 0; g < count; ++g) sum += LeadingNumber(grid.TextMatrix(gridRow, first + g));
+    return FormatPicture(sum / count, kAveragePicture);
+}
+
+void RecomputeAverages(const GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
+    const int rows = PassRows(n, readingsGrid);
+    for (int i = 1; i <= rows; ++i) {
+        const std::size_t k = std::size_t(ReadingRowOf(readingsGrid, i));
+        if (gauges.head > 0)
+            averages.HeadAverage[0][k].store(RowAverageText(readingsGrid, i, kFirstGaugeColumn, gauges.head));
+        if (gauges.reaction > 0)
+            averages.ReactionAverage[0][k].store(
+                RowAverageText(readingsGrid, i, kFirstGaugeColumn + gauges.head, gauges.reaction));
+    }
+}
+
+void LoadAveragesFromReadings(GridCells& averagesGrid, const GridCells& readingsGrid, int n, GaugeCounts gauges,
+                              AverageDisplacements& averages) {
+    const int rows = std::min(PassRows(n, averagesGrid), PassRows(n, readingsGrid));
+    for (int i = 1; i <= rows; ++i) {
+        const std::size_t k = std::size_t(ReadingRowOf(readingsGrid, i));
+        if (gauges.head > 0) {
+            const QString head = RowAverageText(readingsGrid, i, kFirstGaugeColumn, gauges.head);
+            averagesGrid.setTextMatrix(i, kHeadAverageColumn, head);
+            averages.HeadAverage[0][k].store(head);
+            averages.HeadAverage[1][k].store(head);
+        }
+        if (gauges.reaction > 0) {
+            const QString reaction = RowAverageText(readingsGrid, i, kFirstGaugeColumn + gauges.head, gauges.reaction);
+            averagesGrid.setTextMatrix(i, kReactionAverageColumn, reaction);
+            averages.ReactionAverage[0][k].store(reaction);
+            averages.ReactionAverage[1][k].store(reaction);
+        }
+    }
+    TakeBaseReadings(readingsGrid, n, gauges, averages);
+}
+
+void MirrorEditedAverages(const GridCells& averagesGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
+    const int rows = PassRows(n, averagesGrid);
+    for (int i = 1; i <= rows; ++i) {
+        const std::size_t k = std::size_t(ReadingRowOf(averagesGrid, i));
+        averages.HeadAverage[1][k].store(averagesGrid.TextMatrix(i, kHeadAverageColumn));
+        if (gauges.reaction > 0) averages.ReactionAverage[1][k].store(averagesGrid.TextMatrix(i, kReactionAverageColumn));
+    }
+}
+
+void TakeBaseReadings(const GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
+    const auto parts = partsOf(gauges, averages);
+    const int rows = PassRows(n, readingsGrid);
+    for (int i = 1; i <= rows; ++i) {
+        const int k = ReadingRowOf(readingsGrid, i);
+        for (const auto& part : parts) takeBase(readingsGrid, i, k, part, averages);
+        averages.BaseKnown[std::size_t(k)] = true;
+    }
+}
+
+void ComputeEditRatios(const GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
+    const auto parts = partsOf(gauges, averages);
+    const int rows = PassRows(n, readingsGrid);
+    for (int i = 1; i <= rows; ++i) {
+        const int k = ReadingRowOf(readingsGrid, i);
+        for (const auto& part : parts) {
+            refreshBase(readingsGrid, i, k, part, averages);
+            storeRatio(k, part, averages);
+        }
+        averages.BaseKnown[std::size_t(k)] = true;
+    }
+}
+
+void AverHenkan(GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
+    ComputeEditRatios(readingsGrid, n, gauges, averages);
+    const auto parts = partsOf(gauges, averages);
+    const int rows = PassRows(n, readingsGrid);
+    for (int i = 1; i <= rows; ++i) {
+        const int k = ReadingRowOf(readingsGrid, i);
+        for (const auto& part : parts) convertRow(readingsGrid, i, k, part, averages);
+    }
+}
+
+std::vector<AverageRowLabel> AverageRowLabels(const record::LoadStageTable& stages, int n) {
+    std::vector<AverageRowLabel> labels(std::size_t(std::max(n, 0)));
+    int virginKey = 0, reloadKey = 3000, unloadKey = 6000, plasticKey = 9000;
+    double reloadMax = 0;
+    bool atMaximum = false;
+    int previousReload = 0, previousUnload = 0, previousPlastic = 0;
+    auto loadOf = [&](int k) { return k >= 0 && k < record::kPoints ? stages.PointLoad[std::size_t(k)].number() : 0.0; };
+    for (int k = 0; k < n; ++k) {
+        AverageRowLabel& label = labels[std::size_t(k)];
+        const double p = loadOf(k);
+        label.load = FormatPicture(p, "####0.0");
+        const QString kind = k < record::kPoints
+                                 ? stages.PointKind[std::size_t(k)].toQString().remove(QChar(u' ')).remove(QChar(u'\0'))
+                                 : QString();
+        int key = 0;
+        if (kind == u"SJS" || kind == u"SJM" || kind == u"SJE") {
+            label.kind = QStringLiteral("新規");
+            key = virginKey++;
+        } else if (kind == u"UPP") {
+            label.kind = QStringLiteral("履上");
+            if (p > reloadMax) reloadMax = p;
+            if (atMaximum && p == reloadMax) {
+                reloadKey += 200;
+            } else if (k != 0) {
+                const double q = loadOf(previousReload);
+                if (p < q) reloadKey += 100;
+                else if (p > q) reloadKey -= 100;
+            }
+            if (!atMaximum && p == reloadMax) atMaximum = true;
+            key = reloadKey++;
+            previousReload = k;
+        } else if (kind == u"DWP") {
+            label.kind = QStringLiteral("下げ");
+            const double q = loadOf(previousUnload);
+            if (k != 0 && p < q) unloadKey -= 100;
+            else if (k != 0 && p > q) unloadKey += 100;
+            key = unloadKey++;
+            previousUnload = k;
+        } else if (kind == u"XWS" || kind == u"XWM" || kind == u"XWE") {
+            label.kind = QStringLiteral("塑性");
+            const double q = loadOf(previousPlastic);
+            if (k != 0 && p < q) plasticKey += 100;
+            else if (k != 0 && p > q) plasticKey -= 100;
+            key = plasticKey++;
+            previousPlastic = k;
+        } else {
+            continue;
+        }
+        label.key = QString::number(key);
+    }
+    return labels;
+}
+
+std::optional<QString> ApplyArithmetic(const QString& cell, int op, const QString& valueText) {
+    const double old = LeadingNumber(cell);
+    const double v = LeadingNumber(valueText);
+    double result = 0;
+    switch (op) {
+    case 0: result = old + v; break;
+    case 1: result = old - v; break;
+    case 2: result = old * v; break;
+    case 3:
+        if (v == 0) return std::nullopt;
+        result = old / v;
+        break;
+    default: return std::nullopt;
+    }
+    const QString text = FormatPicture(result, kAveragePicture);
+    if (!std::isfinite(result) || text.isEmpty()) return std::nullopt;
+    return text;
+}
+
+namespace {
+void arithmeticOver(GridCells& grid, int firstRow, int lastRow, int firstCol, int lastCol, int op,
+                    const QString& valueText) {
+    lastRow = std::min(lastRow, grid.Rows() - 1);
+    for (int c = firstCol; c <= lastCol; ++c)
+        for (int r = firstRow; r <= lastRow; ++r)
+            if (auto text = ApplyArithmetic(grid.TextMatrix(r, c), op, valueText)) grid.setTextMatrix(r, c, *text);
+}
+}  // namespace
+
+void ArithmeticDownward(GridCells& grid, const GridBlock& block, int lastRow, int op, const QString& valueText) {
+    arithmeticOver(grid, block.row, lastRow, block.col, block.colSel, op, valueText);
+}
+
+void ArithmeticInBlock(GridCells& grid, const GridBlock& block, int op, const QString& valueText) {
+    arithmeticOver(grid, block.row, block.rowSel, block.col, block.colSel, op, valueText);
+}
+
+QString CopyBlockText(const GridCells& grid, const GridBlock& block) {
+    QString text;
+    for (int r = block.row; r <= block.rowSel; ++r) {
+        for (int c = block.col; c <= block.colSel; ++c) {
+            text += grid.TextMatrix(r, c);
+            if (c != block.colSel) text += QChar(u'\t');
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+std::optional<QStringList> PastedLines(const QString& text) {
+    if (text.contains(QChar(u'\t'))) return std::nullopt;
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = normal.split(QChar(u'\n'));
+    // The piece after the last line end is a value only when it holds text.
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+void PasteColumn(GridCells& grid, const QStringList& lines, int startRow, int col, int currentRow, int lastRow) {
+    const int limit = std::max(0, lastRow - currentRow + 1);
+    for (int i = 0; i < lines.size() && i < limit; ++i)
+        grid.setTextMatrix(startRow + i, col, FormatPicture(LeadingNumber(lines[i]), kAveragePicture));
+}
+
+std::vector<int> SortOrder(const GridCells& grid, int keyColumn, int first, int last) {
+    last = std::min(last, grid.Rows() - 1);
+    std::vector<int> order;
+    for (int r = first; r <= last; ++r) order.push_back(r);
+    std::vector<double> keys(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) keys[i] = LeadingNumber(grid.TextMatrix(order[i], keyColumn));
+    std::vector<std::size_t> index(order.size());
+    std::iota(index.begin(), index.end(), std::size_t(0));
+    std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::vector<int> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : index) sorted.push_back(order[i]);
+    return sorted;
+}
+
+void ApplyRowOrder(GridCells& grid, int first, const std::vector<int>& order) {
+    const int cols = grid.Cols();
+    std::vector<QStringList> rows;
+    rows.reserve(order.size());
+    for (int old : order) {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c) cells << grid.TextMatrix(old, c);
+        rows.push_back(cells);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < cols; ++c) grid.setTextMatrix(first + int(i), c, rows[i][c]);
+}
+
+}  // namespace readings
