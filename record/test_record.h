@@ -109,9 +109,10 @@ struct DisplacementReadings {
     std::int16_t DataReadingCount = 0;
 };
 
-// The averages of every reading row (not saved): column 0 the average
-// computed from the gauges, which the graphs draw; column 1 the average as
-// edited in the averages window. The edit ratios read 0 until first set.
+// The averages of the gauges by reading row: column 0 as computed from the
+// readings grid (graphs, prints and the creep coefficient use it), column 1
+// as edited in the averages window; and the edit ratios of the conversion
+// back into gauge readings. Not saved.
 struct AverageDisplacements {
     // [column][reading row]
     std::array<std::array<Text8, kReadingRows>, 2> HeadAverage;
@@ -174,6 +175,18 @@ struct RunState {
     std::int16_t CalcTopmostState = 0;
 };
 
+// The readings window's working state, shared with the averages and graph
+// windows. Not saved. Flags are -1 (true) or 0.
+struct ReadingEditorState {
+    std::int16_t GridReordered = 0;         // a sort has run since the grid was filled
+    std::int16_t GridInNumberOrder = -1;    // the last sort put the rows in number order
+    std::int16_t AverageReloadPending = 0;  // the averages window refills from the readings grid
+    std::int16_t GraphWindowClosed = 0;     // the graph window was closed by the user
+    std::int16_t InitialRowCount = 0;       // the row count in use when the readings window opened
+    QString CellTextBeforeEdit;             // Esc text of the readings grid
+    QString AverageCellTextBeforeEdit;      // Esc text of the averages grid
+};
+
 struct CurrentFile {
     QString CurrentFileDrive;
     QString CurrentFileDir;
@@ -204,18 +217,6 @@ struct GraphState {
     std::int16_t YAxisReversed = 0;           // -1: the displacement axis runs the other way
     std::int16_t SelectedReading = 1;         // 1-based reading row of the cross-hair
     std::int16_t ReactionCorrectionMode = 0;  // -1: the reaction-correction view is on
-};
-
-// The readings window's working state, shared with the averages and graph
-// windows. Not saved. Flags are -1 (true) or 0.
-struct ReadingEditorState {
-    std::int16_t GridReordered = 0;         // a sort has run since the grid was filled
-    std::int16_t GridInNumberOrder = -1;    // the last sort put the rows in number order
-    std::int16_t AverageReloadPending = 0;  // the averages window refills from the readings grid
-    std::int16_t GraphWindowClosed = 0;     // the graph window was closed by the user
-    std::int16_t InitialRowCount = 0;       // the row count in use when the readings window opened
-    QString CellTextBeforeEdit;             // Esc text of the readings grid
-    QString AverageCellTextBeforeEdit;      // Esc text of the averages grid
 };
 
 // The press-and-hold buttons of the correction and friction-loss windows

@@ -1,0 +1,113 @@
+// The in-place editor of a grid: a borderless, right-aligned text box laid
+// over the grid's current cell. It does what both readings grids share:
+// the grid's keys that show the editor or start an edit (Enter, a digit or
+// sign, "/" to go on typing after the present text, Delete to empty the
+// cell, Down on the last row back to row 1), the double-click, the Esc that
+// puts the saved text back, the mirror of every change of its text into the
+// current cell, its three looks and its place over the cell. What Enter, Up
+// and Down do in the editor and what its focus changes do differ between the
+// windows and are given as hooks.
+#pragma once
+
+#include <QLineEdit>
+#include <QObject>
+#include <functional>
+
+namespace platform {
+
+class Grid;
+
+// The text box itself, with the key and focus events the windows handle.
+class CellEditorBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CellEditorBox(QWidget* parent);
+    // Background and text colours (colour values, blue in the high byte).
+    void setLook(unsigned back, unsigned fore);
+
+signals:
+    void KeyDown(int key, bool* consumed);
+    // A typed character's code (13 for Enter); *consumed keeps it out.
+    void KeyPress(int code, bool* consumed);
+    void KeyUp(int key);
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// Colours of the editor and the cells, as the windows use them.
+namespace cell_colors {
+constexpr unsigned kEditingBack = 0xFFFFC0;  // light cyan
+constexpr unsigned kEditingText = 0x0000FF;  // red
+constexpr unsigned kCursorBack = 0xFF0000;   // blue
+constexpr unsigned kCursorText = 0xFFFFFF;   // white
+constexpr unsigned kCurrentText = 0x0000FF;  // the current cell's text, red
+constexpr unsigned kFixedText = 0x800000;    // navy, in the columns 0 and 1
+}  // namespace cell_colors
+
+class CellEditor : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // The last reading row N.
+        std::function<int()> lastRow;
+        // True while the grid has been reordered: the grid's keys then leave
+        // the editor's text alone.
+        std::function<bool()> gridReordered;
+        // Where the text that Esc puts back is kept.
+        QString* textBeforeEdit = nullptr;
+        // Runs before a double-click opens the editor (the automatic backup).
+        std::function<void()> beforeDoubleClick;
+        // Runs before each character typed in the editor reaches its text
+        // (not for Enter).
+        std::function<void()> beforeTypedCharacter;
+        // Runs after the mirror has written the editor's text into the cell.
+        std::function<void()> afterMirror;
+        // Enter in the editor (already consumed).
+        std::function<void()> enterInEditor;
+        // Up or Down (Qt::Key_Up, Qt::Key_Down) pressed in the editor.
+        std::function<void(int key)> upDownInEditor;
+        std::function<void()> editorGotFocus;
+        std::function<void()> editorLostFocus;
+    };
+
+    // The editor box is created as a sibling of the grid (same parent),
+    // hidden.
+    CellEditor(Grid& grid, Hooks hooks);
+
+    CellEditorBox& box() { return *box_; }
+    Grid& grid() { return grid_; }
+
+    // Lays the editor over the grid's current cell.
+    void placeOverCurrentCell();
+    // Shows the editor in front of the grid.
+    void showInFront();
+    void hide();
+    // Gives the editor the focus; with selectAll its whole text is selected,
+    // otherwise the caret goes to the end.
+    void focusEditor(bool selectAll);
+    // The text as committed: the leading number with two decimals.
+    static QString CommitText(const QString& text);
+
+private:
+    void gridKeyDown(int key, bool* consumed);
+    void gridKeyPress(int code, bool* consumed);
+    void gridKeyUp(int key);
+    void gridDoubleClick();
+    void editorKeyDown(int key, bool* consumed);
+    void editorKeyPress(int code, bool* consumed);
+    void editorKeyUp(int key);
+    void saveCellText();
+
+    Grid& grid_;
+    Hooks hooks_;
+    CellEditorBox* box_ = nullptr;
+    bool downPressedOnLastRow_ = false;
+};
+
+}  // namespace platform
