@@ -351,4 +351,15 @@ void ApplyRowOrder(GridCells& grid, int first, const std::vector<int>& order) {
         for (int c = 0; c < cols; ++c) grid.setTextMatrix(first + int(i), c, rows[i][c]);
 }
 
+void MatchRowOrder(GridCells& grid, const GridCells& model) {
+    std::vector<int> position(std::size_t(kMaxAverageRows) + 1, model.Rows());
+    for (int i = model.Rows() - 1; i >= 1; --i) position[std::size_t(ReadingRowOf(model, i))] = i;
+    std::vector<int> order;
+    for (int r = 1; r < grid.Rows(); ++r) order.push_back(r);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return position[std::size_t(ReadingRowOf(grid, a))] < position[std::size_t(ReadingRowOf(grid, b))];
+    });
+    ApplyRowOrder(grid, 1, order);
+}
+
 }  // namespace readings

@@ -142,4 +142,9 @@ std::vector<int> SortOrder(const platform::GridCells& grid, int keyColumn, int f
 // whole rows.
 void ApplyRowOrder(platform::GridCells& grid, int first, const std::vector<int>& order);
 
+// Puts the data rows of a grid into the order of the reading numbers
+// (column 0) of another grid's data rows, so that both grids show one order;
+// rows whose reading number the other grid lacks follow in their order.
+void MatchRowOrder(platform::GridCells& grid, const platform::GridCells& model);
+
 }  // namespace readings

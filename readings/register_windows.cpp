@@ -1,10 +1,13 @@
 // The windows of this folder, registered with the shell.
+#include <memory>
+
 #include "app/windows.h"
+#include "readings/averages_window.h"
 
 namespace readings {
 
 void RegisterWindows(app::Shell& shell) {
-    (void)shell;
+    shell.registerWindow(app::WindowId::Form8, [](app::Shell& s) { return std::make_unique<Form8>(s); });
 }
 
 }  // namespace readings

@@ -36,6 +36,9 @@ public:
     virtual void StoreReadingsGrid() = 0;
     virtual void RestoreReadingOrder() = 0;
     virtual void OpenGraphWindow() = 0;
+    // EditAveragesButton 「平均値で編集する」 takes the focus (where the
+    // correction window sends the engineer to open the averages window).
+    virtual void FocusEditAveragesButton() = 0;
 };
 
 // Form7, the graph window.
@@ -48,11 +51,18 @@ public:
     // that graph as a click on its option button does (SelectGraph).
     virtual int GraphSelector() const = 0;
     virtual void SelectGraph(int index) = 0;
-    // The 28 scale boxes, by index, as texts.
+    // The 28 scale boxes, by box number (the N of TextN, 1 to 28), as texts;
+    // writing one runs its change handling (the linked boxes).
     virtual QString ScaleBoxText(int index) const = 0;
     virtual void setScaleBoxText(int index, const QString& text) = 0;
     // GraphCanvas, drawn on by the renderers and the tool windows.
     virtual platform::draw::Surface& GraphCanvas() = 0;
+    // Draws a graph kind on GraphCanvas with its renderer (kind 7: BackTSGraph
+    // when reactionCorrection, else BackGraph), as the friction-loss and
+    // correction windows redraw the graph under their marks.
+    virtual void DrawGraph(int kind, bool reactionCorrection) = 0;
+    // Check4 「最終の弾性変位値をプロットしない。」: 1 ticked, 0 clear.
+    virtual int LastElasticPointSwitch() const = 0;
 };
 
 // Form8, the averages window.
