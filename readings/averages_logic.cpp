@@ -20,10 +20,6 @@ constexpr const char* kRatioPicture = "###0.00000";
 // The base-reading slot of a gauge: head gauges 0..3, reaction gauges 4..7.
 constexpr int kReactionSlot = record::kGauges;
 
-int clampGauges(int count) {
-    return std::clamp(count, 0, record::kGauges);
-}
-
 // One part of a row's gauges: the head or the reaction gauges.
 struct GaugePart {
     int firstColumn;  // the grid column of its first gauge
@@ -102,7 +98,7 @@ void convertRow(GridCells& grid, int gridRow, int readingRow, const GaugePart& p
 }  // namespace
 
 GaugeCounts GaugesOf(const record::TestConditions& conditions) {
-    return {clampGauges(conditions.HeadGaugeCount), clampGauges(conditions.ReactionGaugeCount)};
+    return {HeadGauges(conditions), ReactionGauges(conditions)};
 }
 
 int PassRows(int n, const GridCells& grid) {
@@ -128,18 +124,6 @@ QString RowAverageText(const GridCells& grid, int gridRow, int first, int count)
     double sum = 0;
     for (int g = 0; g < count; ++g) sum += LeadingNumber(grid.TextMatrix(gridRow, first + g));
     return FormatPicture(sum / count, kAveragePicture);
-}
-
-void RecomputeAverages(const GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
-    const int rows = PassRows(n, readingsGrid);
-    for (int i = 1; i <= rows; ++i) {
-        const std::size_t k = std::size_t(ReadingRowOf(readingsGrid, i));
-        if (gauges.head > 0)
-            averages.HeadAverage[0][k].store(RowAverageText(readingsGrid, i, kFirstGaugeColumn, gauges.head));
-        if (gauges.reaction > 0)
-            averages.ReactionAverage[0][k].store(
-                RowAverageText(readingsGrid, i, kFirstGaugeColumn + gauges.head, gauges.reaction));
-    }
 }
 
 void LoadAveragesFromReadings(GridCells& averagesGrid, const GridCells& readingsGrid, int n, GaugeCounts gauges,

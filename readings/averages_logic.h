@@ -18,14 +18,15 @@
 #include <vector>
 
 #include "platform/ui/grid_cells.h"
+#include "readings/reading_records.h"
 #include "record/test_record.h"
 
 namespace readings {
 
 constexpr int kMaxAverageRows = 1000;  // reading rows 1..1000 of the averages
 
-// The first gauge column of both grids' gauge and average columns.
-constexpr int kFirstGaugeColumn = 4;
+// The averages columns of the averages grid (the readings grid's gauges
+// start at kFirstGaugeColumn).
 constexpr int kHeadAverageColumn = 4;
 constexpr int kReactionAverageColumn = 5;
 
@@ -50,12 +51,6 @@ int GridRowOfReading(const platform::GridCells& grid, int n, int readingRow);
 // "####0.00" of the mean of the gauge cells of grid row gridRow in the columns
 // first … first + count − 1 (an empty cell counts 0); empty when count is 0.
 QString RowAverageText(const platform::GridCells& grid, int gridRow, int first, int count);
-
-// RecomputeAverages: column 0 of the head and, with reaction gauges, the
-// reaction averages := the means of the gauge cells of the readings grid.
-// Without head gauges the head column 0 stays as it was.
-void RecomputeAverages(const platform::GridCells& readingsGrid, int n, GaugeCounts gauges,
-                       record::AverageDisplacements& averages);
 
 // The averages window's first activation: columns 4 and 5 of the averages grid
 // and columns 0 and 1 of the averages := the means of the readings grid's rows;

@@ -35,6 +35,12 @@ platform::GridCells& Form8::AveragesGrid() {
     return noGrid_;
 }
 
+void Form8::FocusAveragesGrid() {
+    if (!ui_) return;
+    activate();
+    ui_->MSFlexGrid1->setFocusToGrid();
+}
+
 int Form8::RowCount() const {
     if (!ui_) return 0;
     const double n = LeadingNumber(ui_->Text2->text());
@@ -163,7 +169,7 @@ void Form8::GraphRefresh() {
     auto* readings = Readings();
     auto* graph = Graph();
     if (!readings || !graph) return;
-    RecomputeAverages(readings->ReadingsGrid(), RowCount(), Gauges(), shell_.state().averages);
+    RecomputeAverages(readings->ReadingsGrid(), RowCount(), shell_.record().conditions, shell_.state().averages);
     shell_.state().readingEditor.GraphWindowClosed = 0;
     readings->StoreReadingsGrid();
     graph->RedrawGraph();
@@ -202,7 +208,7 @@ void Form8::EditorGotFocus() {
     editor_->box().setLook(platform::cell_colors::kEditingBack, platform::cell_colors::kEditingText);
     if (GraphShown()) {
         if (auto* readings = Readings()) {
-            RecomputeAverages(readings->ReadingsGrid(), RowCount(), Gauges(), shell_.state().averages);
+            RecomputeAverages(readings->ReadingsGrid(), RowCount(), shell_.record().conditions, shell_.state().averages);
             shell_.state().readingEditor.GraphWindowClosed = 0;
             readings->StoreReadingsGrid();
         }
@@ -308,7 +314,7 @@ void Form8::StoreConverted() {
     MirrorGrid();
     AverHenkan(cells, n, Gauges(), averages);
     MarkSelection();
-    RecomputeAverages(cells, n, Gauges(), averages);
+    RecomputeAverages(cells, n, shell_.record().conditions, averages);
     readings->StoreReadingsGrid();
     if (GraphShown()) {
         shell_.state().readingEditor.GraphWindowClosed = 0;

@@ -40,6 +40,7 @@ public:
 
     // --- AveragesWindowLink ------------------------------------------------
     platform::GridCells& AveragesGrid() override;
+    void FocusAveragesGrid() override;
 
     // The clipboard of the copy and paste commands (the desktop's unless set).
     void setClipboard(platform::Clipboard& clipboard) { clipboard_ = &clipboard; }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace platform {
 class GridCells;
@@ -39,6 +40,13 @@ public:
     // EditAveragesButton 「平均値で編集する」 takes the focus (where the
     // correction window sends the engineer to open the averages window).
     virtual void FocusEditAveragesButton() = 0;
+    // ReadingsSelection: start row, start column, end row, end column of the
+    // block the range commands work on.
+    virtual std::array<int, 4> ReadingsSelection() const = 0;
+    // The averages window's range sort sets the start and end rows.
+    virtual void setReadingsSelectionRows(int startRow, int endRow) = 0;
+    // Hides ReadingsCellEditor (the averages window's sorts).
+    virtual void HideReadingsCellEditor() = 0;
 };
 
 // Form7, the graph window.
@@ -72,6 +80,8 @@ public:
     // AveragesGrid: the working copy of the edited averages while the
     // window is open.
     virtual platform::GridCells& AveragesGrid() = 0;
+    // Puts the focus on AveragesGrid, which makes the averages window active.
+    virtual void FocusAveragesGrid() = 0;
 };
 
 }  // namespace app

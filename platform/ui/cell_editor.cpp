@@ -126,8 +126,11 @@ void CellEditor::gridKeyPress(int code, bool* consumed) {
     }
     if (code >= 44 && code <= 57) {
         saveCellText();
-        if (code != u'/') box_->setText(QString(QChar(code)));
+        // The focus first: its handling fills the editor from the cell, and
+        // the typed character then starts a new value.
         focusEditor(false);
+        if (code != u'/') box_->setText(QString(QChar(code)));
+        box_->end(false);
     }
 }
 

@@ -285,6 +285,7 @@ int Grid::Rows() const { return model_->rows(); }
 int Grid::Cols() const { return model_->cols(); }
 
 void Grid::setRows(int rows) {
+    ++version_;
     model_->resize(rows, model_->cols());
     view_->syncGeometries();
     syncFrozen();
@@ -292,6 +293,7 @@ void Grid::setRows(int rows) {
 }
 
 void Grid::setCols(int cols) {
+    ++version_;
     const int topRow = TopRow();
     model_->resize(model_->rows(), cols);
     view_->syncGeometries();
@@ -309,6 +311,7 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
     QString& cell = model_->cell(row, col).text;
     if (cell == text) return;
     cell = text;
+    ++version_;
     model_->cellChanged(row, col);
 }
 
@@ -656,6 +659,7 @@ void Grid::sortNumeric(int firstRow, int lastRow, int keyCol) {
         order[i] += first;
     }
     if (unchanged) return;
+    ++version_;
     model_->permute(first, order);
     changedAll();
 }

@@ -105,6 +105,10 @@ public:
     // are the same row, every row below the header is.
     void sortNumeric(int firstRow, int lastRow, int keyCol);
 
+    // Counts every change of a cell text, of the row order and of the size,
+    // so that a reader can tell whether the cells changed since it last read.
+    long long version() const { return version_; }
+
     // The view, for focus and for the accessible table.
     QTableView* view() const;
     void setFocusToGrid();
@@ -154,7 +158,7 @@ private:
     unsigned backColor_ = kDefaultColor;
     bool redraw_ = true;
     bool dragging_ = false;
-    bool keyRepeatSeen_ = false;
+    long long version_ = 0;
 };
 
 }  // namespace platform

@@ -1,13 +1,13 @@
-// A program with the averages and correction windows over a small readings
-// window and graph window of their own: the readings window holds its grid and
-// stores it into the record by reading number; the graph window redraws as the
-// real one does (the readings stored, the edited averages of the averages grid
-// converted into the readings grid, the averages recomputed) on a recording
-// canvas.
+// A program with the readings, averages and correction windows over a graph
+// window of its own that redraws as the real one does (the readings stored,
+// the edited averages of the averages grid converted into the readings grid,
+// the averages recomputed) on a recording canvas, and records the graphs it
+// is asked to draw.
 #pragma once
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/shell/stand_in_window.h"
@@ -16,52 +16,12 @@
 #include "platform/ui/grid.h"
 #include "readings/averages_logic.h"
 #include "readings/averages_window.h"
-#include "tests/app/shell_fixture.h"
+#include "readings/readings_window.h"
+#include "../app/shell_fixture.h"
 
-namespace readings::testing {
+namespace readings::averages_testing {
 
 using namespace Qt::StringLiterals;
-
-class FakeReadingsWindow : public platform::Window, public app::ReadingsWindowLink {
-public:
-    explicit FakeReadingsWindow(app::Shell& shell)
-        : platform::Window(shell.windowManager(), u"Form6"_s), shell_(shell) {}
-    platform::GridCells& ReadingsGrid() override { return *grid; }
-    QString ReadingCountBoxText() const override { return QString::number(grid->Rows() - 1); }
-    void setReadingCountBoxText(const QString&) override {}
-    void setCreepCoefficientBoxText(const QString&) override {}
-    void StoreReadingsGrid() override {
-        ++stores;
-        const GaugeCounts gauges = GaugesOf(shell_.record().conditions);
-        auto& readings = shell_.record().readings;
-        for (int i = 1; i < grid->Rows(); ++i) {
-            const std::size_t k = std::size_t(ReadingRowOf(*grid, i));
-            for (int g = 0; g < gauges.head; ++g) readings.HeadDisplacement[std::size_t(g)][k].store(grid->TextMatrix(i, 4 + g));
-            for (int g = 0; g < gauges.reaction; ++g)
-                readings.ReactionDisplacement[std::size_t(g)][k].store(grid->TextMatrix(i, 4 + gauges.head + g));
-        }
-    }
-    void RestoreReadingOrder() override {
-        grid->sortNumeric(1, 1, 0);
-        shell_.state().readingEditor.GridReordered = -1;
-    }
-    void OpenGraphWindow() override { shell_.showWindow(app::WindowId::Form7); }
-    void FocusEditAveragesButton() override { ++editAveragesFocus; }
-
-    platform::Grid* grid = nullptr;
-    int stores = 0;
-    int editAveragesFocus = 0;
-
-protected:
-    void build(QWidget& widget) override {
-        grid = new platform::Grid(&widget);
-        grid->setGeometry(0, 0, 400, 300);
-    }
-    void onControlsDestroyed() override { grid = nullptr; }
-
-private:
-    app::Shell& shell_;
-};
 
 class FakeGraphWindow : public platform::Window, public app::GraphWindowLink {
 public:
@@ -82,7 +42,7 @@ public:
                 MirrorEditedAverages(averages->AveragesGrid(), n, gauges, state.averages);
             AverHenkan(readings->ReadingsGrid(), n, gauges, state.averages);
         }
-        RecomputeAverages(readings->ReadingsGrid(), n, gauges, state.averages);
+        RecomputeAverages(readings->ReadingsGrid(), n, state.record.conditions, state.averages);
     }
     void CloseGraphWindow() override {
         ++closes;
@@ -118,7 +78,6 @@ private:
 class AveragesTest : public app::testing::ShellTest {
 protected:
     AveragesTest() {
-        shell->registerWindow(app::WindowId::Form6, [](app::Shell& s) { return std::make_unique<FakeReadingsWindow>(s); });
         shell->registerWindow(app::WindowId::Form7, [](app::Shell& s) { return std::make_unique<FakeGraphWindow>(s); });
     }
 
@@ -134,22 +93,19 @@ protected:
             record.stages.PointLoad[k].store(QString::number(10 * (k + 1)));
             record.stages.PointElapsedTime[k].store(QString::number(k));
         }
-        auto& form6 = readingsWindow();
-        form6.show();
-        QString format = u"||>荷重 - 保持||^種 別"_s;
-        for (int g = 0; g < head + reaction; ++g) format += u"|g"_s + QString::number(g);
-        format += u";"_s;
-        for (std::size_t r = 1; r <= rows.size(); ++r) format += u"|"_s + QString::number(r);
-        form6.grid->setFormatString(format);
-        form6.grid->setFixedCols(4);
         for (std::size_t r = 1; r <= rows.size(); ++r)
-            for (int g = 0; g < rows[r - 1].size(); ++g) form6.grid->setTextMatrix(int(r), 4 + g, rows[r - 1][g]);
-        form6.StoreReadingsGrid();
+            for (int g = 0; g < rows[r - 1].size(); ++g) {
+                auto& field = g < head ? record.readings.HeadDisplacement[std::size_t(g)][r]
+                                       : record.readings.ReactionDisplacement[std::size_t(g - head)][r];
+                field.store(rows[r - 1][g]);
+            }
+        shell->showWindow(app::WindowId::Form6);
+        QApplication::setActiveWindow(shell->window(app::WindowId::Form6).widget());
+        QCoreApplication::processEvents();
     }
     // 「平均値で編集する」 of the readings window.
     Form8& openAverages() {
-        shell->state().readingEditor.AverageReloadPending = -1;
-        shell->showWindow(app::WindowId::Form8);
+        click(control<QPushButton>(app::WindowId::Form6, u"Command4"_s));
         auto& form8 = averagesWindow();
         form8.setClipboard(clipboard);
         QApplication::setActiveWindow(form8.widget());
@@ -158,7 +114,7 @@ protected:
     }
     void openGraph() { shell->showWindow(app::WindowId::Form7); }
 
-    FakeReadingsWindow& readingsWindow() { return shell->windowAs<FakeReadingsWindow>(app::WindowId::Form6); }
+    Form6& readingsWindow() { return shell->windowAs<Form6>(app::WindowId::Form6); }
     FakeGraphWindow& graphWindow() { return shell->windowAs<FakeGraphWindow>(app::WindowId::Form7); }
     Form8& averagesWindow() { return shell->windowAs<Form8>(app::WindowId::Form8); }
     platform::Grid& averagesGrid() { return *control<platform::Grid>(app::WindowId::Form8, u"MSFlexGrid1"_s); }
@@ -167,7 +123,7 @@ protected:
     // The gauge cells of a readings grid row and the stored readings of a row.
     QStringList readingCells(int row) {
         QStringList cells;
-        auto* grid = readingsWindow().grid;
+        auto* grid = &readingsWindow().grid();
         for (int c = 4; c < grid->Cols(); ++c) cells << grid->TextMatrix(row, c);
         return cells;
     }
@@ -195,4 +151,4 @@ protected:
     platform::testing::FakeClipboard clipboard;
 };
 
-}  // namespace readings::testing
+}  // namespace readings::averages_testing

@@ -121,7 +121,9 @@ TEST(AverageConversion, NoHeadGaugesLeavesTheHeadAveragesAlone) {
     Editor editor({{u"4.00"_s}}, {0, 1});
     EXPECT_EQ(editor.averagesGrid.TextMatrix(1, 4), u""_s);
     editor.averages->HeadAverage[0][1].store(u"7.00"_s);
-    RecomputeAverages(editor.readings, editor.n, editor.gauges, *editor.averages);
+    record::TestConditions conditions;
+    conditions.ReactionGaugeCount = 1;
+    RecomputeAverages(editor.readings, editor.n, conditions, *editor.averages);
     EXPECT_EQ(Field(editor.averages->HeadAverage[0][1]), u"7.00"_s);
     EXPECT_EQ(Field(editor.averages->ReactionAverage[0][1]), u"4.00"_s);
 }

@@ -8,7 +8,7 @@
 #include "averages_fixture.h"
 #include "platform/ui/controls.h"
 
-namespace readings::testing {
+namespace readings::averages_testing {
 namespace {
 
 using app::WindowId;
@@ -52,8 +52,9 @@ TEST_F(AveragesWindowTest, TypedAverageWithTheGraphOpenIsConvertedOnceAndFinishe
     setUpTest(2, 0, {{u"1.00"_s, u"3.00"_s}, {u"2.00"_s, u"2.00"_s}});
     openGraph();
     openAverages();
+    const int before = graphWindow().redraws;
     typeAverage(1, 4, u"12"_s);
-    EXPECT_EQ(graphWindow().redraws, 2);  // the character typed in the editor, and Enter
+    EXPECT_EQ(graphWindow().redraws - before, 2);  // the character typed in the editor, and Enter
     EXPECT_EQ(cell(1, 4), u"12.00"_s);
     EXPECT_EQ(readingCells(1), (QStringList{u"6.00"_s, u"18.00"_s}));
     press(u"Command4"_s);
@@ -116,7 +117,7 @@ TEST_F(AveragesWindowTest, SortsKeepBothGridsInOneOrderAndTheRecordInReadingOrde
     for (int k = 0; k < 3; ++k) stages.PointLoad[std::size_t(k)].store(std::u16string_view(loads[k]));
     openAverages();
     press(u"Command9"_s);  // by load
-    auto& readings = *readingsWindow().grid;
+    auto& readings = readingsWindow().grid();
     EXPECT_EQ((QStringList{cell(1, 0), cell(2, 0), cell(3, 0)}), (QStringList{u"2"_s, u"3"_s, u"1"_s}));
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(readings.TextMatrix(r, 0), cell(r, 0));
     EXPECT_EQ(shell->state().readingEditor.GridReordered, -1);
@@ -137,7 +138,7 @@ TEST_F(AveragesWindowTest, RestoreOrderPutsBothGridsBack) {
     press(u"Command7"_s);
     for (int r = 1; r <= 3; ++r) {
         EXPECT_EQ(cell(r, 0), QString::number(r));
-        EXPECT_EQ(readingsWindow().grid->TextMatrix(r, 0), QString::number(r));
+        EXPECT_EQ(readingsWindow().grid().TextMatrix(r, 0), QString::number(r));
     }
 }
 
@@ -176,4 +177,4 @@ TEST_F(AveragesWindowTest, RowCountBoxIsHeldToItsLimit) {
 }
 
 }  // namespace
-}  // namespace readings::testing
+}  // namespace readings::averages_testing

@@ -86,10 +86,12 @@ TEST_F(CorrectionFixture, AStepReachesTheReadingsThroughTheConversion) {
     grid.setTextMatrix(1, 0, u"1"_s);
     LoadAveragesFromReadings(grid, readings, 1, {2, 0}, *averages);
     StepSelectedAverage(grid, 1, 0, false, 1, -1, u"0.50"_s, *averages);
+    record::TestConditions conditions;
+    conditions.HeadGaugeCount = 2;
     for (int i = 0; i < 2; ++i) {
         MirrorEditedAverages(grid, 1, {2, 0}, *averages);
         AverHenkan(readings, 1, {2, 0}, *averages);
-        RecomputeAverages(readings, 1, {2, 0}, *averages);
+        RecomputeAverages(readings, 1, conditions, *averages);
     }
     EXPECT_EQ(readings.TextMatrix(1, 4), u"0.75"_s);
     EXPECT_EQ(readings.TextMatrix(1, 5), u"2.25"_s);
