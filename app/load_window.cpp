@@ -329,6 +329,7 @@ void ReadForm::Command1_Click() {
     auto& state = shell_.state();
     state.run.EditingFlag = -1;
     state.record.readings.DataReadingCount = 0;
+    state.clearAverages();
     state.currentFile.CurrentFileDrive = ui_->Drive1->drive();
     state.currentFile.CurrentFileDir = ui_->Dir1->path();
     state.currentFile.CurrentFilePath = path;
@@ -435,6 +436,7 @@ void ReadForm::Text3_GotFocus() {
     }
     shell_.state().run.EditingFlag = -1;
     shell_.record().readings.DataReadingCount = 0;
+    shell_.state().clearAverages();
     leaveToMenu();
 }
 

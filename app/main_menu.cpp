@@ -311,6 +311,7 @@ void Form1::Command7_Click() {
         if (record::ReadTestRecord(shell_.record(), shell_.programFile(record::kNewTestFile))) {
             stopClips();
             shell_.record().readings.DataReadingCount = 0;
+            shell_.state().clearAverages();
             Form_Activate();
             ui_->Command8->setFocus();
         } else {

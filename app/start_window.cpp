@@ -192,7 +192,10 @@ void StartForm::recoverFromBackup() {
     // that is there but cannot be read whole is reported, and the test in
     // memory is kept.
     if (!QFile::exists(path)) return;
-    if (record::ReadTestRecord(shell_.record(), path)) return;
+    if (record::ReadTestRecord(shell_.record(), path)) {
+        shell_.state().clearAverages();
+        return;
+    }
     platform::MessageSpec failed;
     failed.text = QStringLiteral("バックアップファイルを読み込めませんでした。") + QStringLiteral("\r\n") +
                   QStringLiteral("メモリ上のデータはそのままです。");

@@ -24,52 +24,57 @@ constexpr int kReactionSlot = record::kGauges;
 struct GaugePart {
     int firstColumn;  // the grid column of its first gauge
     int count;
-    int firstSlot;
-    std::array<record::Text8, record::kReadingRows>* editedRatio;
-    std::array<std::array<record::Text8, record::kReadingRows>, 2>* average;
+    int firstSlot;    // its first slot of the base readings
+    bool reaction;
 };
 
-std::vector<GaugePart> partsOf(GaugeCounts gauges, AverageDisplacements& averages) {
+std::vector<GaugePart> partsOf(GaugeCounts gauges) {
     std::vector<GaugePart> parts;
-    if (gauges.head > 0)
-        parts.push_back({kFirstGaugeColumn, gauges.head, 0, &averages.HeadEditRatio, &averages.HeadAverage});
-    if (gauges.reaction > 0)
-        parts.push_back({kFirstGaugeColumn + gauges.head, gauges.reaction, kReactionSlot,
-                         &averages.ReactionEditRatio, &averages.ReactionAverage});
+    if (gauges.head > 0) parts.push_back({kFirstGaugeColumn, gauges.head, 0, false});
+    if (gauges.reaction > 0) parts.push_back({kFirstGaugeColumn + gauges.head, gauges.reaction, kReactionSlot, true});
     return parts;
 }
 
+record::Text8& editRatio(AverageDisplacements& averages, const GaugePart& part, int readingRow) {
+    return (part.reaction ? averages.ReactionEditRatio : averages.HeadEditRatio)[std::size_t(readingRow)];
+}
+
+const record::Text8& editedAverage(const AverageDisplacements& averages, const GaugePart& part, int readingRow) {
+    return (part.reaction ? averages.ReactionAverage : averages.HeadAverage)[1][std::size_t(readingRow)];
+}
+
 void takeBase(const GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
-              AverageDisplacements& averages) {
+              record::ConversionBases& bases) {
     for (int g = 0; g < part.count; ++g) {
         const QString cell = grid.TextMatrix(gridRow, part.firstColumn + g);
-        averages.BaseReadings[std::size_t(part.firstSlot + g)][std::size_t(readingRow)] = cell;
-        averages.ConvertedCells[std::size_t(part.firstSlot + g)][std::size_t(readingRow)] = cell;
+        bases.BaseReadings[std::size_t(part.firstSlot + g)][std::size_t(readingRow)] = cell;
+        bases.ConvertedCells[std::size_t(part.firstSlot + g)][std::size_t(readingRow)] = cell;
     }
 }
 
 // Takes the cells as the part's base when the row was never seen or a cell
 // differs from what the last conversion wrote.
 void refreshBase(const GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
-                 AverageDisplacements& averages) {
-    bool changed = !averages.BaseKnown[std::size_t(readingRow)];
+                 record::ConversionBases& bases) {
+    bool changed = !bases.BaseKnown[std::size_t(readingRow)];
     for (int g = 0; g < part.count && !changed; ++g)
         changed = grid.TextMatrix(gridRow, part.firstColumn + g) !=
-                  averages.ConvertedCells[std::size_t(part.firstSlot + g)][std::size_t(readingRow)];
-    if (changed) takeBase(grid, gridRow, readingRow, part, averages);
+                  bases.ConvertedCells[std::size_t(part.firstSlot + g)][std::size_t(readingRow)];
+    if (changed) takeBase(grid, gridRow, readingRow, part, bases);
 }
 
-double baseMean(int readingRow, const GaugePart& part, const AverageDisplacements& averages) {
+double baseMean(int readingRow, const GaugePart& part, const record::ConversionBases& bases) {
     double sum = 0;
     for (int g = 0; g < part.count; ++g)
-        sum += LeadingNumber(averages.BaseReadings[std::size_t(part.firstSlot + g)][std::size_t(readingRow)]);
+        sum += LeadingNumber(bases.BaseReadings[std::size_t(part.firstSlot + g)][std::size_t(readingRow)]);
     return sum / part.count;
 }
 
 // The edit ratio of a row, as its 8-character text.
-void storeRatio(int readingRow, const GaugePart& part, AverageDisplacements& averages) {
-    const double mean = baseMean(readingRow, part, averages);
-    const double edited = (*part.average)[1][std::size_t(readingRow)].number();
+void storeRatio(int readingRow, const GaugePart& part, AverageDisplacements& averages,
+                const record::ConversionBases& bases) {
+    const double mean = baseMean(readingRow, part, bases);
+    const double edited = editedAverage(averages, part, readingRow).number();
     QString ratio = QStringLiteral("1");
     if (std::isfinite(mean) && mean != 0) {
         if (edited == LeadingNumber(FormatPicture(mean, kAveragePicture))) {
@@ -79,19 +84,24 @@ void storeRatio(int readingRow, const GaugePart& part, AverageDisplacements& ave
             if (!quotient.isEmpty() && LeadingNumber(quotient) != 0) ratio = quotient;
         }
     }
-    (*part.editedRatio)[std::size_t(readingRow)].store(ratio);
+    editRatio(averages, part, readingRow).store(ratio);
 }
 
-void convertRow(GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
-                AverageDisplacements& averages) {
-    const double ratio = (*part.editedRatio)[std::size_t(readingRow)].number();
+void convertRow(GridCells& grid, int gridRow, int readingRow, const GaugePart& part, AverageDisplacements& averages,
+                record::ConversionBases& bases) {
+    const double ratio = editRatio(averages, part, readingRow).number();
     for (int g = 0; g < part.count; ++g) {
         const std::size_t slot = std::size_t(part.firstSlot + g);
-        const QString text =
-            FormatPicture(ratio * LeadingNumber(averages.BaseReadings[slot][std::size_t(readingRow)]), kAveragePicture);
-        if (text.isEmpty()) continue;
+        const QString& base = bases.BaseReadings[slot][std::size_t(readingRow)];
+        // A ratio of 1 gives the base readings back as they were typed.
+        const QString text = ratio == 1 ? base : FormatPicture(ratio * LeadingNumber(base), kAveragePicture);
+        if (text.isEmpty() && ratio != 1) continue;
+        if (grid.TextMatrix(gridRow, part.firstColumn + g) == text) {
+            bases.ConvertedCells[slot][std::size_t(readingRow)] = text;
+            continue;
+        }
         grid.setTextMatrix(gridRow, part.firstColumn + g, text);
-        averages.ConvertedCells[slot][std::size_t(readingRow)] = text;
+        bases.ConvertedCells[slot][std::size_t(readingRow)] = text;
     }
 }
 
@@ -127,7 +137,7 @@ QString RowAverageText(const GridCells& grid, int gridRow, int first, int count)
 }
 
 void LoadAveragesFromReadings(GridCells& averagesGrid, const GridCells& readingsGrid, int n, GaugeCounts gauges,
-                              AverageDisplacements& averages) {
+                              AverageDisplacements& averages, record::ConversionBases& bases) {
     const int rows = std::min(PassRows(n, averagesGrid), PassRows(n, readingsGrid));
     for (int i = 1; i <= rows; ++i) {
         const std::size_t k = std::size_t(ReadingRowOf(readingsGrid, i));
@@ -144,7 +154,7 @@ void LoadAveragesFromReadings(GridCells& averagesGrid, const GridCells& readings
             averages.ReactionAverage[1][k].store(reaction);
         }
     }
-    TakeBaseReadings(readingsGrid, n, gauges, averages);
+    TakeBaseReadings(readingsGrid, n, gauges, bases);
 }
 
 void MirrorEditedAverages(const GridCells& averagesGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
@@ -156,36 +166,38 @@ void MirrorEditedAverages(const GridCells& averagesGrid, int n, GaugeCounts gaug
     }
 }
 
-void TakeBaseReadings(const GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
-    const auto parts = partsOf(gauges, averages);
+void TakeBaseReadings(const GridCells& readingsGrid, int n, GaugeCounts gauges, record::ConversionBases& bases) {
+    const auto parts = partsOf(gauges);
     const int rows = PassRows(n, readingsGrid);
     for (int i = 1; i <= rows; ++i) {
         const int k = ReadingRowOf(readingsGrid, i);
-        for (const auto& part : parts) takeBase(readingsGrid, i, k, part, averages);
-        averages.BaseKnown[std::size_t(k)] = true;
+        for (const auto& part : parts) takeBase(readingsGrid, i, k, part, bases);
+        bases.BaseKnown[std::size_t(k)] = true;
     }
 }
 
-void ComputeEditRatios(const GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
-    const auto parts = partsOf(gauges, averages);
+void ComputeEditRatios(const GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages,
+                       record::ConversionBases& bases) {
+    const auto parts = partsOf(gauges);
     const int rows = PassRows(n, readingsGrid);
     for (int i = 1; i <= rows; ++i) {
         const int k = ReadingRowOf(readingsGrid, i);
         for (const auto& part : parts) {
-            refreshBase(readingsGrid, i, k, part, averages);
-            storeRatio(k, part, averages);
+            refreshBase(readingsGrid, i, k, part, bases);
+            storeRatio(k, part, averages, bases);
         }
-        averages.BaseKnown[std::size_t(k)] = true;
+        bases.BaseKnown[std::size_t(k)] = true;
     }
 }
 
-void AverHenkan(GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
-    ComputeEditRatios(readingsGrid, n, gauges, averages);
-    const auto parts = partsOf(gauges, averages);
+void AverHenkan(GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages,
+                record::ConversionBases& bases) {
+    ComputeEditRatios(readingsGrid, n, gauges, averages, bases);
+    const auto parts = partsOf(gauges);
     const int rows = PassRows(n, readingsGrid);
     for (int i = 1; i <= rows; ++i) {
         const int k = ReadingRowOf(readingsGrid, i);
-        for (const auto& part : parts) convertRow(readingsGrid, i, k, part, averages);
+        for (const auto& part : parts) convertRow(readingsGrid, i, k, part, averages, bases);
     }
 }
 

@@ -57,7 +57,8 @@ QString RowAverageText(const platform::GridCells& grid, int gridRow, int first, 
 // every row's base readings := its gauge cells. Rows the readings grid lacks
 // are skipped; without head gauges column 4 stays empty.
 void LoadAveragesFromReadings(platform::GridCells& averagesGrid, const platform::GridCells& readingsGrid, int n,
-                              GaugeCounts gauges, record::AverageDisplacements& averages);
+                              GaugeCounts gauges, record::AverageDisplacements& averages,
+                              record::ConversionBases& bases);
 
 // The edited averages := columns 4 and (with reaction gauges) 5 of the
 // averages grid, as shown (cut or padded to 8 characters).
@@ -67,23 +68,24 @@ void MirrorEditedAverages(const platform::GridCells& averagesGrid, int n, GaugeC
 // Every reading row's base readings := its gauge cells as they stand now
 // (the first activation, the finish, the overwrite save).
 void TakeBaseReadings(const platform::GridCells& readingsGrid, int n, GaugeCounts gauges,
-                      record::AverageDisplacements& averages);
+                      record::ConversionBases& bases);
 
 // AverHenkan (average conversion): per reading row, the edit ratio := the
 // edited average (column 1) over the average of the row's base readings
 // ("###0.00000", 8 characters), 1 when that average or the ratio reads 0 or
 // the edited average equals the base average as shown; then every gauge cell
-// := ratio × base reading ("####0.00"). A row whose gauge cells no longer hold
+// := ratio × base reading ("####0.00"), or the base reading as it stands
+// where the ratio is 1. A row whose gauge cells no longer hold
 // what the last conversion wrote was changed outside a conversion: its cells
 // become its base first. Converting again therefore writes the same cells,
 // and a value typed character by character ends where the final value alone
 // would. A product that is not finite leaves its cell as it is.
 void AverHenkan(platform::GridCells& readingsGrid, int n, GaugeCounts gauges,
-                record::AverageDisplacements& averages);
+                record::AverageDisplacements& averages, record::ConversionBases& bases);
 
 // The ratio step alone over the base readings (the finish's second pass).
 void ComputeEditRatios(const platform::GridCells& readingsGrid, int n, GaugeCounts gauges,
-                       record::AverageDisplacements& averages);
+                       record::AverageDisplacements& averages, record::ConversionBases& bases);
 
 // The load, sort-key and kind columns (1, 2, 3) of the averages grid's rows
 // 1..n from the load-stage table; rows past the plan's points read load 0.

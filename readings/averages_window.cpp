@@ -93,7 +93,8 @@ void Form8::FirstActivation() {
     Command1_Click();
     if (editorState.AverageReloadPending) {
         if (auto* cells = ReadingsCells())
-            LoadAveragesFromReadings(*ui_->MSFlexGrid1, *cells, RowCount(), gauges, shell_.state().averages);
+            LoadAveragesFromReadings(*ui_->MSFlexGrid1, *cells, RowCount(), gauges, shell_.state().averages,
+                                     shell_.state().conversionBases);
         columnScroll_ = 4;
         editorState.AverageReloadPending = 0;
     }
@@ -198,7 +199,7 @@ void Form8::GridIN() {
     grid.setRow(AveragesSelection.row);
     grid.setCol(AveragesSelection.col);
     MirrorGrid();
-    if (auto* cells = ReadingsCells()) AverHenkan(*cells, RowCount(), Gauges(), shell_.state().averages);
+    if (auto* cells = ReadingsCells()) AverHenkan(*cells, RowCount(), Gauges(), shell_.state().averages, shell_.state().conversionBases);
 }
 
 void Form8::EditorGotFocus() {
@@ -312,7 +313,7 @@ void Form8::StoreConverted() {
     auto& cells = readings->ReadingsGrid();
     const int n = RowCount();
     MirrorGrid();
-    AverHenkan(cells, n, Gauges(), averages);
+    AverHenkan(cells, n, Gauges(), averages, shell_.state().conversionBases);
     MarkSelection();
     RecomputeAverages(cells, n, shell_.record().conditions, averages);
     readings->StoreReadingsGrid();
@@ -320,8 +321,8 @@ void Form8::StoreConverted() {
         shell_.state().readingEditor.GraphWindowClosed = 0;
         if (auto* graph = Graph()) graph->RedrawGraph();
     }
-    TakeBaseReadings(cells, n, Gauges(), averages);
-    AverHenkan(cells, n, Gauges(), averages);
+    TakeBaseReadings(cells, n, Gauges(), shell_.state().conversionBases);
+    AverHenkan(cells, n, Gauges(), averages, shell_.state().conversionBases);
     readings->StoreReadingsGrid();
 }
 

@@ -57,7 +57,7 @@ void Form8::ArithmeticFinish(bool blockPass, bool byEnter) {
         grid.setRedraw(true);
     }
     MirrorGrid();
-    if (auto* cells = ReadingsCells()) AverHenkan(*cells, RowCount(), Gauges(), shell_.state().averages);
+    if (auto* cells = ReadingsCells()) AverHenkan(*cells, RowCount(), Gauges(), shell_.state().averages, shell_.state().conversionBases);
     shell_.services().pump.pump();
     if (!ui_) return;
     editor_->showInFront();

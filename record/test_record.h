@@ -119,13 +119,6 @@ struct AverageDisplacements {
     std::array<std::array<Text8, kReadingRows>, 2> ReactionAverage;
     std::array<Text8, kReadingRows> HeadEditRatio;
     std::array<Text8, kReadingRows> ReactionEditRatio;
-    // The readings each conversion of an edited average starts from, and the
-    // cell texts the last conversion wrote, per reading row: a row whose grid
-    // cells no longer hold what the conversion wrote was changed outside a
-    // conversion and takes its cells as its new base.
-    std::array<std::array<QString, kReadingRows>, 2 * kGauges> BaseReadings;
-    std::array<std::array<QString, kReadingRows>, 2 * kGauges> ConvertedCells;
-    std::array<bool, kReadingRows> BaseKnown{};
 };
 
 struct AnalysisResults {
@@ -212,6 +205,17 @@ struct TopmostWindowGeometry {
     float Left = 0;    // the left of the outer frame
 };
 
+// The readings each conversion of an edited average starts from, and the
+// cell texts the last conversion wrote, per reading row and gauge (head
+// gauges first, then reaction gauges): a row whose grid cells no longer hold
+// what the conversion wrote was changed outside a conversion and takes its
+// cells as its new base. Not saved.
+struct ConversionBases {
+    std::array<std::array<QString, kReadingRows>, 2 * kGauges> BaseReadings;
+    std::array<std::array<QString, kReadingRows>, 2 * kGauges> ConvertedCells;
+    std::array<bool, kReadingRows> BaseKnown{};
+};
+
 // The graph window's run-time state (not saved, kept across openings).
 struct GraphState {
     std::int16_t YAxisReversed = 0;           // -1: the displacement axis runs the other way
@@ -228,6 +232,11 @@ struct HoldRepeatFlags {
     std::int16_t EndCursorRepeatDown = 0;
 };
 
+// The print settings of the graph sheets (not saved).
+struct PrintSettings {
+    std::int16_t PrintWithLoadDisplacement = 0;  // 1: the elastic sheet with the load–displacement half page
+};
+
 // Everything the program holds for the run, owned in one place and handed
 // to every window.
 struct AppState {
@@ -241,10 +250,15 @@ struct AppState {
     GraphState graph;
     ReadingEditorState readingEditor;
     HoldRepeatFlags holdRepeat;
+    ConversionBases conversionBases;
+    PrintSettings print;
 
     // A new test, a load and the recovery start without the averages and
     // edit ratios of the test before.
-    void clearAverages() { averages = AverageDisplacements{}; }
+    void clearAverages() {
+        averages = AverageDisplacements{};
+        conversionBases = ConversionBases{};
+    }
 };
 
 }  // namespace record

@@ -69,8 +69,10 @@ public:
     // when reactionCorrection, else BackGraph), as the friction-loss and
     // correction windows redraw the graph under their marks.
     virtual void DrawGraph(int kind, bool reactionCorrection) = 0;
-    // Check4 「最終の弾性変位値をプロットしない。」: 1 ticked, 0 clear.
-    virtual int LastElasticPointSwitch() const = 0;
+    // The tick boxes on the canvas that graphs and sheets read, by number:
+    // 2 「クリープ係数表示・印刷」, 3 「ﾎﾟｲﾝﾄに荷重を表示」, 4 「最終の弾性変位値を
+    // プロットしない。」; 1 ticked, 0 clear.
+    virtual int CanvasCheckValue(int check) const = 0;
 };
 
 // Form8, the averages window.

@@ -124,6 +124,7 @@ TEST_F(LoadWindowTest, LoadReadsTheFileThatTheNameMatched) {
         SCOPED_TRACE(c.typed);
         setUpMemory();
         shell->state().currentFile = {};
+        shell->state().averages.HeadAverage[0][1].store(QStringLiteral("9.00"));
         open();
         type(nameBox(), QString::fromLatin1(c.typed));
         clearMessages();
@@ -142,6 +143,7 @@ TEST_F(LoadWindowTest, LoadReadsTheFileThatTheNameMatched) {
         EXPECT_EQ(projectInMemory(), QString::fromLatin1(c.project));
         EXPECT_EQ(shell->state().run.EditingFlag, -1);
         EXPECT_EQ(shell->record().readings.DataReadingCount, 0);
+        EXPECT_EQ(shell->state().averages.HeadAverage[0][1].number(), 0);
         const auto& current = shell->state().currentFile;
         EXPECT_EQ(current.CurrentFileDrive, driveA);
         EXPECT_EQ(current.CurrentFileDir, home);
@@ -238,12 +240,14 @@ TEST_F(LoadWindowTest, SampleListLoadsEachEntryFromTheProgramFolder) {
         SCOPED_TRACE(entry);
         setUpMemory();
         shell->state().currentFile = before;
+        shell->state().averages.HeadEditRatio[2].store(QStringLiteral("1.5"));
         open();
         if (entry == 1) click(lock());  // the sample list works with the lock open too
         chooseSample(entry);
         EXPECT_EQ(projectInMemory(), QStringLiteral("sample %1").arg(entry));
         EXPECT_EQ(shell->state().run.EditingFlag, -1);
         EXPECT_EQ(shell->record().readings.DataReadingCount, 0);
+        EXPECT_EQ(shell->state().averages.HeadEditRatio[2].number(), 0);
         EXPECT_EQ(shell->state().currentFile.CurrentFilePath, before.CurrentFilePath);
         EXPECT_EQ(shell->state().currentFile.CurrentFileName, before.CurrentFileName);
         EXPECT_FALSE(loadWindowOpen());

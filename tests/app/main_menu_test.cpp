@@ -195,6 +195,8 @@ TEST_F(MainMenuTest, NewTestLockAndReset) {
     shell->state().run.EditingFlag = -1;
     completeTest();
     shell->record().readings.DataReadingCount = 30;
+    shell->state().averages.ReactionAverage[0][1].store(QStringLiteral("4.00"));
+    shell->state().averages.ReactionEditRatio[1].store(QStringLiteral("3"));
     click(lock);
     messages.answer(MsgResult::Yes);
     click(reset);
@@ -209,6 +211,8 @@ TEST_F(MainMenuTest, NewTestLockAndReset) {
     ASSERT_TRUE(record::ReadTestRecord(*fresh, file(record::kNewTestFile)));
     EXPECT_TRUE(shell->record().sameSavedFields(*fresh));
     EXPECT_EQ(shell->record().readings.DataReadingCount, 0);
+    EXPECT_EQ(shell->state().averages.ReactionAverage[0][1].number(), 0);
+    EXPECT_EQ(shell->state().averages.ReactionEditRatio[1].number(), 0);
     EXPECT_EQ(shell->state().run.EditingFlag, 0);
     EXPECT_EQ(lock->value(), 1);
     EXPECT_FALSE(reset->isEnabled());

@@ -65,6 +65,8 @@ TEST_F(StartUpTest, AbnormalEndOffersTheBackupAndYesRestoresIt) {
     writeMarker(1, QDateTime(QDate(2026, 12, 20), QTime(8, 5, 9)));
     writeBackup();
     shell->record().readings.DataReadingCount = 12;
+    shell->state().averages.HeadAverage[0][3].store(QStringLiteral("5.00"));
+    shell->state().averages.HeadEditRatio[3].store(QStringLiteral("2.00000"));
     messages.answer(MsgResult::Yes);
     startUp();
 
@@ -84,6 +86,9 @@ TEST_F(StartUpTest, AbnormalEndOffersTheBackupAndYesRestoresIt) {
     EXPECT_EQ(shell->record().conditions.HeadGaugeCount, 2);
     EXPECT_EQ(shell->state().run.EditingFlag, -1);
     EXPECT_EQ(shell->record().readings.DataReadingCount, 12);
+    // The averages and edit ratios of the test before are gone.
+    EXPECT_EQ(shell->state().averages.HeadAverage[0][3].number(), 0);
+    EXPECT_EQ(shell->state().averages.HeadEditRatio[3].number(), 0);
     EXPECT_TRUE(visible(WindowId::Form1));
 }
 

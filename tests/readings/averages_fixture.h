@@ -40,7 +40,7 @@ public:
             auto* averages = shell_.existingLinkOf<app::AveragesWindowLink>(app::WindowId::Form8);
             if (!state.readingEditor.AverageReloadPending)
                 MirrorEditedAverages(averages->AveragesGrid(), n, gauges, state.averages);
-            AverHenkan(readings->ReadingsGrid(), n, gauges, state.averages);
+            AverHenkan(readings->ReadingsGrid(), n, gauges, state.averages, state.conversionBases);
         }
         RecomputeAverages(readings->ReadingsGrid(), n, state.record.conditions, state.averages);
     }
@@ -59,7 +59,7 @@ public:
         canvas.clear();
         canvas.setLayer(platform::draw::Layer::Overlay);
     }
-    int LastElasticPointSwitch() const override { return 0; }
+    int CanvasCheckValue(int) const override { return 0; }
 
     int redraws = 0;
     int closes = 0;

@@ -40,21 +40,23 @@ struct Editor {
     explicit Editor(std::vector<QStringList> rows, GaugeCounts counts)
         : gauges(counts), readings(ReadingsGridOf(rows, counts.head + counts.reaction)),
           averagesGrid(int(rows.size()) + 1, counts.reaction > 0 ? 6 : 5),
-          averages(std::make_unique<record::AverageDisplacements>()) {
+          averages(std::make_unique<record::AverageDisplacements>()),
+          bases(std::make_unique<record::ConversionBases>()) {
         n = int(rows.size());
         for (int r = 1; r <= n; ++r) averagesGrid.setTextMatrix(r, 0, QString::number(r));
-        LoadAveragesFromReadings(averagesGrid, readings, n, gauges, *averages);
+        LoadAveragesFromReadings(averagesGrid, readings, n, gauges, *averages, *bases);
     }
     // A typed or computed average: the cell, the mirror, the conversion.
     void edit(int row, int col, const QString& text) {
         averagesGrid.setTextMatrix(row, col, text);
         MirrorEditedAverages(averagesGrid, n, gauges, *averages);
-        AverHenkan(readings, n, gauges, *averages);
+        AverHenkan(readings, n, gauges, *averages, *bases);
     }
     GaugeCounts gauges;
     MemoryGridCells readings;
     MemoryGridCells averagesGrid;
     std::unique_ptr<record::AverageDisplacements> averages;
+    std::unique_ptr<record::ConversionBases> bases;
     int n = 0;
 };
 
@@ -67,7 +69,7 @@ TEST(AverageConversion, ScalesTheReadingsByTheEditedAverage) {
     // Untouched rows come back in the picture and keep their values.
     EXPECT_EQ(Cells(editor.readings, 2, 4, 2), (QStringList{u"2.00"_s, u"4.00"_s}));
     // Converting again changes nothing.
-    AverHenkan(editor.readings, editor.n, editor.gauges, *editor.averages);
+    AverHenkan(editor.readings, editor.n, editor.gauges, *editor.averages, *editor.bases);
     EXPECT_EQ(Cells(editor.readings, 1, 4, 2), (QStringList{u"1.50"_s, u"4.50"_s}));
 }
 
@@ -106,7 +108,7 @@ TEST(AverageConversion, AChangeOutsideAConversionBecomesTheRowsBase) {
     // A reading typed in the readings window: the row keeps the shown average
     // in the proportions of its new readings.
     editor.readings.setTextMatrix(1, 4, u"6.00"_s);
-    AverHenkan(editor.readings, editor.n, editor.gauges, *editor.averages);
+    AverHenkan(editor.readings, editor.n, editor.gauges, *editor.averages, *editor.bases);
     EXPECT_EQ(Cells(editor.readings, 1, 4, 2), (QStringList{u"4.00"_s, u"4.00"_s}));
 }
 
@@ -138,10 +140,11 @@ TEST(AverageConversion, PassesStopAtTheReadingsGridsRows) {
     auto readingsGrid = ReadingsGridOf({{u"1.00"_s}}, 1);
     MemoryGridCells averagesGrid(4, 5);
     auto averages = std::make_unique<record::AverageDisplacements>();
-    LoadAveragesFromReadings(averagesGrid, readingsGrid, 3, {1, 0}, *averages);
+    auto bases = std::make_unique<record::ConversionBases>();
+    LoadAveragesFromReadings(averagesGrid, readingsGrid, 3, {1, 0}, *averages, *bases);
     for (int r = 1; r <= 3; ++r) averagesGrid.setTextMatrix(r, 4, u"9.00"_s);
     MirrorEditedAverages(averagesGrid, 3, {1, 0}, *averages);
-    AverHenkan(readingsGrid, 3, {1, 0}, *averages);
+    AverHenkan(readingsGrid, 3, {1, 0}, *averages, *bases);
     EXPECT_EQ(readingsGrid.TextMatrix(1, 4), u"9.00"_s);
     EXPECT_EQ(readingsGrid.Rows(), 2);
     EXPECT_EQ(PassRows(3000, MemoryGridCells(3001, 5)), 1000);

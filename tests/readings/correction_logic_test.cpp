@@ -22,7 +22,9 @@ using platform::draw::RecordingSurface;
 constexpr platform::draw::ColorValue kBlue = platform::draw::Rgb(0, 0, 255);
 
 struct CorrectionFixture : ::testing::Test {
-    CorrectionFixture() : averagesGrid(4, 6), averages(std::make_unique<record::AverageDisplacements>()) {
+    CorrectionFixture()
+        : averagesGrid(4, 6), averages(std::make_unique<record::AverageDisplacements>()),
+          bases(std::make_unique<record::ConversionBases>()) {
         for (int r = 1; r <= 3; ++r) averagesGrid.setTextMatrix(r, 0, QString::number(r));
         stages.PointCount = 3;
         const char16_t* kinds[] = {u"SJS", u"XWE", u"UPP"};
@@ -47,6 +49,7 @@ struct CorrectionFixture : ::testing::Test {
 
     MemoryGridCells averagesGrid;
     std::unique_ptr<record::AverageDisplacements> averages;
+    std::unique_ptr<record::ConversionBases> bases;
     record::LoadStageTable stages;
 };
 
@@ -84,13 +87,13 @@ TEST_F(CorrectionFixture, AStepReachesTheReadingsThroughTheConversion) {
     readings.setTextMatrix(1, 5, u"3.00"_s);
     MemoryGridCells grid(2, 5);
     grid.setTextMatrix(1, 0, u"1"_s);
-    LoadAveragesFromReadings(grid, readings, 1, {2, 0}, *averages);
+    LoadAveragesFromReadings(grid, readings, 1, {2, 0}, *averages, *bases);
     StepSelectedAverage(grid, 1, 0, false, 1, -1, u"0.50"_s, *averages);
     record::TestConditions conditions;
     conditions.HeadGaugeCount = 2;
     for (int i = 0; i < 2; ++i) {
         MirrorEditedAverages(grid, 1, {2, 0}, *averages);
-        AverHenkan(readings, 1, {2, 0}, *averages);
+        AverHenkan(readings, 1, {2, 0}, *averages, *bases);
         RecomputeAverages(readings, 1, conditions, *averages);
     }
     EXPECT_EQ(readings.TextMatrix(1, 4), u"0.75"_s);

@@ -34,7 +34,7 @@ public:
     void setScaleBoxText(int, const QString&) override {}
     platform::draw::Surface& GraphCanvas() override { return canvas; }
     void DrawGraph(int, bool) override {}
-    int LastElasticPointSwitch() const override { return 0; }
+    int CanvasCheckValue(int) const override { return 0; }
     int redraws = 0;
     int closes = 0;
     int selected = -1;

@@ -1,0 +1,130 @@
+// The graph window: one redraw of each graph kind over 1,000 reading rows of
+// 8 gauges (the copy, the averages, the scales and the drawing into the
+// canvas, without the screen's paint), and a resize of the window, which
+// lays it out and redraws the graph. The window runs on the offscreen
+// platform over a readings window that holds only its grid.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+#include "app/shell/shell.h"
+#include "graphs/graph_window.h"
+#include "platform/core/clock.h"
+#include "platform/ui/grid_cells.h"
+#include "platform/ui/services.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+constexpr int kRows = 1000;
+constexpr int kHead = 4;
+constexpr int kReaction = 4;
+
+class SilentMessages : public platform::MessageBoxes {
+public:
+    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::No; }
+};
+class SilentBeeper : public platform::Beeper {
+public:
+    void beep() override {}
+};
+class NoProgramEnd : public platform::ProgramControl {
+public:
+    void endProgram() override {}
+};
+
+// The readings window as the graph window reads it.
+class GridOnlyReadings : public platform::Window, public app::ReadingsWindowLink {
+public:
+    explicit GridOnlyReadings(app::Shell& shell)
+        : platform::Window(shell.windowManager(), QStringLiteral("Form6")), grid(kRows + 1, 4 + kHead + kReaction) {}
+    platform::GridCells& ReadingsGrid() override { return grid; }
+    QString ReadingCountBoxText() const override { return QString::number(kRows); }
+    void setReadingCountBoxText(const QString&) override {}
+    void setCreepCoefficientBoxText(const QString&) override {}
+    void StoreReadingsGrid() override {}
+    void RestoreReadingOrder() override {}
+    void OpenGraphWindow() override {}
+    platform::MemoryGridCells grid;
+
+protected:
+    void build(QWidget&) override {}
+};
+
+struct Program {
+    Program() {
+        shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/"));
+        app::RegisterWindows(*shell);
+        shell->registerWindow(app::WindowId::Form6,
+                              [](app::Shell& s) { return std::make_unique<GridOnlyReadings>(s); });
+        auto& record = shell->record();
+        record.conditions.HeadGaugeCount = kHead;
+        record.conditions.ReactionGaugeCount = kReaction;
+        record.conditions.MaxTestLoad.store(QStringLiteral("600"));
+        record.scales.GraphScaleMode = 1;
+        record.stages.PointCount = kRows;
+        for (int p = 0; p < kRows; ++p) {
+            record.stages.PointLoad[std::size_t(p)].store(QString::number(p % 60 * 10));
+            record.stages.PointElapsedTime[std::size_t(p)].store(QString::number(p * 2));
+            record.stages.PointKind[std::size_t(p)].store(p % 60 == 59 ? QStringLiteral("XWE") : QStringLiteral("SJE"));
+        }
+        auto& readings = shell->windowAs<GridOnlyReadings>(app::WindowId::Form6);
+        readings.load();
+        for (int r = 1; r <= kRows; ++r)
+            for (int g = 0; g < kHead + kReaction; ++g)
+                readings.grid.setTextMatrix(r, 4 + g, QString::number((r % 60) * 0.5 + g * 0.1, 'f', 2));
+        shell->showWindow(app::WindowId::Form7);
+        QCoreApplication::processEvents();
+    }
+    graphs::Form7& form() { return shell->windowAs<graphs::Form7>(app::WindowId::Form7); }
+
+    QTemporaryDir folder;
+    SilentMessages messages;
+    SilentBeeper beeper;
+    NoProgramEnd program;
+    platform::WindowManager windows;
+    app::Services services{messages, beeper, platform::SystemClock(), platform::QtEventPump(),
+                           platform::DesktopOpener(), program};
+    std::unique_ptr<app::Shell> shell;
+};
+
+Program& TheProgram() {
+    static Program* program = new Program;
+    return *program;
+}
+
+void BM_RedrawGraph(benchmark::State& state) {
+    auto& form = TheProgram().form();
+    form.SelectGraph(int(state.range(0)));
+    QCoreApplication::processEvents();
+    for (auto _ : state) form.RedrawGraph();
+}
+BENCHMARK(BM_RedrawGraph)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+void BM_ResizeGraphWindow(benchmark::State& state) {
+    auto& program = TheProgram();
+    program.form().SelectGraph(0);
+    auto& window = program.shell->window(app::WindowId::Form7);
+    bool wide = false;
+    for (auto _ : state) {
+        wide = !wide;
+        window.resizeTwips(wide ? 12000 : 10000, wide ? 9000 : 8000);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ResizeGraphWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,208 @@
+// The shared frame of the single-curve graphs: scale defaults, plot area,
+// grid and labels, the cycle-coloured series and the cross-hair.
+#include "graphs/graph_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/text.h"
+
+namespace graphs {
+
+using platform::draw::ColorValue;
+using platform::draw::Surface;
+
+MemoryScaleBoxes::MemoryScaleBoxes() {
+    // The design texts of the boxes.
+    static const char* const kDesign[kScaleBoxes] = {
+        "100", "1", "100", "1",  "100", "1",  "100", "1",  "100", "1",  "100", "10", "100", "10",
+        "100", "10", "100", "1", "100", "10", "100", "10", "100", "10", "100", "10", "100", "10",
+    };
+    for (int box = 1; box <= kScaleBoxes; ++box) texts_[std::size_t(box)] = QString::fromLatin1(kDesign[box - 1]);
+}
+
+QString MemoryScaleBoxes::text(int box) const {
+    return box >= 1 && box <= kScaleBoxes ? texts_[std::size_t(box)] : QString();
+}
+
+void MemoryScaleBoxes::setText(int box, const QString& text) {
+    if (box >= 1 && box <= kScaleBoxes) texts_[std::size_t(box)] = text;
+}
+
+FrameGeometry FrameGeometry::Screen(double width, double height) {
+    FrameGeometry geometry;
+    geometry.width = width;
+    geometry.height = height;
+    return geometry;
+}
+
+QString SignedText(double value) {
+    if (!std::isfinite(value)) return QString();
+    if (value == 0) return QStringLiteral(" 0");
+    QString digits = QString::number(std::fabs(value), 'g', 15);
+    digits.replace(QLatin1Char('e'), QLatin1Char('E'));
+    if (digits.startsWith(QLatin1String("0."))) digits.remove(0, 1);
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+std::optional<std::int16_t> GridCount(double maximum, double interval) {
+    const double count = maximum / interval;
+    if (!std::isfinite(count)) return std::nullopt;
+    return platform::ToInt16(count);
+}
+
+int NextCycleColour(int index) {
+    if (index == 15) return 1;
+    if (index == 7 || index == 8) return 9;
+    return index + 1;
+}
+
+ColorValue CyclePaletteColour(int index) {
+    using platform::draw::Rgb;
+    static const ColorValue kPalette[16] = {
+        Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(0, 128, 0),   Rgb(0, 128, 128),
+        Rgb(128, 0, 0),     Rgb(128, 0, 128), Rgb(128, 128, 0), Rgb(192, 192, 192),
+        Rgb(128, 128, 128), Rgb(0, 0, 255),   Rgb(0, 255, 0),   Rgb(0, 255, 255),
+        Rgb(255, 0, 0),     Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(255, 255, 255),
+    };
+    return kPalette[std::clamp(index, 0, 15)];
+}
+
+ScaleSet ApplyScaleDefaults(ScaleBoxes& boxes, const ScaleBoxSpec& spec) {
+    const std::pair<int, const QString*> order[4] = {
+        {spec.xMax, &spec.xMaxDefault},
+        {spec.yMax, &spec.yMaxDefault},
+        {spec.xInterval, &spec.xIntervalDefault},
+        {spec.yInterval, &spec.yIntervalDefault},
+    };
+    for (const auto& [box, fallback] : order)
+        if (platform::LeadingNumber(boxes.text(box)) == 0) boxes.setText(box, *fallback);
+    ScaleSet scales;
+    scales.xMax = platform::LeadingNumber(boxes.text(spec.xMax));
+    scales.xInterval = platform::LeadingNumber(boxes.text(spec.xInterval));
+    scales.yMax = platform::LeadingNumber(boxes.text(spec.yMax));
+    scales.yInterval = platform::LeadingNumber(boxes.text(spec.yInterval));
+    return scales;
+}
+
+namespace {
+
+// Surface units per unit of value, 0 when it cannot be computed.
+double Factor(double length, double maximum) {
+    const double factor = length / maximum;
+    return std::isfinite(factor) ? factor : 0;
+}
+
+// The tick class of a value: 0 for 0–9, 1 for 10–99, 2 for 100–999, 3 for
+// 1000–9999, -1 otherwise.
+int TickClass(double t) {
+    if (t >= 0 && t < 10) return 0;
+    if (t > 9 && t < 100) return 1;
+    if (t > 99 && t < 1000) return 2;
+    if (t > 999 && t < 10000) return 3;
+    return -1;
+}
+
+bool Finite(double a, double b) {
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+QString TrimmedKind(const record::Text4& kind) {
+    QString text = kind.toQString();
+    text.remove(QChar(u'\0'));
+    return text.trimmed();
+}
+
+}  // namespace
+
+PlotFrame BeginFrame(Surface& surface, const ScaleSet& scales, const FrameGeometry& geometry,
+                     YDirection direction) {
+    PlotFrame frame;
+    frame.left = geometry.leftMargin;
+    frame.top = geometry.topMargin;
+    frame.width = std::max(0.0, geometry.width - geometry.leftMargin - geometry.rightMargin);
+    frame.height = std::max(0.0, geometry.height - geometry.topMargin - geometry.bottomMargin);
+    frame.kx = Factor(frame.width, scales.xMax);
+    frame.ky = Factor(frame.height, scales.yMax);
+    frame.direction = direction;
+    surface.setFontSize(geometry.fontPoints);
+    return frame;
+}
+
+void DrawXGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales, const FrameGeometry& geometry) {
+    const auto count = GridCount(scales.xMax, scales.xInterval);
+    if (!count || frame.kx == 0) return;
+    for (int i = 0; i <= *count; ++i) {
+        const double t = i * scales.xInterval;
+        const double px = frame.X(t);
+        if (!std::isfinite(px)) continue;
+        surface.line(px, frame.top, px, frame.top + frame.height, kGridColour);
+        const int tickClass = TickClass(t);
+        const double left = tickClass < 0 ? px : px - geometry.xLabelOffsets[std::size_t(tickClass)];
+        surface.moveTo(left, geometry.xLabelTop);
+        surface.print(SignedText(t) + QLatin1Char(' '));
+    }
+}
+
+void DrawYGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales, const FrameGeometry& geometry) {
+    const auto count = GridCount(scales.yMax, scales.yInterval);
+    if (!count || frame.ky == 0) return;
+    for (int j = 0; j <= *count; ++j) {
+        const double t = j * scales.yInterval;
+        const double py = frame.Y(t);
+        if (!std::isfinite(py)) continue;
+        surface.line(frame.left, py, frame.left + frame.width, py, kGridColour);
+        const int tickClass = TickClass(t);
+        const double left =
+            tickClass < 0 ? frame.left + frame.width : geometry.yLabelLefts[std::size_t(tickClass)];
+        surface.moveTo(left, py - geometry.yLabelRise);
+        surface.print(SignedText(t) + QLatin1Char(' '));
+    }
+}
+
+void DrawSeries(Surface& surface, const PlotFrame& frame, const std::vector<SeriesPoint>& points,
+                const FrameGeometry& geometry) {
+    int colourIndex = 0;
+    bool first = true;
+    for (const auto& point : points) {
+        if (point.kind == QLatin1String("XWE")) colourIndex = NextCycleColour(colourIndex);
+        const ColorValue colour = CyclePaletteColour(colourIndex);
+        const double px = frame.X(point.x);
+        const double py = frame.Y(point.y);
+        if (!Finite(px, py)) continue;
+        if (first)
+            surface.line(px, py, px, py, colour);
+        else
+            surface.lineTo(px, py, colour);
+        first = false;
+        surface.circle(px, py, geometry.circleRadius, colour);
+    }
+}
+
+void DrawCrossHair(Surface& surface, const PlotFrame& frame, std::optional<double> x, std::optional<double> y,
+                   ColorValue colour) {
+    if (x) {
+        const double px = frame.X(*x);
+        if (std::isfinite(px)) surface.line(px, frame.top, px, frame.top + frame.height, colour);
+    }
+    if (y) {
+        const double py = frame.Y(*y);
+        if (std::isfinite(py)) surface.line(frame.left, py, frame.left + frame.width, py, colour);
+    }
+}
+
+int DrawnRowCount(const record::TestRecord& record) {
+    return std::clamp<int>(record.stages.PointCount, 0, record::kReadingRows - 1);
+}
+
+std::vector<SeriesPoint> ReadingSeries(const record::TestRecord& record, const std::function<double(int)>& x,
+                                       const std::function<double(int)>& y) {
+    const int rows = DrawnRowCount(record);
+    std::vector<SeriesPoint> points;
+    points.reserve(std::size_t(rows));
+    for (int r = 1; r <= rows; ++r)
+        points.push_back({TrimmedKind(record.stages.PointKind[std::size_t(r - 1)]), x(r), y(r)});
+    return points;
+}
+
+}  // namespace graphs

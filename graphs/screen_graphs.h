@@ -1,0 +1,42 @@
+// The screen renderers of the single-curve graphs: load–displacement,
+// time–displacement, time–load, and the reaction load–displacement graph
+// with its correction view. Each draws its whole graph on the surface from
+// the context's records and scale boxes, within the frame geometry given.
+#pragma once
+
+#include "graphs/graph_frame.h"
+
+namespace graphs {
+
+// Every renderer takes the same arguments: the surface, what it draws from,
+// and the frame geometry (the screen canvas or a sheet on paper).
+using Renderer = void (*)(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
+
+// Head averages against the loads (boxes 7–10), downward unless the Y axis
+// is reversed; grid on the persistent image, the curve and the cross-hair at
+// the selected reading on the overlay.
+void PSGraph(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
+// Head averages against the elapsed times (boxes 5, 6, 11, 12), upward;
+// pending events run once between the grid and the curve.
+void STGraph(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
+// The planned loads against the elapsed times (boxes 21–24), upward, on the
+// layer the surface is drawing on.
+void PTGraph(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
+// Reaction averages against the loads (boxes 25–28), downward unless the Y
+// axis is reversed, on the layer the surface is drawing on.
+void BackGraph(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
+// The reaction-correction view: as BackGraph, always upward, the grid on the
+// persistent image and the curve on the overlay, left drawing on the overlay.
+void BackTSGraph(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
+
+// The scale boxes and frame of the reaction-correction view as the
+// correction window repeats them for its cross-hair and its own redraw.
+PlotFrame ReactionCorrectionFrame(platform::draw::Surface& surface, GraphContext& context,
+                                  const FrameGeometry& geometry);
+
+// Draws the graph of a kind with its renderer; kind 7 with BackTSGraph when
+// the reaction-correction view is asked for.
+void DrawGraphOfKind(GraphKind kind, bool reactionCorrection, platform::draw::Surface& surface,
+                     GraphContext& context, const FrameGeometry& geometry);
+
+}  // namespace graphs
