@@ -77,6 +77,7 @@ void Form8::SortBoth(int keyColumn, int first, int last) {
     const int rows = grid.Rows() - 1;
     if (first == last) first = 1, last = rows;
     if (first > last) std::swap(first, last);
+    if (auto* readings = Readings()) readings->HideReadingsCellEditor();
     editor_->hide();
     ApplyRowOrder(grid, first, SortOrder(grid, keyColumn, first, last));
     if (auto* cells = ReadingsCells()) MatchRowOrder(*cells, grid);
@@ -108,6 +109,7 @@ void Form8::Command7_Click() {
 }
 
 void Form8::Command8_Click() {
+    if (auto* readings = Readings()) readings->setReadingsSelectionRows(AveragesSelection.row, AveragesSelection.rowSel);
     SortBoth(0, AveragesSelection.row, AveragesSelection.rowSel);
     ColourAfterSort(true);
 }
