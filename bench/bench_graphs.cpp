@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/shell/shell.h"
+#include "bench/windows_bench.h"
 #include "graphs/graph_window.h"
 #include "platform/core/clock.h"
 #include "platform/ui/grid_cells.h"
@@ -23,18 +24,9 @@ constexpr int kRows = 1000;
 constexpr int kHead = 4;
 constexpr int kReaction = 4;
 
-class SilentMessages : public platform::MessageBoxes {
-public:
-    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::No; }
-};
-class SilentBeeper : public platform::Beeper {
-public:
-    void beep() override {}
-};
-class NoProgramEnd : public platform::ProgramControl {
-public:
-    void endProgram() override {}
-};
+using bench::NoProgramEnd;
+using bench::SilentBeeper;
+using bench::SilentMessages;
 
 // The readings window as the graph window reads it.
 class GridOnlyReadings : public platform::Window, public app::ReadingsWindowLink {
@@ -124,11 +116,5 @@ BENCHMARK(BM_ResizeGraphWindow)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv);
 }

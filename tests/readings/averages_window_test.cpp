@@ -65,6 +65,28 @@ TEST_F(AveragesWindowTest, TypedAverageWithTheGraphOpenIsConvertedOnceAndFinishe
     EXPECT_EQ(stored(2), (QStringList{u"2.00"_s, u"2.00"_s}));
 }
 
+TEST_F(AveragesWindowTest, TypedStartCharacterSelectsNothingAndEscPutsTheCellBack) {
+    setUpTest(2, 0, {{u"1.00"_s, u"3.00"_s}, {u"2.00"_s, u"2.00"_s}});
+    openAverages();
+    auto& grid = averagesGrid();
+    grid.setCurrentCell(2, 4);
+    grid.setFocusToGrid();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(QApplication::focusWidget(), &editor());
+    EXPECT_EQ(editor().text(), u"7"_s);
+    EXPECT_FALSE(editor().hasSelectedText());
+    EXPECT_EQ(cell(2, 4), u"7"_s);
+    QTest::keyClick(&editor(), Qt::Key_Escape);
+    EXPECT_EQ(editor().text(), u"2.00"_s);
+    EXPECT_EQ(editor().selectedText(), u"2.00"_s);
+    EXPECT_EQ(cell(2, 4), u"2.00"_s);
+    // Enter on the last row goes back to row 1 of the head column.
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 4);
+    EXPECT_EQ(readingCells(2), (QStringList{u"2.00"_s, u"2.00"_s}));
+}
+
 TEST_F(AveragesWindowTest, FinishWithTheGraphClosedStoresTheEditedAverage) {
     setUpTest(2, 0, {{u"1.00"_s, u"2.00"_s}});
     openAverages();
