@@ -177,18 +177,27 @@ void Form8::GraphRefresh() {
     shell_.services().pump.pump();
 }
 
+// Gives the data cells of a block the grid's normal colours, cell by cell
+// as the current cell, and puts the current cell back; the text that Esc
+// puts back stays the one of the cell the engineer is on.
 void Form8::RepaintBlock(const GridBlock& block) {
     Grid& grid = *ui_->MSFlexGrid1;
     const int row = grid.Row();
     const int col = grid.Col();
-    for (int c = block.col; c <= block.colSel; ++c)
-        for (int r = block.row; r <= block.rowSel; ++r) {
+    QString& escText = shell_.state().readingEditor.AverageCellTextBeforeEdit;
+    const QString kept = escText;
+    const bool redraw = grid.Redraw();
+    grid.setRedraw(false);
+    for (int c = std::max(block.col, grid.FixedCols()); c <= block.colSel; ++c)
+        for (int r = std::max(block.row, 1); r <= block.rowSel; ++r) {
             grid.setCurrentCell(r, c);
             grid.setCellForeColor(Grid::kDefaultColor);
             grid.setCellBackColor(kDataBack);
         }
     grid.setRow(row);
     grid.setCol(col);
+    grid.setRedraw(redraw);
+    escText = kept;
 }
 
 void Form8::GridIN() {

@@ -143,7 +143,11 @@ protected:
         auto& grid = averagesGrid();
         grid.setCurrentCell(row, col);
         grid.setFocusToGrid();
-        for (QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        for (QChar c : text) {
+            // The release goes where the press has put the focus.
+            QTest::keyPress(QApplication::focusWidget(), char(c.unicode()));
+            QTest::keyRelease(QApplication::focusWidget(), char(c.unicode()));
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
     }

@@ -71,8 +71,9 @@ TEST_F(AveragesWindowTest, TypedStartCharacterSelectsNothingAndEscPutsTheCellBac
     auto& grid = averagesGrid();
     grid.setCurrentCell(2, 4);
     grid.setFocusToGrid();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_7);
     EXPECT_EQ(QApplication::focusWidget(), &editor());
+    QTest::keyRelease(&editor(), Qt::Key_7);
     EXPECT_EQ(editor().text(), u"7"_s);
     EXPECT_FALSE(editor().hasSelectedText());
     EXPECT_EQ(cell(2, 4), u"7"_s);
