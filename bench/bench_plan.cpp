@@ -5,6 +5,8 @@
 // the offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_services.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -65,18 +67,9 @@ void BM_DrawScheduleDiagram(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScheduleDiagram)->Unit(benchmark::kMicrosecond);
 
-class SilentMessages : public platform::MessageBoxes {
-public:
-    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::OK; }
-};
-class SilentBeeper : public platform::Beeper {
-public:
-    void beep() override {}
-};
-class NoProgramEnd : public platform::ProgramControl {
-public:
-    void endProgram() override {}
-};
+using bench::NoProgramEnd;
+using bench::SilentBeeper;
+using bench::SilentMessages;
 
 // Opening the plan window on the largest plan: creation, the first
 // activation that fills 170 boxes (a regeneration, count and redraw for
@@ -110,12 +103,4 @@ BENCHMARK(BM_PlanWindowFirstActivation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -20,14 +20,17 @@ QString CopyBlockText(const platform::GridCells& grid, int r0, int c0, int r1, i
     return text;
 }
 
-bool PasteIsRefused(const QString& text) { return text.contains(u'\t'); }
+bool PasteIsRefused(const QString& text) {
+    return text.contains(u'\t');
+}
 
 const char16_t* const kPasteRefusedTitle = u"貼り付け範囲の制限";
 
 QString PasteRefusedMessage() {
-    return QStringLiteral("Rilvantoへデータを貼り付け出来るのは、１列分のみです。\r\n"
-                          "コピーする範囲を選択し直して下さい。\r\n\r\n"
-                          "※Microsoft Excel へは、複数列貼り付けできます。");
+    return QStringLiteral(
+        "Rilvantoへデータを貼り付け出来るのは、１列分のみです。\r\n"
+        "コピーする範囲を選択し直して下さい。\r\n\r\n"
+        "※Microsoft Excel へは、複数列貼り付けできます。");
 }
 
 void PasteColumn(platform::GridCells& grid, const QString& text, int row, int col, int lastRow) {
@@ -44,9 +47,15 @@ void PasteColumn(platform::GridCells& grid, const QString& text, int row, int co
 std::optional<QString> Arithmetic(Operation op, double v, double x) {
     double result = 0;
     switch (op) {
-        case Operation::Add: result = v + x; break;
-        case Operation::Subtract: result = v - x; break;
-        case Operation::Multiply: result = v * x; break;
+        case Operation::Add:
+            result = v + x;
+            break;
+        case Operation::Subtract:
+            result = v - x;
+            break;
+        case Operation::Multiply:
+            result = v * x;
+            break;
         case Operation::Divide:
             if (x == 0) return std::nullopt;
             result = v / x;

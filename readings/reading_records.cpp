@@ -141,24 +141,28 @@ void FillGaugeCells(platform::GridCells& grid, int rows, const record::TestCondi
     const int n = RowsOf(grid, rows);
     for (int g = 0; g < h; ++g)
         for (int row = 1; row <= n; ++row)
-            grid.setTextMatrix(row, kFirstGaugeColumn + g,
-                               FormatPicture(readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].number(),
-                                             "####0.00"));
+            grid.setTextMatrix(
+                row, kFirstGaugeColumn + g,
+                FormatPicture(readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].number(),
+                              "####0.00"));
     for (int g = 0; g < r; ++g)
         for (int row = 1; row <= n; ++row)
             grid.setTextMatrix(
                 row, kFirstGaugeColumn + h + g,
-                FormatPicture(readings.ReactionDisplacement[std::size_t(g)][std::size_t(row)].number(), "####0.00"));
+                FormatPicture(readings.ReactionDisplacement[std::size_t(g)][std::size_t(row)].number(),
+                              "####0.00"));
 }
 
 void ShiftGaugeRowsDown(platform::GridCells& grid, int at, int rows, int gaugeColumns) {
     for (int c = kFirstGaugeColumn; c < kFirstGaugeColumn + gaugeColumns; ++c)
-        for (int row = rows; row > std::max(at, 1); --row) grid.setTextMatrix(row, c, grid.TextMatrix(row - 1, c));
+        for (int row = rows; row > std::max(at, 1); --row)
+            grid.setTextMatrix(row, c, grid.TextMatrix(row - 1, c));
 }
 
 void ShiftGaugeRowsUp(platform::GridCells& grid, int at, int rows, int gaugeColumns) {
     for (int c = kFirstGaugeColumn; c < kFirstGaugeColumn + gaugeColumns; ++c)
-        for (int row = std::max(at, 1); row <= rows - 1; ++row) grid.setTextMatrix(row, c, grid.TextMatrix(row + 1, c));
+        for (int row = std::max(at, 1); row <= rows - 1; ++row)
+            grid.setTextMatrix(row, c, grid.TextMatrix(row + 1, c));
 }
 
 std::optional<QString> ReadingText(double value) {

@@ -78,11 +78,21 @@ void Form6::Command13_Click() {
 void Form6::Combo1_Click() {
     if (!ui_) return;
     switch (ui_->Combo1->currentIndex()) {
-        case 1: Command6_Click(); break;
-        case 2: Command9_Click(); break;
-        case 3: Command8_Click(); break;
-        case 4: Command13_Click(); break;
-        default: RestoreReadingOrder(); break;
+        case 1:
+            Command6_Click();
+            break;
+        case 2:
+            Command9_Click();
+            break;
+        case 3:
+            Command8_Click();
+            break;
+        case 4:
+            Command13_Click();
+            break;
+        default:
+            RestoreReadingOrder();
+            break;
     }
 }
 
@@ -90,7 +100,8 @@ void Form6::Combo1_Click() {
 
 int Form6::countInUse() const {
     const auto& record = shell_.record();
-    return record.readings.DataReadingCount != 0 ? record.readings.DataReadingCount : record.stages.PointCount;
+    return record.readings.DataReadingCount != 0 ? record.readings.DataReadingCount
+                                                 : record.stages.PointCount;
 }
 
 void Form6::setCountInUse(int count) {
@@ -110,7 +121,8 @@ void Form6::Command11_Click() {
     // off it.
     if (n >= kMaxReadingRows) return;
     const int count = countInUse();
-    if (count >= shell_.state().readingEditor.InitialRowCount && count < kMaxReadingRows) setCountInUse(count + 1);
+    if (count >= shell_.state().readingEditor.InitialRowCount && count < kMaxReadingRows)
+        setCountInUse(count + 1);
     ui_->Text2->setText(QString::number(n + 1));
     grid.setRows(n + 2);
     grid.setTextMatrix(n + 1, 0, QString::number(n + 1));
@@ -119,9 +131,9 @@ void Form6::Command11_Click() {
 
 void Form6::Command12_Click() {
     shell_.AutoSaveTest();
-    const auto answer = shell_.services().messages.show(
-        platform::MessageSpec{QStringLiteral("現在位置の１行を削除しますか？"), QStringLiteral("行の削除確認"),
-                              platform::MsgButtons::YesNo, platform::MsgIcon::Information, 0});
+    const auto answer = shell_.services().messages.show(platform::MessageSpec{
+        QStringLiteral("現在位置の１行を削除しますか？"), QStringLiteral("行の削除確認"),
+        platform::MsgButtons::YesNo, platform::MsgIcon::Information, 0});
     if (answer != platform::MsgResult::Yes || !ui_) return;
     Grid& grid = *ui_->MSFlexGrid1;
     const int n = rowCount();
@@ -162,7 +174,8 @@ void Form6::ArithmeticPass(bool fromCell, bool throughCurrentCell) {
             for (int r = startRow; r <= lastRow; ++r) {
                 grid.setRow(r);
                 grid.setCol(c);
-                if (const auto text = Arithmetic(op, platform::LeadingNumber(grid.Text()), x)) grid.setText(*text);
+                if (const auto text = Arithmetic(op, platform::LeadingNumber(grid.Text()), x))
+                    grid.setText(*text);
             }
     }
 }
@@ -182,9 +195,13 @@ void Form6::Text5_Enter() {
     PropagateGridEdit();
 }
 
-void Form6::Text4_Enter() { Command3_Run(false); }
+void Form6::Text4_Enter() {
+    Command3_Run(false);
+}
 
-void Form6::Command3_Click() { Command3_Run(true); }
+void Form6::Command3_Click() {
+    Command3_Run(true);
+}
 
 void Form6::Command3_Run(bool button) {
     if (!ui_) return;
@@ -214,9 +231,9 @@ void Form6::DataPastA_Click() {
     if (!ui_) return;
     const QString text = clipboard_->text().value_or(QString());
     if (PasteIsRefused(text)) {
-        shell_.services().messages.show(platform::MessageSpec{PasteRefusedMessage(),
-                                                              QString::fromUtf16(kPasteRefusedTitle),
-                                                              platform::MsgButtons::OK, platform::MsgIcon::None, 0});
+        shell_.services().messages.show(
+            platform::MessageSpec{PasteRefusedMessage(), QString::fromUtf16(kPasteRefusedTitle),
+                                  platform::MsgButtons::OK, platform::MsgIcon::None, 0});
         return;
     }
     Grid& grid = *ui_->MSFlexGrid1;
@@ -239,10 +256,7 @@ void Form6::Command14_Click() {
         graph->CloseGraphWindow();
     else
         shell_.AutoSaveTest();
-    shell_.record().readings.DataReadingCount = shell_.record().stages.PointCount;
-    storeCreepCoefficient();
-    RestoreReadingOrder();
-    StoreReadingsGrid();
+    prepareRecordForOutput();
     close(platform::CloseReason::Program);
     shell_.showWindow(WindowId::Form1);
 }
@@ -307,11 +321,7 @@ void Form6::Command4_Click() {
 }
 
 void Form6::Command22_Click() {
-    auto& record = shell_.record();
-    record.readings.DataReadingCount = record.stages.PointCount;
-    storeCreepCoefficient();
-    RestoreReadingOrder();
-    StoreReadingsGrid();
+    prepareRecordForOutput();
     shell_.state().run.OverwriteSaveFlag = -1;
     shell_.showWindow(WindowId::SaveForm);
 }
@@ -351,12 +361,23 @@ void Form6::Command23_Click() {
 void Form6::Image3_Click(int index) {
     if (!ui_) return;
     switch (index) {
-        case 0: ui_->Command19->click(); break;
-        case 1: Command21_Click(); break;
-        case 2: ui_->Command16->click(); break;
-        case 3: Command4_Click(); break;
-        case 4: Command18_Click(); break;
-        default: break;
+        case 0:
+            ui_->Command19->click();
+            break;
+        case 1:
+            Command21_Click();
+            break;
+        case 2:
+            ui_->Command16->click();
+            break;
+        case 3:
+            Command4_Click();
+            break;
+        case 4:
+            Command18_Click();
+            break;
+        default:
+            break;
     }
 }
 

@@ -40,8 +40,9 @@ QString Indexed(const char* array, int index) {
 }
 
 // One arithmetic tool: four operation buttons, the number box and its button.
-void BuildArithmeticTool(platform::Frame* frame, const char* options, std::array<platform::OptionButton*, 4>& ops,
-                         int labelIndex, platform::TextBox*& box, const QString& boxName) {
+void BuildArithmeticTool(platform::Frame* frame, const char* options,
+                         std::array<platform::OptionButton*, 4>& ops, int labelIndex, platform::TextBox*& box,
+                         const QString& boxName) {
     const QString captions[4] = {QStringLiteral("＋"), QStringLiteral("－"), QStringLiteral("×"),
                                  QStringLiteral("÷")};
     const int lefts[4] = {120, 660, 1200, 1740};
@@ -60,38 +61,42 @@ void BuildArithmeticTool(platform::Frame* frame, const char* options, std::array
 
 void Form6::buildTools(QWidget& widget) {
     auto& ui = *ui_;
-    ui.Frame2 = MakeFrame(&widget, QStringLiteral("Frame2"), QStringLiteral("選択中のセル以降の計算"), 6180, 0,
-                          2235, 1275);
+    ui.Frame2 = MakeFrame(&widget, QStringLiteral("Frame2"), QStringLiteral("選択中のセル以降の計算"), 6180,
+                          0, 2235, 1275);
     BuildArithmeticTool(ui.Frame2, "Option1", ui.Option1, 0, ui.Text5, QStringLiteral("Text5"));
-    ui.Command2 = MakeButton(ui.Frame2, QStringLiteral("Command2"), QStringLiteral("計算実行"), 480, 900, 1275, 315);
-    ui.Frame3 =
-        MakeFrame(&widget, QStringLiteral("Frame3"), QStringLiteral("選択範囲内の計算"), 6180, 1320, 2235, 1275);
+    ui.Command2 =
+        MakeButton(ui.Frame2, QStringLiteral("Command2"), QStringLiteral("計算実行"), 480, 900, 1275, 315);
+    ui.Frame3 = MakeFrame(&widget, QStringLiteral("Frame3"), QStringLiteral("選択範囲内の計算"), 6180, 1320,
+                          2235, 1275);
     BuildArithmeticTool(ui.Frame3, "Option2", ui.Option2, 1, ui.Text4, QStringLiteral("Text4"));
-    ui.Command3 =
-        MakeButton(ui.Frame3, QStringLiteral("Command3"), QStringLiteral("範囲内計算実行"), 360, 900, 1515, 315);
+    ui.Command3 = MakeButton(ui.Frame3, QStringLiteral("Command3"), QStringLiteral("範囲内計算実行"), 360,
+                             900, 1515, 315);
 
-    ui.Frame4 = MakeFrame(&widget, QStringLiteral("Frame4"), QStringLiteral("行編集"), 6180, 2640, 2235, 1515);
-    ui.Command11 = MakeButton(ui.Frame4, QStringLiteral("Command11"), QStringLiteral("現在位置へ１行挿入"), 120,
-                              240, 1995, 315);
-    ui.Command12 = MakeButton(ui.Frame4, QStringLiteral("Command12"), QStringLiteral("現在位置を１行削除"), 120,
-                              600, 1995, 315);
-    ui.Frame8 = MakeFrame(ui.Frame4, QStringLiteral("Frame8"), QStringLiteral("行の並び替え編集"), 60, 930, 2115, 525);
+    ui.Frame4 =
+        MakeFrame(&widget, QStringLiteral("Frame4"), QStringLiteral("行編集"), 6180, 2640, 2235, 1515);
+    ui.Command11 = MakeButton(ui.Frame4, QStringLiteral("Command11"), QStringLiteral("現在位置へ１行挿入"),
+                              120, 240, 1995, 315);
+    ui.Command12 = MakeButton(ui.Frame4, QStringLiteral("Command12"), QStringLiteral("現在位置を１行削除"),
+                              120, 600, 1995, 315);
+    ui.Frame8 = MakeFrame(ui.Frame4, QStringLiteral("Frame8"), QStringLiteral("行の並び替え編集"), 60, 930,
+                          2115, 525);
     ui.Combo1 = new platform::ComboBox(ui.Frame8);
     PlaceTwips(ui.Combo1, 60, 210, 1995, 270);
     platform::NameControl(ui.Combo1, QStringLiteral("Combo1"), QStringLiteral("行の並び替え編集"));
-    ui.Combo1->addItems({QStringLiteral("全体を番号順"), QStringLiteral("全体を種類別"), QStringLiteral("全体を荷重別"),
-                         QStringLiteral("範囲内を番号順"), QStringLiteral("範囲内を種類別")});
+    ui.Combo1->addItems({QStringLiteral("全体を番号順"), QStringLiteral("全体を種類別"),
+                         QStringLiteral("全体を荷重別"), QStringLiteral("範囲内を番号順"),
+                         QStringLiteral("範囲内を種類別")});
     ui.Combo1->setCurrentIndex(-1);
     ui.Combo1->setText(QStringLiteral("全体を番号順に戻す"));
 
-    auto* creep = MakeFrame(&widget, QStringLiteral("Frame6"), QStringLiteral("クリープ係数（最大荷重時）"), 6180, 4200,
-                            2235, 735);
+    auto* creep = MakeFrame(&widget, QStringLiteral("Frame6"), QStringLiteral("クリープ係数（最大荷重時）"),
+                            6180, 4200, 2235, 735);
     ui.Text6 = MakeBox(creep, QStringLiteral("Text6"), 600, 180, 1035, 240, QStringLiteral("クリープ係数"));
-    ui.Command17 =
-        MakeButton(creep, QStringLiteral("Command17"), QStringLiteral("クリープ係数設定"), 300, 435, 1635, 270);
+    ui.Command17 = MakeButton(creep, QStringLiteral("Command17"), QStringLiteral("クリープ係数設定"), 300,
+                              435, 1635, 270);
 
-    auto* enter = MakeFrame(&widget, QStringLiteral("Frame5"), QStringLiteral("Enter ｷｰを押した時の移動方法"), 60,
-                            7500, 3075, 555);
+    auto* enter = MakeFrame(&widget, QStringLiteral("Frame5"), QStringLiteral("Enter ｷｰを押した時の移動方法"),
+                            60, 7500, 3075, 555);
     ui.Option3[0] = new platform::OptionButton(QStringLiteral("下に移動する"), enter);
     PlaceTwips(ui.Option3[0], 120, 240, 1400, 255);
     platform::NameControl(ui.Option3[0], QStringLiteral("Option3(0)"));
@@ -109,8 +114,8 @@ void Form6::buildCommands(QWidget& widget) {
         button->setFont(font);
         return button;
     };
-    const auto icon = [&widget](const QString& name, const QString& text, int left, int top, int width, int height,
-                                const QString& tip = {}) {
+    const auto icon = [&widget](const QString& name, const QString& text, int left, int top, int width,
+                                int height, const QString& tip = {}) {
         auto* label = MakeLabel(&widget, name, text, left, top, width, height);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Panel);
@@ -118,24 +123,29 @@ void Form6::buildCommands(QWidget& widget) {
         if (!tip.isEmpty()) label->setToolTip(tip);
         return label;
     };
-    ui.Command4 = bold(MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("平均値で編集する"), 6660, 4980,
-                                  1695, 375, QStringLiteral("頭部及び反力変位計がそれぞれ複数本ある場合使用")));
-    ui.Command18 = MakeButton(&widget, QStringLiteral("Command18"), QStringLiteral("摩擦損失量設定"), 6660, 5430, 1695,
-                              345, QStringLiteral("摩擦損失量をグラフウィンドウを使用し設定します。"));
+    ui.Command4 =
+        bold(MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("平均値で編集する"), 6660, 4980,
+                        1695, 375, QStringLiteral("頭部及び反力変位計がそれぞれ複数本ある場合使用")));
+    ui.Command18 =
+        MakeButton(&widget, QStringLiteral("Command18"), QStringLiteral("摩擦損失量設定"), 6660, 5430, 1695,
+                   345, QStringLiteral("摩擦損失量をグラフウィンドウを使用し設定します。"));
     ui.Command16 =
-        MakeButton(&widget, QStringLiteral("Command16"), QStringLiteral("Excel データ送信"), 6660, 5880, 1695, 345);
-    ui.Command19 = MakeButton(&widget, QStringLiteral("Command19"), QStringLiteral("データ印刷"), 6660, 6300, 1695, 315);
-    ui.Command21 = MakeButton(&widget, QStringLiteral("Command21"), QStringLiteral("測定器ﾃﾞｰﾀ読込"), 6660, 6720, 1695,
-                              315, QStringLiteral("測定器に接続し、データを読み込みます。"));
+        MakeButton(&widget, QStringLiteral("Command16"), QStringLiteral("Excel データ送信"), 6660, 5880, 1695,
+                   345, QStringLiteral("Microsoft Excel(97-2000) へデータを送ります。"));
+    ui.Command19 = MakeButton(&widget, QStringLiteral("Command19"), QStringLiteral("データ印刷"), 6660, 6300,
+                              1695, 315, QStringLiteral("試験データ（荷重や値）を印刷します。"));
+    ui.Command21 = MakeButton(&widget, QStringLiteral("Command21"), QStringLiteral("測定器ﾃﾞｰﾀ読込"), 6660,
+                              6720, 1695, 315, QStringLiteral("測定器に接続し、データを読み込みます。"));
     ui.Command21->setEnabled(false);
-    ui.Command5 = bold(MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("グラフ表示"), 6660, 7140, 1695,
-                                  375, QStringLiteral("グラフウィンドウを表示します。")));
-    ui.Command22 = MakeButton(&widget, QStringLiteral("Command22"), QStringLiteral("保存"), 6180, 7650, 345, 375,
-                              QStringLiteral("上書き保存"));
+    ui.Command5 = bold(MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("グラフ表示"), 6660,
+                                  7140, 1695, 375, QStringLiteral("グラフウィンドウを表示します。")));
+    ui.Command22 = MakeButton(&widget, QStringLiteral("Command22"), QStringLiteral("保存"), 6180, 7650, 345,
+                              375, QStringLiteral("上書き保存"));
     platform::NameControl(ui.Command22, QStringLiteral("Command22"), QStringLiteral("上書き保存"));
-    ui.Command14 = bold(MakeButton(&widget, QStringLiteral("Command14"), QStringLiteral("編集確定・終了"), 6660, 7650,
-                                   1695, 420));
-    ui.Command24 = MakeButton(&widget, QStringLiteral("Command24"), QStringLiteral("ｸﾘｰﾌﾟ表"), 4680, 7650, 900, 375);
+    ui.Command14 = bold(MakeButton(&widget, QStringLiteral("Command14"), QStringLiteral("編集確定・終了"),
+                                   6660, 7650, 1695, 420));
+    ui.Command24 =
+        MakeButton(&widget, QStringLiteral("Command24"), QStringLiteral("ｸﾘｰﾌﾟ表"), 4680, 7650, 900, 375);
     ui.Command23 =
         MakeButton(&widget, QStringLiteral("Command23"), QStringLiteral("BackUp読込"), 3450, 7650, 1125, 375);
     ui.Command23->setEnabled(false);
@@ -191,6 +201,9 @@ void Form6::connectControls() {
         connect(button, &CommandButton::clicked, this, handler);
     };
     onClick(ui.Command2, &Form6::Command2_Click);
+    onClick(ui.Command16, &Form6::Command16_Click);
+    onClick(ui.Command19, &Form6::Command19_Click);
+    onClick(ui.Command24, &Form6::Command24_Click);
     onClick(ui.Command3, &Form6::Command3_Click);
     onClick(ui.Command11, &Form6::Command11_Click);
     onClick(ui.Command12, &Form6::Command12_Click);

@@ -39,7 +39,8 @@ public:
         form_.storedVersion_ = -1;
         if (!form_.redrawPending_) return;
         form_.redrawPending_ = false;
-        if (auto* graph = form_.shell_.existingLinkOf<app::GraphWindowLink>(WindowId::Form7)) graph->RedrawGraph();
+        if (auto* graph = form_.shell_.existingLinkOf<app::GraphWindowLink>(WindowId::Form7))
+            graph->RedrawGraph();
     }
     RedrawHold(const RedrawHold&) = delete;
     RedrawHold& operator=(const RedrawHold&) = delete;
@@ -55,20 +56,23 @@ Form6::Form6(app::Shell& shell)
 
 Form6::~Form6() = default;
 
-platform::Grid& Form6::grid() { return *ui_->MSFlexGrid1; }
+platform::Grid& Form6::grid() {
+    return *ui_->MSFlexGrid1;
+}
 
 void Form6::build(QWidget& widget) {
     ui_ = std::make_unique<Controls>();
     auto& ui = *ui_;
     widget.setWindowTitle(QStringLiteral("個別変位データ編集（変位の値は、全てプラスにして下さい。）"));
-    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint);
+    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     widget.setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 
     ui.MSFlexGrid1 = new Grid(&widget);
     PlaceTwips(ui.MSFlexGrid1, 60, 60, 6075, 7455);
     platform::NameControl(ui.MSFlexGrid1, QStringLiteral("MSFlexGrid1"), QStringLiteral("個別変位データ"));
-    platform::NameControl(ui.MSFlexGrid1->view(), QStringLiteral("MSFlexGrid1"), QStringLiteral("個別変位データ"));
+    platform::NameControl(ui.MSFlexGrid1->view(), QStringLiteral("MSFlexGrid1"),
+                          QStringLiteral("個別変位データ"));
 
     platform::CellEditor::Hooks hooks;
     hooks.lastRow = [this] { return rowCount(); };
@@ -129,7 +133,7 @@ void Form6::FirstActivation() {
         StoreReadingsGrid();
     }
     const auto& readings = record.readings;
-    const int count = record.stages.PointCount == 0 ? 2
+    const int count = record.stages.PointCount == 0    ? 2
                       : readings.DataReadingCount != 0 ? readings.DataReadingCount
                                                        : record.stages.PointCount;
     ui.MSFlexGrid1->setRedraw(false);
@@ -155,11 +159,15 @@ bool Form6::onQueryUnload(platform::CloseReason reason) {
     return true;
 }
 
-void Form6::onControlsDestroyed() { ui_.reset(); }
+void Form6::onControlsDestroyed() {
+    ui_.reset();
+}
 
 // --- The count boxes and the grid build ----------------------------------------
 
-int Form6::rowCount() const { return ui_ ? ReadingRowCount(ui_->Text2->text()) : 0; }
+int Form6::rowCount() const {
+    return ui_ ? ReadingRowCount(ui_->Text2->text()) : 0;
+}
 
 int Form6::lastGaugeCol() const {
     return ui_ ? int(platform::ToInt32(platform::LeadingNumber(ui_->Text3->text())).value_or(0)) + 3 : 3;
@@ -206,6 +214,8 @@ void Form6::BuildReadingsGrid() {
             grid.setTextMatrix(j + 1, 2, texts[std::size_t(j)].key);
             grid.setTextMatrix(j + 1, 3, texts[std::size_t(j)].label);
         }
+        // The load and holding time is read whole.
+        grid.fitColumnToTexts(1);
         grid.setRedraw(redraw);
     }
     ui.Text1->placeOverCurrentCell();
@@ -220,7 +230,9 @@ platform::GridCells& Form6::ReadingsGrid() {
     return *ui_->MSFlexGrid1;
 }
 
-QString Form6::ReadingCountBoxText() const { return ui_ ? ui_->Text2->text() : QString(); }
+QString Form6::ReadingCountBoxText() const {
+    return ui_ ? ui_->Text2->text() : QString();
+}
 
 void Form6::setReadingCountBoxText(const QString& text) {
     if (ui_) ui_->Text2->setText(text);
@@ -238,7 +250,9 @@ void Form6::StoreReadingsGrid() {
     if (redrawHeld_ > 0) storedVersion_ = grid.version();
 }
 
-std::array<int, 4> Form6::ReadingsSelection() const { return selection_; }
+std::array<int, 4> Form6::ReadingsSelection() const {
+    return selection_;
+}
 
 void Form6::setReadingsSelectionRows(int startRow, int endRow) {
     selection_[0] = startRow;
@@ -304,6 +318,7 @@ void Form6::connectGrid() {
 }
 
 void Form6::Grid_EnterCell() {
+    if (!ui_) return;
     Grid& grid = *ui_->MSFlexGrid1;
     grid.setCellForeColor(grid.Col() <= 1 ? colors::kFixedText : colors::kCurrentText);
     BuildReadingsGrid();
@@ -311,26 +326,30 @@ void Form6::Grid_EnterCell() {
 }
 
 void Form6::Grid_LeaveCell() {
+    if (!ui_) return;
     Grid& grid = *ui_->MSFlexGrid1;
     grid.setCellForeColor(grid.Col() <= 1 ? colors::kFixedText : Grid::kDefaultColor);
 }
 
 void Form6::Grid_Scroll() {
+    if (!ui_) return;
     if (!EnterTextPress && ui_->Text1->box().isVisible()) ui_->Text1->hide();
     EnterTextPress = false;
 }
 
 void Form6::Grid_LostFocus() {
+    if (!ui_) return;
     const Grid& grid = *ui_->MSFlexGrid1;
     selection_ = {grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()};
     if (!shell_.state().readingEditor.GridReordered) ui_->Text1->box().setText(grid.Text());
 }
 
 void Form6::Grid_MouseDown(int button) {
-    if (button == 2) ui_->DataClips->popup(QCursor::pos());
+    if (ui_ && button == 2) ui_->DataClips->popup(QCursor::pos());
 }
 
 void Form6::Grid_MouseUp(int) {
+    if (!ui_) return;
     const Grid& grid = *ui_->MSFlexGrid1;
     mouseBlock_ = {grid.Col(), grid.Row(), grid.ColSel(), grid.RowSel()};
     // The reading clicked, by its number: the grid may be sorted.
@@ -367,6 +386,7 @@ void Form6::ColourReset(int startRow, int startCol, int endRow, int endCol) {
 }
 
 void Form6::Editor_GotFocus() {
+    if (!ui_) return;
     Grid& grid = *ui_->MSFlexGrid1;
     auto& box = ui_->Text1->box();
     box.setText(grid.Text());
@@ -389,6 +409,7 @@ void Form6::Editor_LostFocus() {
 }
 
 void Form6::Editor_Enter() {
+    if (!ui_) return;
     Grid& grid = *ui_->MSFlexGrid1;
     EnterTextPress = true;
     Commit();
@@ -420,6 +441,7 @@ void Form6::Editor_Enter() {
 }
 
 void Form6::Editor_UpDown(int key) {
+    if (!ui_) return;
     Grid& grid = *ui_->MSFlexGrid1;
     Commit();
     const int n = rowCount();

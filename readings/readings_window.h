@@ -28,6 +28,13 @@ class OptionButton;
 class TextBox;
 }  // namespace platform
 
+namespace platform::sheet {
+class SheetApplication;
+}
+namespace platform::print {
+class PrinterChooser;
+}
+
 namespace readings {
 
 class Form6 : public platform::Window, public app::ReadingsWindowLink {
@@ -36,8 +43,11 @@ public:
     explicit Form6(app::Shell& shell);
     ~Form6() override;
 
-    // The clipboard the window uses (the system one unless a test sets one).
+    // The clipboard, the spreadsheet and the print dialog the window uses
+    // (the system's unless a test sets them).
     void setClipboard(platform::Clipboard& clipboard) { clipboard_ = &clipboard; }
+    void setSheets(platform::sheet::SheetApplication& sheets) { sheets_ = &sheets; }
+    void setPrinters(platform::print::PrinterChooser& printers) { printers_ = &printers; }
 
     // --- What other windows use (app::ReadingsWindowLink) ------------------
     platform::GridCells& ReadingsGrid() override;
@@ -77,13 +87,17 @@ public:
     void Command14_Click();  // 「編集確定・終了」 → store and back to the main menu
     void Command15_Click();  // 「電卓」 → calculator
     void Command17_Click();  // 「クリープ係数設定」 → creep-coefficient window
-    void Command18_Click();  // 「摩擦損失量設定」 → graph window with the elastic-plastic graph, friction loss
+    void
+    Command18_Click();  // 「摩擦損失量設定」 → graph window with the elastic-plastic graph, friction loss
     void Command4_Click();   // 「平均値で編集する」 → averages window
     void Command22_Click();  // 「上書き保存」 → store, save window over this one
     void Command21_Click();  // 「測定器ﾃﾞｰﾀ読込」 → serial-port settings (stays disabled)
     void Command23_Click();  // 「BackUp読込」 → back to the start-up window and its backup question
     void Check1_Click();     // lock of 「BackUp読込」
     void Image3_Click(int index);
+    void Command16_Click();  // 「Excel データ送信」 → readings sheet
+    void Command19_Click();  // 「データ印刷」 → test-result data sheet
+    void Command24_Click();  // 「ｸﾘｰﾌﾟ表」 → per-cycle and creep tables
 
 protected:
     void build(QWidget& widget) override;
@@ -124,11 +138,15 @@ private:
     void setRowToolsEnabled(bool enabled);
     bool graphShown() const;
     bool averagesShown() const;
-    int rowCount() const;     // N, from ReadingCountBox
+    int rowCount() const;      // N, from ReadingCountBox
     int lastGaugeCol() const;  // L, from GaugeColumnCountBox
     int countInUse() const;
     void setCountInUse(int count);
     void storeCreepCoefficient();
+    // Before the finish, the overwrite save, the print and the export of
+    // tables: the row count of the plan, the creep coefficient, the grid in
+    // number order and stored.
+    void prepareRecordForOutput();
     void ArithmeticPass(bool fromCell, bool throughCurrentCell);
     // The range tool; from its button the cells are reached by row and
     // column, from its Enter key each is made the current cell first.
@@ -139,6 +157,8 @@ private:
 
     app::Shell& shell_;
     platform::Clipboard* clipboard_ = nullptr;
+    platform::sheet::SheetApplication* sheets_ = nullptr;
+    platform::print::PrinterChooser* printers_ = nullptr;
     // Window state (Part of Form6, not of the record).
     bool ActiveForms = false;
     bool FirstActivationPending = false;

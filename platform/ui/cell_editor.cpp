@@ -82,12 +82,15 @@ CellEditor::CellEditor(Grid& grid, Hooks hooks) : QObject(&grid), grid_(grid), h
     });
 }
 
-QString CellEditor::CommitText(const QString& text) { return FormatPicture(LeadingNumber(text), "####0.00"); }
+QString CellEditor::CommitText(const QString& text) {
+    return FormatPicture(LeadingNumber(text), "####0.00");
+}
 
 void CellEditor::placeOverCurrentCell() {
     const QPoint origin = grid_.geometry().topLeft();
-    box_->setGeometry(origin.x() + TwipsToPixels(grid_.CellLeft()), origin.y() + TwipsToPixels(grid_.CellTop()),
-                      TwipsToPixels(grid_.CellWidth()), TwipsToPixels(grid_.CellHeight()));
+    box_->setGeometry(origin.x() + TwipsToPixels(grid_.CellLeft()),
+                      origin.y() + TwipsToPixels(grid_.CellTop()), TwipsToPixels(grid_.CellWidth()),
+                      TwipsToPixels(grid_.CellHeight()));
 }
 
 void CellEditor::showInFront() {
@@ -95,7 +98,9 @@ void CellEditor::showInFront() {
     box_->raise();
 }
 
-void CellEditor::hide() { box_->hide(); }
+void CellEditor::hide() {
+    box_->hide();
+}
 
 void CellEditor::focusEditor(bool selectAll) {
     showInFront();

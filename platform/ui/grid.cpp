@@ -42,10 +42,14 @@ bool LooksNumeric(const QString& text) {
 
 int MouseButtonCode(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -130,7 +134,9 @@ public:
         if (pending_) allChanged();
     }
 
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : std::max(rows_ - 1, 0); }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : std::max(rows_ - 1, 0);
+    }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : cols_; }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -140,13 +146,17 @@ public:
         const Cell& c = cell(row, col);
         switch (role) {
             case Qt::DisplayRole:
-            case Qt::AccessibleTextRole: return c.text;
-            case Qt::TextAlignmentRole: return QVariant::fromValue(alignmentOf(col, c.text));
+            case Qt::AccessibleTextRole:
+                return c.text;
+            case Qt::TextAlignmentRole:
+                return QVariant::fromValue(alignmentOf(col, c.text));
             case Qt::ForegroundRole:
                 if (c.fore != Grid::kDefaultColor) return ColorFromValue(c.fore);
                 return {};
-            case Qt::BackgroundRole: return background(row, col, c);
-            default: return {};
+            case Qt::BackgroundRole:
+                return background(row, col, c);
+            default:
+                return {};
         }
     }
 
@@ -281,8 +291,12 @@ Grid::~Grid() {
     view_ = nullptr;
 }
 
-int Grid::Rows() const { return model_->rows(); }
-int Grid::Cols() const { return model_->cols(); }
+int Grid::Rows() const {
+    return model_->rows();
+}
+int Grid::Cols() const {
+    return model_->cols();
+}
 
 void Grid::setRows(int rows) {
     ++version_;
@@ -345,7 +359,8 @@ void Grid::setFormatString(const QString& format) {
         if (alignment) entry.remove(0, 1);
         model_->setAlignment(c, alignment);
         setTextMatrix(0, c, entry);
-        view_->setColumnWidth(c, std::max(widthFor(entry), 16));
+        // A column without header text is a narrow one.
+        view_->setColumnWidth(c, entry.isEmpty() ? 4 : widthFor(entry));
     }
     int headingWidth = view_->columnWidth(0);
     for (int r = 0; r < int(rowEntries.size()); ++r) {
@@ -358,21 +373,39 @@ void Grid::setFormatString(const QString& format) {
     syncFrozen();
 }
 
+void Grid::fitColumnToTexts(int col) {
+    if (col < 0 || col >= Cols()) return;
+    const QFontMetrics metrics(view_->font());
+    int width = view_->columnWidth(col);
+    for (int r = 0; r < Rows(); ++r)
+        width = std::max(width, metrics.horizontalAdvance(model_->cell(r, col).text) + 8);
+    view_->setColumnWidth(col, width);
+    syncFrozen();
+}
+
 void Grid::setColWidthTwips(int col, int twips) {
     view_->setColumnWidth(col, TwipsToPixels(twips));
     syncFrozen();
 }
 
-int Grid::colWidthTwips(int col) const { return PixelsToTwips(view_->columnWidth(col)); }
+int Grid::colWidthTwips(int col) const {
+    return PixelsToTwips(view_->columnWidth(col));
+}
 
 void Grid::setColAlignment(int col, Qt::Alignment alignment) {
     model_->setAlignment(col, alignment);
     model_->allChanged();
 }
 
-void Grid::setRow(int row) { moveTo(row, col_, true); }
-void Grid::setCol(int col) { moveTo(row_, col, true); }
-void Grid::setCurrentCell(int row, int col) { moveTo(row, col, true); }
+void Grid::setRow(int row) {
+    moveTo(row, col_, true);
+}
+void Grid::setCol(int col) {
+    moveTo(row_, col, true);
+}
+void Grid::setCurrentCell(int row, int col) {
+    moveTo(row, col, true);
+}
 
 void Grid::setRowSel(int row) {
     row = std::clamp(row, 0, std::max(Rows() - 1, 0));
@@ -419,7 +452,9 @@ void Grid::changed(int row, int col) {
     if (model_->inside(row, col)) model_->cellChanged(row, col);
 }
 
-void Grid::changedAll() { model_->allChanged(); }
+void Grid::changedAll() {
+    model_->allChanged();
+}
 
 void Grid::setCellForeColor(unsigned color) {
     if (!model_->inside(row_, col_)) return;
@@ -457,21 +492,34 @@ QRect Grid::currentRect() const {
     QTableView* view = col_ < fixedCols_ && frozen_->isVisible() ? frozen_ : view_;
     if (row_ == 0) {
         QHeaderView* header = view->horizontalHeader();
-        const QRect rect(header->sectionViewportPosition(col_), 0, header->sectionSize(col_), header->height());
+        const QRect rect(header->sectionViewportPosition(col_), 0, header->sectionSize(col_),
+                         header->height());
         return QRect(header->viewport()->mapTo(this, rect.topLeft()), rect.size());
     }
     const QRect rect = view->visualRect(model_->index(row_ - 1, col_));
     return QRect(view->viewport()->mapTo(this, rect.topLeft()), rect.size());
 }
 
-int Grid::CellTop() const { return PixelsToTwips(currentRect().top()); }
-int Grid::CellLeft() const { return PixelsToTwips(currentRect().left()); }
-int Grid::CellWidth() const { return PixelsToTwips(currentRect().width()); }
-int Grid::CellHeight() const { return PixelsToTwips(currentRect().height()); }
+int Grid::CellTop() const {
+    return PixelsToTwips(currentRect().top());
+}
+int Grid::CellLeft() const {
+    return PixelsToTwips(currentRect().left());
+}
+int Grid::CellWidth() const {
+    return PixelsToTwips(currentRect().width());
+}
+int Grid::CellHeight() const {
+    return PixelsToTwips(currentRect().height());
+}
 
-int Grid::TopRow() const { return view_->verticalScrollBar()->value() + 1; }
+int Grid::TopRow() const {
+    return view_->verticalScrollBar()->value() + 1;
+}
 
-void Grid::setTopRow(int row) { view_->verticalScrollBar()->setValue(std::max(row - 1, 0)); }
+void Grid::setTopRow(int row) {
+    view_->verticalScrollBar()->setValue(std::max(row - 1, 0));
+}
 
 int Grid::LeftCol() const {
     const int offset = view_->horizontalScrollBar()->value();
@@ -495,9 +543,18 @@ void Grid::setRedraw(bool redraw) {
     view_->setUpdatesEnabled(redraw);
     frozen_->setUpdatesEnabled(redraw);
     if (redraw) model_->flush();
+    if (redraw && scrollPending_) {
+        scrollPending_ = false;
+        scrollToCurrent();
+    }
 }
 
 void Grid::scrollToCurrent() {
+    // While the grid is not drawn, it scrolls once when drawing resumes.
+    if (!redraw_) {
+        scrollPending_ = true;
+        return;
+    }
     if (row_ < 1 || !model_->inside(row_, col_)) return;
     const int col = std::max(col_, fixedCols_ < Cols() ? fixedCols_ : 0);
     const QModelIndex index = model_->index(row_ - 1, col);
@@ -575,7 +632,8 @@ void Grid::handleMouse(QMouseEvent* event) {
             dragging_ = false;
             emit MouseUp(MouseButtonCode(event->button()));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -592,15 +650,33 @@ void Grid::handleKey(QKeyEvent* event) {
     int col = extend ? colSel_ : col_;
     bool navigation = true;
     switch (event->key()) {
-        case Qt::Key_Up: row = std::max(row - 1, std::min(1, lastRow)); break;
-        case Qt::Key_Down: row = std::min(row + 1, lastRow); break;
-        case Qt::Key_Left: col = std::max(col - 1, firstCol); break;
-        case Qt::Key_Right: col = std::min(col + 1, lastCol); break;
-        case Qt::Key_PageUp: row = std::max(row - page, std::min(1, lastRow)); break;
-        case Qt::Key_PageDown: row = std::min(row + page, lastRow); break;
-        case Qt::Key_Home: col = firstCol; break;
-        case Qt::Key_End: col = lastCol; break;
-        default: navigation = false; break;
+        case Qt::Key_Up:
+            row = std::max(row - 1, std::min(1, lastRow));
+            break;
+        case Qt::Key_Down:
+            row = std::min(row + 1, lastRow);
+            break;
+        case Qt::Key_Left:
+            col = std::max(col - 1, firstCol);
+            break;
+        case Qt::Key_Right:
+            col = std::min(col + 1, lastCol);
+            break;
+        case Qt::Key_PageUp:
+            row = std::max(row - page, std::min(1, lastRow));
+            break;
+        case Qt::Key_PageDown:
+            row = std::min(row + page, lastRow);
+            break;
+        case Qt::Key_Home:
+            col = firstCol;
+            break;
+        case Qt::Key_End:
+            col = lastCol;
+            break;
+        default:
+            navigation = false;
+            break;
     }
     if (navigation) {
         if (extend) {
@@ -630,11 +706,17 @@ void Grid::handleKeyRelease(QKeyEvent* event) {
     emit KeyUp(event->key());
 }
 
-QTableView* Grid::view() const { return view_; }
+QTableView* Grid::view() const {
+    return view_;
+}
 
-void Grid::setFocusToGrid() { view_->setFocus(Qt::OtherFocusReason); }
+void Grid::setFocusToGrid() {
+    view_->setFocus(Qt::OtherFocusReason);
+}
 
-bool Grid::hasGridFocus() const { return view_->hasFocus(); }
+bool Grid::hasGridFocus() const {
+    return view_->hasFocus();
+}
 
 void Grid::sortNumeric(int firstRow, int lastRow, int keyCol) {
     if (Rows() < 2 || keyCol < 0 || keyCol >= Cols()) return;
@@ -648,7 +730,8 @@ void Grid::sortNumeric(int firstRow, int lastRow, int keyCol) {
     last = std::min(last, Rows() - 1);
     if (first >= last) return;
     std::vector<double> keys(std::size_t(last - first + 1));
-    for (int r = first; r <= last; ++r) keys[std::size_t(r - first)] = LeadingNumber(model_->cell(r, keyCol).text);
+    for (int r = first; r <= last; ++r)
+        keys[std::size_t(r - first)] = LeadingNumber(model_->cell(r, keyCol).text);
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),

@@ -52,6 +52,8 @@ public:
     // row and column counts and sizes each column to its texts.
     void setFormatString(const QString& format);
     void setColWidthTwips(int col, int twips);
+    // Widens a column so that every text in it shows whole.
+    void fitColumnToTexts(int col);
     int colWidthTwips(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);
 
@@ -158,6 +160,7 @@ private:
     unsigned backColor_ = kDefaultColor;
     bool redraw_ = true;
     bool dragging_ = false;
+    bool scrollPending_ = false;
     long long version_ = 0;
 };
 

@@ -22,7 +22,8 @@ using app::WindowId;
 // Stands for the graph window: counts its redraws and closes.
 class FakeGraphWindow : public platform::Window, public app::GraphWindowLink {
 public:
-    explicit FakeGraphWindow(app::Shell& shell) : platform::Window(shell.windowManager(), QStringLiteral("Form7")) {}
+    explicit FakeGraphWindow(app::Shell& shell)
+        : platform::Window(shell.windowManager(), QStringLiteral("Form7")) {}
     void RedrawGraph() override { ++redraws; }
     void CloseGraphWindow() override {
         ++closes;
@@ -44,12 +45,31 @@ protected:
     void build(QWidget& widget) override { widget.resize(200, 100); }
 };
 
+// Stands for the averages window: counts the focus moves to its grid.
+class FakeAveragesWindow : public platform::Window, public app::AveragesWindowLink {
+public:
+    explicit FakeAveragesWindow(app::Shell& shell)
+        : platform::Window(shell.windowManager(), QStringLiteral("Form8")) {}
+    platform::GridCells& AveragesGrid() override { return cells; }
+    void FocusAveragesGrid() override { ++focuses; }
+    platform::MemoryGridCells cells;
+    int focuses = 0;
+
+protected:
+    void build(QWidget& widget) override { widget.resize(200, 100); }
+};
+
 class ReadingsTest : public app::testing::ShellTest {
 protected:
     ReadingsTest() {
         shell->registerWindow(WindowId::Form7, [this](app::Shell& s) {
             auto window = std::make_unique<FakeGraphWindow>(s);
             graph = window.get();
+            return window;
+        });
+        shell->registerWindow(WindowId::Form8, [this](app::Shell& s) {
+            auto window = std::make_unique<FakeAveragesWindow>(s);
+            averages = window.get();
             return window;
         });
     }
@@ -114,6 +134,7 @@ protected:
 
     platform::testing::FakeClipboard clipboard;
     FakeGraphWindow* graph = nullptr;
+    FakeAveragesWindow* averages = nullptr;
 };
 
 }  // namespace readings::testing

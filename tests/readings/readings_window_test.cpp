@@ -81,7 +81,8 @@ TEST_F(ReadingsTest, EnterToTheRightWrapsToTheNextRowAndFromTheLastCellToTheFirs
 
 TEST_F(ReadingsTest, SortByKindAndRestoreGiveTheRowsBackAndAClickTakesTheReadingNumber) {
     storePlan({{u"SJS", 0}, {u"UPP", 20}, {u"SJE", 50}, {u"DWP", 10}}, 1, 0);
-    for (int r = 1; r <= 4; ++r) shell->record().readings.HeadDisplacement[0][std::size_t(r)].store(QString::number(r));
+    for (int r = 1; r <= 4; ++r)
+        shell->record().readings.HeadDisplacement[0][std::size_t(r)].store(QString::number(r));
     open();
     auto* sorts = ctl<QComboBox>("Combo1");
     sorts->setCurrentIndex(1);
@@ -114,7 +115,8 @@ TEST_F(ReadingsTest, PasteTakesAColumnWithAnyLineEndsAndRefusesSeveralColumns) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, u"貼り付け範囲の制限"_s);
     EXPECT_EQ(messages.shown[0].text,
-              u"Rilvantoへデータを貼り付け出来るのは、１列分のみです。\r\nコピーする範囲を選択し直して下さい。\r\n\r\n"
+              u"Rilvantoへデータを貼り付け出来るのは、１列分のみです。\r\nコピーする範囲を選択し直して下さい"
+              u"。\r\n\r\n"
               u"※Microsoft Excel へは、複数列貼り付けできます。"_s);
     EXPECT_EQ(messages.shown[0].icon, platform::MsgIcon::None);
 }
@@ -161,7 +163,8 @@ TEST_F(ReadingsTest, RangeArithmeticSkipsDivisionByZeroAndResultsTooWideForTheFi
 
 TEST_F(ReadingsTest, RowInsertGrowsTheGridAndStopsAtTheLastReadingRow) {
     storeSimplePlan(4, 1);
-    for (int r = 1; r <= 4; ++r) shell->record().readings.HeadDisplacement[0][std::size_t(r)].store(QString::number(r));
+    for (int r = 1; r <= 4; ++r)
+        shell->record().readings.HeadDisplacement[0][std::size_t(r)].store(QString::number(r));
     open();
     clickCell(2, 4);
     QTest::mouseClick(ctl<platform::CommandButton>("Command11"), Qt::LeftButton);
@@ -272,6 +275,49 @@ TEST_F(ReadingsTest, BackupRestoreClosesTheGraphWithoutItsHandlingAndHandsOver) 
     EXPECT_TRUE(messages.shown[1].text.endsWith(u" のデータまで戻します。よろしいですか？"_s));
 }
 
+TEST_F(ReadingsTest, OpeningWithTheAveragesWindowShownKeepsTheStoredReadings) {
+    storeSimplePlan(3);
+    shell->record().readings.HeadDisplacement[0][2].store(u"5"_s);
+    shell->showWindow(WindowId::Form8);
+    open();
+    EXPECT_EQ(head(0, 2), u"5       "_s);  // no store of a grid not built yet
+    EXPECT_EQ(cell(2, 4), u"5.00"_s);
+    // After an edit the user is taken back to the averages window.
+    clickCell(1, 4);
+    const int before = averages->focuses;
+    QTest::mouseClick(ctl<platform::CommandButton>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(averages->focuses, before + 1);
+}
+
+TEST_F(ReadingsTest, OpenGraphWindowRestoresTheOrderStoresAndComputesTheAverages) {
+    storePlan({{u"SJS", 0}, {u"UPP", 20}, {u"SJE", 50}}, 2, 1);
+    auto& readings = shell->record().readings;
+    readings.HeadDisplacement[0][2].store(u"3"_s);
+    readings.ReactionDisplacement[0][3].store(u"0.5"_s);
+    auto& form = open();
+    form.Command6_Click();  // by kind: row 2 now shows reading 3
+    ASSERT_EQ(cell(2, 0), u"3"_s);
+    QTest::mouseClick(ctl<platform::CommandButton>("Command5"), Qt::LeftButton);
+    EXPECT_TRUE(visible(WindowId::Form7));
+    EXPECT_EQ(cell(2, 0), u"2"_s);
+    EXPECT_FALSE(ctl<QComboBox>("Combo1")->isEnabled());
+    const auto& averages = shell->state().averages;
+    EXPECT_EQ(averages.HeadAverage[0][2].toQString(), u"1.50    "_s);  // an empty gauge counts 0
+    EXPECT_EQ(averages.ReactionAverage[0][3].toQString(), u"0.50    "_s);
+    EXPECT_NEAR(form.leftTwips(), 100, platform::kTwipsPerPixel);  // to the nearest pixel
+    EXPECT_EQ(shell->state().readingEditor.GraphWindowClosed, 0);
+}
+
+TEST_F(ReadingsTest, FrictionLossOpensTheGraphOnTheElasticPlasticGraphAndTheFrictionWindow) {
+    storeSimplePlan(3);
+    open();
+    QTest::mouseClick(ctl<platform::CommandButton>("Command18"), Qt::LeftButton);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->selected, 2);
+    EXPECT_TRUE(visible(WindowId::Form7));
+    EXPECT_TRUE(visible(WindowId::Form12));
+}
+
 TEST(ReadingRecords, StoreAndAveragesKeepWithinTheArraysAndSkipAMissingGaugeKind) {
     platform::MemoryGridCells cells(4, 4 + 2);
     cells.setTextMatrix(1, 4, u"1.5"_s);
@@ -290,7 +336,7 @@ TEST(ReadingRecords, StoreAndAveragesKeepWithinTheArraysAndSkipAMissingGaugeKind
     conditions.HeadGaugeCount = 0;
     RecomputeAverages(cells, 3, conditions, averages);
     EXPECT_EQ(averages.HeadAverage[0][1].toQString(), u"x       "_s);  // no head gauge: kept
-    conditions.HeadGaugeCount = 9;  // taken as 4
+    conditions.HeadGaugeCount = 9;                                     // taken as 4
     StoreReadingsGrid(cells, 3, conditions, readings);
     EXPECT_EQ(ReadingRowCount(u"2.5"_s), 2);
     EXPECT_EQ(ReadingRowCount(u"3.5"_s), 4);
@@ -300,8 +346,8 @@ TEST(ReadingRecords, StoreAndAveragesKeepWithinTheArraysAndSkipAMissingGaugeKind
 TEST(ReadingRecords, SortKeysStepWithTheLoadsOfEachGroup) {
     record::LoadStageTable table;
     const std::pair<const char16_t*, double> points[] = {
-        {u"SJS", 0}, {u"SJE", 100}, {u"DWP", 50}, {u"DWP", 0}, {u"UPP", 50}, {u"UPP", 100},
-        {u"SJE", 200}, {u"XWS", 100}, {u"XWE", 0}, {u"UPP", 100}, {u"UPP", 200}};
+        {u"SJS", 0},   {u"SJE", 100}, {u"DWP", 50}, {u"DWP", 0},   {u"UPP", 50}, {u"UPP", 100},
+        {u"SJE", 200}, {u"XWS", 100}, {u"XWE", 0},  {u"UPP", 100}, {u"UPP", 200}};
     for (std::size_t j = 0; j < std::size(points); ++j) {
         table.PointKind[j].store(std::u16string_view(points[j].first));
         table.PointLoad[j].store(QString::number(points[j].second));
@@ -309,8 +355,8 @@ TEST(ReadingRecords, SortKeysStepWithTheLoadsOfEachGroup) {
     const auto texts = PlanColumnTexts(table, 12);
     QStringList keys;
     for (const auto& t : texts) keys << t.key;
-    EXPECT_EQ(keys, (QStringList{u"0"_s, u"1"_s, u"10100"_s, u"10001"_s, u"2900"_s, u"3101"_s, u"2"_s, u"99900"_s,
-                                 u"100001"_s, u"3302"_s, u"3503"_s, QString()}));
+    EXPECT_EQ(keys, (QStringList{u"0"_s, u"1"_s, u"10100"_s, u"10001"_s, u"2900"_s, u"3101"_s, u"2"_s,
+                                 u"99900"_s, u"100001"_s, u"3302"_s, u"3503"_s, QString()}));
 }
 
 }  // namespace

@@ -26,8 +26,12 @@ protected:
         grid->setFixedCols(4);
         host.show();
         QApplication::setActiveWindow(&host);
-        QObject::connect(grid, &Grid::LeaveCell, [this] { events << QStringLiteral("leave %1,%2").arg(grid->Row()).arg(grid->Col()); });
-        QObject::connect(grid, &Grid::EnterCell, [this] { events << QStringLiteral("enter %1,%2").arg(grid->Row()).arg(grid->Col()); });
+        QObject::connect(grid, &Grid::LeaveCell, [this] {
+            events << QStringLiteral("leave %1,%2").arg(grid->Row()).arg(grid->Col());
+        });
+        QObject::connect(grid, &Grid::EnterCell, [this] {
+            events << QStringLiteral("enter %1,%2").arg(grid->Row()).arg(grid->Col());
+        });
     }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
         QTest::keyClick(QApplication::focusWidget(), k, mods);
@@ -45,7 +49,7 @@ TEST_F(GridTest, FormatStringLaysOutHeadersRowHeadingsAndCounts) {
     EXPECT_EQ(grid->TextMatrix(0, 5), QStringLiteral("頭部変位2"));
     EXPECT_EQ(grid->TextMatrix(0, 0), QString());
     EXPECT_EQ(grid->TextMatrix(5, 0), QStringLiteral("5"));
-    EXPECT_EQ(grid->TextMatrix(6, 0), QString());  // outside reads empty
+    EXPECT_EQ(grid->TextMatrix(6, 0), QString());    // outside reads empty
     grid->setTextMatrix(9, 9, QStringLiteral("x"));  // outside is ignored
     EXPECT_GT(grid->colWidthTwips(1), grid->colWidthTwips(2));
 }
@@ -192,12 +196,8 @@ TEST(ClipboardText, LineEndsBecomeCrLfAndALastLineGetsOne) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"1.5\n2\n", "1.5\r\n2\r\n"},
-        {"1.5\r2", "1.5\r\n2\r\n"},
-        {"7", "7\r\n"},
-        {"a\tb\r\nc\r\n", "a\tb\r\nc\r\n"},
-        {"\n\n", "\r\n\r\n"},
-        {"", ""},
+        {"1.5\n2\n", "1.5\r\n2\r\n"},       {"1.5\r2", "1.5\r\n2\r\n"}, {"7", "7\r\n"},
+        {"a\tb\r\nc\r\n", "a\tb\r\nc\r\n"}, {"\n\n", "\r\n\r\n"},       {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WithCrLfLineEnds(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;

@@ -1,0 +1,68 @@
+// The outputs of the readings window: the readings sheet, the test-result
+// data sheet and the per-cycle and creep tables.
+#include "platform/core/clock.h"
+#include "platform/print/print_dialog.h"
+#include "platform/sheet/export_sheet.h"
+#include "platform/sheet/xlsx_workbook.h"
+#include "platform/ui/controls.h"
+#include "readings/data_sheet.h"
+#include "readings/readings_controls.h"
+#include "readings/readings_tables.h"
+
+namespace readings {
+
+namespace {
+
+// Writes the cells of one export: the question, the cells in order, the
+// release; nothing is reported whatever comes of it.
+void Export(app::Shell& shell, platform::sheet::SheetApplication* sheets, const QString& question,
+            const std::vector<ExportCell>& cells) {
+    using namespace platform::sheet;
+    std::unique_ptr<XlsxWorkbooks> workbooks;
+    if (!sheets) {
+        workbooks =
+            std::make_unique<XlsxWorkbooks>(ExportFolderIn(shell.programFolder()), shell.services().opener);
+        sheets = workbooks.get();
+    }
+    ExcelLink link;
+    if (OpenExportSheet(question, true, shell.services().messages, shell.services().beeper, *sheets, link))
+        for (const ExportCell& cell : cells) PutSheetCell(link, cell.row, cell.column, cell.text);
+    ReleaseExcelLink(link);
+}
+
+}  // namespace
+
+void Form6::Command16_Click() {
+    shell_.AutoSaveTest();
+    // The readings go as last stored: the grid is not stored first.
+    Export(shell_, sheets_, platform::sheet::ExportQuestion(), ReadingsExportCells(shell_.record()));
+}
+
+void Form6::prepareRecordForOutput() {
+    auto& record = shell_.record();
+    record.readings.DataReadingCount = record.stages.PointCount;
+    storeCreepCoefficient();
+    RestoreReadingOrder();
+    StoreReadingsGrid();
+}
+
+void Form6::Command19_Click() {
+    shell_.AutoSaveTest();
+    prepareRecordForOutput();
+    platform::print::PrinterChooser& chooser = printers_ ? *printers_ : platform::print::SystemPrinters();
+    std::unique_ptr<platform::draw::Printer> printer = chooser.ChoosePrinter(widget());
+    if (!printer) return;  // cancelled: what was stored stays stored
+    platform::WaitSeconds(shell_.services().clock, 1, &shell_.services().pump);
+    // A print that fails part way is discarded without a word.
+    PrintDataSheet(*printer, shell_.record());
+}
+
+void Form6::Command24_Click() {
+    shell_.AutoSaveTest();
+    prepareRecordForOutput();
+    const auto& record = shell_.record();
+    Export(shell_, sheets_, platform::sheet::CreepTableExportQuestion(),
+           CycleTableCells(record, GatherCycleTables(record)));
+}
+
+}  // namespace readings
