@@ -21,6 +21,7 @@
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
+#include "readings/reading_records.h"
 
 namespace graphs {
 
@@ -358,14 +359,14 @@ void Form7::RedrawGraph() {
     auto& state = shell_.state();
     auto& grid = readings->ReadingsGrid();
     const int rows = ReadingRowsInHand(readings->ReadingCountBoxText(), grid);
-    CopyReadingsGrid(grid, rows, state.record.conditions, state.record.readings);
+    readings::StoreReadingsGrid(grid, rows, state.record.conditions, state.record.readings);
     const bool averagesShown = shell_.windowExists(WindowId::Form8) && shell_.window(WindowId::Form8).isVisible();
     if (averagesShown && state.readingEditor.AverageReloadPending == 0) {
         if (auto* averages = shell_.existingLinkOf<app::AveragesWindowLink>(WindowId::Form8))
             CopyEditedAverages(averages->AveragesGrid(), rows, state.record.conditions, state.averages);
         ConvertEditedAverages(grid, rows, state.record.conditions, state.averages, state.conversionBases);
     }
-    RecomputeAverages(grid, rows, state.record.conditions, state.averages);
+    readings::RecomputeAverages(grid, rows, state.record.conditions, state.averages);
 
     const int kind = selectedKind();
     if (kind < 0) return;

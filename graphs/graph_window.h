@@ -66,7 +66,7 @@ protected:
 
 private:
     class Boxes;
-    enum class Asked { Go, Yes, Stop };
+    enum class Asked { Go, Stop };
 
     void buildCommands(QWidget& widget);
     void buildCanvas(QWidget& widget);
@@ -85,11 +85,13 @@ private:
     void ResizeLayout();  // Form7.Resize
     void placeCanvasControls();
     void closingSteps();
-    // The axis questions; Stop after a Cancel with manual scales.
-    Asked LoadAxisQuestion();
-    Asked DisplacementAxisQuestion();
-    Asked TimeAxisQuestion();
-    Asked askAxis(const QString& firstLine, int focusBox);
+    // LoadAxisQuestion, DisplacementAxisQuestion and TimeAxisQuestion: asked
+    // when the pairs differ; Stop after a Cancel with manual scales.
+    struct AxisQuestion;
+    static const AxisQuestion kLoadAxis;
+    static const AxisQuestion kDisplacementAxis;
+    static const AxisQuestion kTimeAxis;
+    Asked ask(const AxisQuestion& axis);
     void linkBox(int source, int target);
     // Enter in a scale box: swallowed, runs ConfirmScales.
     bool scaleBoxKey(QObject* watched, QEvent* event);

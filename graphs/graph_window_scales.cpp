@@ -173,9 +173,28 @@ void Form7::Command8_Click() {
 
 // --- The axis questions ----------------------------------------------------
 
-Form7::Asked Form7::askAxis(const QString& firstLine, int focusBox) {
+// The three axis questions: the pair of boxes, the pair it must agree with
+// (the first of which a Cancel names), the question's first line, and
+// whether a Yes also stores the pair in its slots (the time question
+// confirms all the boxes instead).
+struct Form7::AxisQuestion {
+    int first, second;
+    int partnerFirst, partnerSecond;
+    const char16_t* firstLine;
+    bool storesSlots;
+};
+
+const Form7::AxisQuestion Form7::kLoadAxis{
+    13, 14, 7, 8, u"荷重－変位グラフと、弾性－塑性グラフの荷重軸（Ｘ軸）のスケールが異なります。", true};
+const Form7::AxisQuestion Form7::kDisplacementAxis{
+    11, 12, 9, 10, u"荷重－変位グラフと、時間－変位グラフの変位軸（Ｙ軸）のスケールが異なります。", true};
+const Form7::AxisQuestion Form7::kTimeAxis{
+    21, 22, 5, 6, u"時間－荷重グラフと、時間－変位グラフの時間軸（Ｘ軸）のスケールが異なります。", false};
+
+Form7::Asked Form7::ask(const AxisQuestion& axis) {
+    if (!PairsDiffer(*boxes_, axis.first, axis.second, axis.partnerFirst, axis.partnerSecond)) return Asked::Go;
     platform::MessageSpec question;
-    question.text = firstLine + QStringLiteral("\r\n") +
+    question.text = QString::fromUtf16(axis.firstLine) + QStringLiteral("\r\n") +
                     QStringLiteral("このスケールが異なると、ＰＴＳグラフを正しく表示出来なくなります。") +
                     QStringLiteral("\r\n") + QStringLiteral("スケールを同じにしますか？");
     question.title = QStringLiteral("スケール情報");
@@ -183,55 +202,28 @@ Form7::Asked Form7::askAxis(const QString& firstLine, int focusBox) {
     question.icon = platform::MsgIcon::Information;
     const auto answer = shell_.services().messages.show(question);
     if (!ui_) return Asked::Stop;
-    if (answer == platform::MsgResult::Yes) return Asked::Yes;
     if (answer == platform::MsgResult::Cancel && ui_->Check1->value() == 0) {
-        ui_->Text[std::size_t(focusBox)]->setFocus();
+        // Manual scales: the user corrects the named box and confirms again.
+        ui_->Text[std::size_t(axis.partnerFirst)]->setFocus();
         return Asked::Stop;
     }
-    return Asked::Go;
-}
-
-Form7::Asked Form7::LoadAxisQuestion() {
-    if (!PairsDiffer(*boxes_, 13, 14, 7, 8)) return Asked::Go;
-    const Asked asked = askAxis(
-        QStringLiteral("荷重－変位グラフと、弾性－塑性グラフの荷重軸（Ｘ軸）のスケールが異なります。"), 7);
-    if (asked != Asked::Yes) return asked;
-    auto& scales = shell_.record().scales;
-    boxes_->setText(13, boxes_->text(7));
-    boxes_->setText(14, boxes_->text(8));
-    StoreBoxInSlot(13, boxes_->text(7), scales);
-    StoreBoxInSlot(14, boxes_->text(8), scales);
-    return Asked::Go;
-}
-
-Form7::Asked Form7::DisplacementAxisQuestion() {
-    if (!PairsDiffer(*boxes_, 11, 12, 9, 10)) return Asked::Go;
-    const Asked asked = askAxis(
-        QStringLiteral("荷重－変位グラフと、時間－変位グラフの変位軸（Ｙ軸）のスケールが異なります。"), 9);
-    if (asked != Asked::Yes) return asked;
-    auto& scales = shell_.record().scales;
-    boxes_->setText(11, boxes_->text(9));
-    boxes_->setText(12, boxes_->text(10));
-    StoreBoxInSlot(11, boxes_->text(9), scales);
-    StoreBoxInSlot(12, boxes_->text(10), scales);
-    return Asked::Go;
-}
-
-Form7::Asked Form7::TimeAxisQuestion() {
-    if (!PairsDiffer(*boxes_, 21, 22, 5, 6)) return Asked::Go;
-    const Asked asked = askAxis(
-        QStringLiteral("時間－荷重グラフと、時間－変位グラフの時間軸（Ｘ軸）のスケールが異なります。"), 5);
-    if (asked != Asked::Yes) return asked;
-    boxes_->setText(21, boxes_->text(5));
-    boxes_->setText(22, boxes_->text(6));
-    ConfirmScales();
+    if (answer != platform::MsgResult::Yes) return Asked::Go;
+    boxes_->setText(axis.first, boxes_->text(axis.partnerFirst));
+    boxes_->setText(axis.second, boxes_->text(axis.partnerSecond));
+    if (axis.storesSlots) {
+        auto& scales = shell_.record().scales;
+        StoreBoxInSlot(axis.first, boxes_->text(axis.first), scales);
+        StoreBoxInSlot(axis.second, boxes_->text(axis.second), scales);
+    } else {
+        ConfirmScales();
+    }
     return Asked::Go;
 }
 
 void Form7::ConfirmScales() {
     if (!ui_) return;
-    if (LoadAxisQuestion() == Asked::Stop) return;
-    if (DisplacementAxisQuestion() == Asked::Stop) return;
+    if (ask(kLoadAxis) == Asked::Stop) return;
+    if (ask(kDisplacementAxis) == Asked::Stop) return;
     StoreAllBoxes(*boxes_, shell_.record().scales);
     drawSelected(false);
 }
@@ -323,9 +315,9 @@ void Form7::runSelectGraph(int kind) {
     RedrawGraph();
     shell_.services().pump.pump();
     if (!ui_) return;
-    if (LoadAxisQuestion() == Asked::Stop) return;
-    if (DisplacementAxisQuestion() == Asked::Stop) return;
-    TimeAxisQuestion();
+    if (ask(kLoadAxis) == Asked::Stop) return;
+    if (ask(kDisplacementAxis) == Asked::Stop) return;
+    ask(kTimeAxis);
 }
 
 }  // namespace graphs

@@ -1,6 +1,8 @@
-// The record steps of a redraw of the graphs: the number of reading rows
-// in hand, the copy of the readings grid into the record, the conversion of
-// edited averages back into gauge readings, and the averages of every row.
+// The steps of a redraw of the graphs that the readings records do not
+// hold: the number of reading rows in hand and the conversion of edited
+// averages back into gauge readings. (The copy of the grid and the averages
+// of every row are the readings records' StoreReadingsGrid and
+// RecomputeAverages.)
 #pragma once
 
 #include <QString>
@@ -13,15 +15,9 @@ class GridCells;
 
 namespace graphs {
 
-// The reading rows a pass works on: the count box's number to the nearest
-// whole number (an exact half to the even one), within 0 … 1000 and the
-// grid's last row.
+// The reading rows a pass works on: the count box's number (ReadingRowCount)
+// within the grid's last row.
 int ReadingRowsInHand(const QString& countBoxText, const platform::GridCells& grid);
-
-// The gauge cells of rows 1 … rows into HeadDisplacement and
-// ReactionDisplacement, as shown.
-void CopyReadingsGrid(const platform::GridCells& grid, int rows, const record::TestConditions& conditions,
-                      record::DisplacementReadings& readings);
 
 // Column 1 of the averages from the averages grid (head in column 4,
 // reaction in column 5 when the test has reaction gauges).
@@ -38,11 +34,5 @@ void CopyEditedAverages(const platform::GridCells& averagesGrid, int rows, const
 // average equals the base average as shown.
 void ConvertEditedAverages(platform::GridCells& grid, int rows, const record::TestConditions& conditions,
                            record::AverageDisplacements& averages, record::ConversionBases& bases);
-
-// RecomputeAverages: column 0 of the head and reaction averages of rows
-// 1 … rows from the grid ("####0.00"; an empty cell counts 0, the divisor is
-// the gauge count; nothing for a group without gauges).
-void RecomputeAverages(const platform::GridCells& grid, int rows, const record::TestConditions& conditions,
-                       record::AverageDisplacements& averages);
 
 }  // namespace graphs

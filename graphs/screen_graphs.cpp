@@ -83,33 +83,37 @@ void ReactionSeries(Surface& surface, const PlotFrame& frame, const GraphContext
 
 }  // namespace
 
-void PSGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
+namespace {
+
+// The head averages of every reading row against an X value of its point:
+// the grid on the persistent image, then (after the pump, where the graph
+// has one) the curve and the cross-hair on the overlay.
+void HeadAverageGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry,
+                      const ScaleBoxSpec& spec, YDirection direction, double (*x)(const record::TestRecord&, int),
+                      bool pumpAfterGrid) {
     Clear(surface, context, true);
     const auto& state = context.state;
-    const PlotFrame frame = Grid(surface, context, geometry, kLoadDisplacementBoxes, Reversible(state));
+    const PlotFrame frame = Grid(surface, context, geometry, spec, direction);
+    if (pumpAfterGrid && context.pumpEvents) context.pumpEvents();
     ToOverlay(surface, context);
     DrawSeries(surface, frame,
                ReadingSeries(
-                   state.record, [&](int r) { return PointLoad(state.record, r - 1); },
+                   state.record, [&](int r) { return x(state.record, r - 1); },
                    [&](int r) { return HeadAverage(state, r); }),
                geometry);
-    SelectedReadingCrossHair(surface, frame, state, PointLoad);
+    SelectedReadingCrossHair(surface, frame, state, x);
     Finish(surface);
 }
 
+}  // namespace
+
+void PSGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
+    HeadAverageGraph(surface, context, geometry, kLoadDisplacementBoxes, Reversible(context.state), PointLoad,
+                     false);
+}
+
 void STGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
-    Clear(surface, context, true);
-    const auto& state = context.state;
-    const PlotFrame frame = Grid(surface, context, geometry, kTimeDisplacementBoxes, YDirection::Up);
-    if (context.pumpEvents) context.pumpEvents();
-    ToOverlay(surface, context);
-    DrawSeries(surface, frame,
-               ReadingSeries(
-                   state.record, [&](int r) { return PointTime(state.record, r - 1); },
-                   [&](int r) { return HeadAverage(state, r); }),
-               geometry);
-    SelectedReadingCrossHair(surface, frame, state, PointTime);
-    Finish(surface);
+    HeadAverageGraph(surface, context, geometry, kTimeDisplacementBoxes, YDirection::Up, PointTime, true);
 }
 
 void PTGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {

@@ -1,12 +1,12 @@
-// The record steps of a redraw: the rows in hand, the grid copy, the
-// conversion of edited averages from each row's base readings, and the
-// averages of every row.
+// The rows a redraw works on and the conversion of edited averages from each
+// row's base readings.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "graphs/redraw_steps.h"
 #include "platform/ui/grid_cells.h"
+#include "readings/reading_records.h"
 
 namespace graphs {
 namespace {
@@ -30,7 +30,7 @@ protected:
     void edit(int r, const QString& headAverage) {
         averages->HeadAverage[1][std::size_t(r)].store(headAverage);
         ConvertEditedAverages(grid, 3, conditions, *averages, *bases);
-        RecomputeAverages(grid, 3, conditions, *averages);
+        readings::RecomputeAverages(grid, 3, conditions, *averages);
     }
     QString average(int r) { return averages->HeadAverage[0][std::size_t(r)].toQString().trimmed(); }
     QString ratio(int r) { return averages->HeadEditRatio[std::size_t(r)].toQString().trimmed(); }
@@ -51,28 +51,9 @@ TEST_F(RedrawStepsTest, RowsInHandAreBoundedByTheBoxTheGridAnd1000) {
     EXPECT_EQ(ReadingRowsInHand(u"5000"_s, big), 1000);
 }
 
-TEST_F(RedrawStepsTest, CopyAndAveragesFollowTheGaugeColumns) {
-    row(1, u"1.00"_s, QString(), u"3"_s);
-    row(2, u"2"_s, u"4"_s, u"x"_s);
-    auto readings = std::make_unique<record::DisplacementReadings>();
-    CopyReadingsGrid(grid, 2, conditions, *readings);
-    EXPECT_EQ(readings->HeadDisplacement[1][2].toQString(), u"4       "_s);
-    EXPECT_EQ(readings->ReactionDisplacement[0][1].toQString(), u"3       "_s);
-    RecomputeAverages(grid, 2, conditions, *averages);
-    EXPECT_EQ(average(1), u"0.50"_s);  // an empty cell counts 0, divided by H
-    EXPECT_EQ(average(2), u"3.00"_s);
-    EXPECT_EQ(averages->ReactionAverage[0][2].toQString().trimmed(), u"0.00"_s);
-    // Without gauges nothing is divided: the averages stay.
-    conditions.HeadGaugeCount = 0;
-    conditions.ReactionGaugeCount = 0;
-    row(2, u"8"_s, u"8"_s);
-    RecomputeAverages(grid, 2, conditions, *averages);
-    EXPECT_EQ(average(2), u"3.00"_s);
-}
-
 TEST_F(RedrawStepsTest, AnEditedAverageScalesTheRowOnce) {
     row(1, u"1.00"_s, u"3.00"_s);
-    RecomputeAverages(grid, 3, conditions, *averages);
+    readings::RecomputeAverages(grid, 3, conditions, *averages);
     edit(1, u"3.00"_s);
     EXPECT_EQ(ratio(1), u"1.50000"_s);
     EXPECT_EQ(cell(1, 4), u"1.50"_s);
@@ -85,7 +66,7 @@ TEST_F(RedrawStepsTest, AnEditedAverageScalesTheRowOnce) {
 
 TEST_F(RedrawStepsTest, TypingCharacterByCharacterGivesWhatTheFinalValueGives) {
     row(1, u"1.00"_s, u"3.00"_s);
-    RecomputeAverages(grid, 3, conditions, *averages);
+    readings::RecomputeAverages(grid, 3, conditions, *averages);
     edit(1, u"1"_s);
     edit(1, u"12"_s);
     EXPECT_EQ(cell(1, 4), u"6.00"_s);
@@ -100,7 +81,7 @@ TEST_F(RedrawStepsTest, UnchangedZeroAndUnsetAveragesLeaveTheReadings) {
     row(1, u"1.234"_s, u"2.766"_s);  // averages 2.00
     row(2, u"0"_s, QString());       // averages 0: no ratio
     row(3, u"5"_s, u"7"_s);
-    RecomputeAverages(grid, 3, conditions, *averages);
+    readings::RecomputeAverages(grid, 3, conditions, *averages);
     averages->HeadAverage[1][1].store(u"2.00"_s);
     averages->HeadAverage[1][2].store(u"4.00"_s);
     averages->HeadAverage[1][3].store(u"0"_s);
@@ -117,7 +98,7 @@ TEST_F(RedrawStepsTest, UnchangedZeroAndUnsetAveragesLeaveTheReadings) {
 
 TEST_F(RedrawStepsTest, AReadingChangedOutsideAConversionBecomesTheBase) {
     row(1, u"1.00"_s, u"3.00"_s);
-    RecomputeAverages(grid, 3, conditions, *averages);
+    readings::RecomputeAverages(grid, 3, conditions, *averages);
     edit(1, u"4.00"_s);
     EXPECT_EQ(cell(1, 4), u"2.00"_s);
     // The user types 5 into the first gauge; the averages window's value
