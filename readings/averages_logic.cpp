@@ -1,6 +1,8 @@
 // The arithmetic of the averages editor over the grids as cells.
 #include "readings/averages_logic.h"
 
+#include "readings/grid_tools.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -254,69 +256,14 @@ std::vector<AverageRowLabel> AverageRowLabels(const record::LoadStageTable& stag
     return labels;
 }
 
-std::optional<QString> ApplyArithmetic(const QString& cell, int op, const QString& valueText) {
-    const double old = LeadingNumber(cell);
-    const double v = LeadingNumber(valueText);
-    double result = 0;
-    switch (op) {
-    case 0: result = old + v; break;
-    case 1: result = old - v; break;
-    case 2: result = old * v; break;
-    case 3:
-        if (v == 0) return std::nullopt;
-        result = old / v;
-        break;
-    default: return std::nullopt;
-    }
-    const QString text = FormatPicture(result, kAveragePicture);
-    if (!std::isfinite(result) || text.isEmpty()) return std::nullopt;
-    return text;
-}
-
-namespace {
-void arithmeticOver(GridCells& grid, int firstRow, int lastRow, int firstCol, int lastCol, int op,
-                    const QString& valueText) {
-    lastRow = std::min(lastRow, grid.Rows() - 1);
-    for (int c = firstCol; c <= lastCol; ++c)
-        for (int r = firstRow; r <= lastRow; ++r)
-            if (auto text = ApplyArithmetic(grid.TextMatrix(r, c), op, valueText)) grid.setTextMatrix(r, c, *text);
-}
-}  // namespace
-
 void ArithmeticDownward(GridCells& grid, const GridBlock& block, int lastRow, int op, const QString& valueText) {
-    arithmeticOver(grid, block.row, lastRow, block.col, block.colSel, op, valueText);
+    ArithmeticOverBlock(grid, block.row, block.col, std::min(lastRow, grid.Rows() - 1), block.colSel, Operation(op),
+                        LeadingNumber(valueText));
 }
 
 void ArithmeticInBlock(GridCells& grid, const GridBlock& block, int op, const QString& valueText) {
-    arithmeticOver(grid, block.row, block.rowSel, block.col, block.colSel, op, valueText);
-}
-
-QString CopyBlockText(const GridCells& grid, const GridBlock& block) {
-    QString text;
-    for (int r = block.row; r <= block.rowSel; ++r) {
-        for (int c = block.col; c <= block.colSel; ++c) {
-            text += grid.TextMatrix(r, c);
-            if (c != block.colSel) text += QChar(u'\t');
-        }
-        text += QStringLiteral("\r\n");
-    }
-    return text;
-}
-
-std::optional<QStringList> PastedLines(const QString& text) {
-    if (text.contains(QChar(u'\t'))) return std::nullopt;
-    QString normal = text;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = normal.split(QChar(u'\n'));
-    // The piece after the last line end is a value only when it holds text.
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
-
-void PasteColumn(GridCells& grid, const QStringList& lines, int startRow, int col, int currentRow, int lastRow) {
-    const int limit = std::max(0, lastRow - currentRow + 1);
-    for (int i = 0; i < lines.size() && i < limit; ++i)
-        grid.setTextMatrix(startRow + i, col, FormatPicture(LeadingNumber(lines[i]), kAveragePicture));
+    ArithmeticOverBlock(grid, block.row, block.col, std::min(block.rowSel, grid.Rows() - 1), block.colSel,
+                        Operation(op), LeadingNumber(valueText));
 }
 
 std::vector<int> SortOrder(const GridCells& grid, int keyColumn, int first, int last) {

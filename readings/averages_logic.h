@@ -96,11 +96,6 @@ struct AverageRowLabel {
 };
 std::vector<AverageRowLabel> AverageRowLabels(const record::LoadStageTable& stages, int n);
 
-// The arithmetic on one average cell: + − × ÷ (op 0..3) with the leading
-// number of the value text. Empty when the cell keeps its text (÷ 0, or a
-// result that is not a finite number).
-std::optional<QString> ApplyArithmetic(const QString& cell, int op, const QString& valueText);
-
 // A block of a grid as remembered: the anchor and the end of a selection.
 struct GridBlock {
     int row = 0;
@@ -109,26 +104,15 @@ struct GridBlock {
     int colSel = 0;
 };
 
-// The downward pass: columns block.col … block.colSel, rows block.row … lastRow.
-// The block pass: the same within block.row … block.rowSel. Nothing runs in a
-// direction where the end lies before the start.
+// The arithmetic of the averages frames (+ − × ÷ as op 0..3, the operand the
+// leading number of the value text) by the readings editor's rule: the
+// downward pass over columns block.col … block.colSel and rows block.row …
+// lastRow, the block pass within block.row … block.rowSel; nothing in a
+// direction where the end lies before the start, and a cell keeps its text
+// where ÷ 0 or the result has no place.
 void ArithmeticDownward(platform::GridCells& grid, const GridBlock& block, int lastRow, int op,
                         const QString& valueText);
 void ArithmeticInBlock(platform::GridCells& grid, const GridBlock& block, int op, const QString& valueText);
-
-// The copy text of a block: cells separated by a Tab, every row ended by
-// CR LF. Empty when the end row lies above the start row.
-QString CopyBlockText(const platform::GridCells& grid, const GridBlock& block);
-
-// The values of a paste, one per line: a line ends at CR LF or LF, and a last
-// line without a line end counts too. Empty when the text holds a Tab (more
-// than one column).
-std::optional<QStringList> PastedLines(const QString& text);
-
-// The paste of one column: cell (startRow + i, col) := "####0.00" of line i,
-// for as many lines as there are rows from currentRow down to lastRow.
-void PasteColumn(platform::GridCells& grid, const QStringList& lines, int startRow, int col, int currentRow,
-                 int lastRow);
 
 // The order of grid rows first … last (at most the grid's last row) after a
 // numeric ascending sort by the key column, rows of equal keys keeping their

@@ -2,11 +2,13 @@
 // both grids and the clipboard commands.
 #include <QMenu>
 
+#include "platform/core/text.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "readings/averages_window_controls.h"
+#include "readings/grid_tools.h"
 
 namespace readings {
 
@@ -46,7 +48,8 @@ void Form8::ArithmeticFinish(bool blockPass, bool byEnter) {
                 for (int r = block.row; r <= block.rowSel; ++r) {
                     grid.setRow(r);
                     grid.setCol(c);
-                    if (auto text = ApplyArithmetic(grid.Text(), Operator(ui_->Option2), ui_->Text4->text()))
+                    if (auto text = Arithmetic(Operation(Operator(ui_->Option2)), platform::LeadingNumber(grid.Text()),
+                                               platform::LeadingNumber(ui_->Text4->text())))
                         grid.setText(*text);
                 }
         } else {
@@ -117,7 +120,8 @@ void Form8::Command8_Click() {
 // --- Clipboard ---------------------------------------------------------------
 
 void Form8::DataCopyA_Click() {
-    const QString text = CopyBlockText(*ui_->MSFlexGrid1, AveragesClipSelection);
+    const GridBlock& block = AveragesClipSelection;
+    const QString text = CopyBlockText(*ui_->MSFlexGrid1, block.row, block.col, block.rowSel, block.colSel);
     ui_->Text7->setText(text);
     clipboard_->setText(text);
 }
@@ -125,18 +129,17 @@ void Form8::DataCopyA_Click() {
 void Form8::DataPastA_Click() {
     const QString text = clipboard_->text().value_or(QString());
     ui_->Text7->setText(text);
-    const auto lines = PastedLines(text);
-    if (!lines) {
+    if (PasteIsRefused(text)) {
         platform::MessageSpec spec;
-        spec.title = QStringLiteral("貼り付け範囲の制限");
-        spec.text = QStringLiteral("Rilvantoへデータを貼り付け出来るのは、１列分のみです。\r\n"
-                                   "コピーする範囲を選択し直して下さい。\r\n\r\n"
-                                   "※Microsoft Excel へは、複数列貼り付けできます。");
+        spec.title = QString::fromUtf16(kPasteRefusedTitle);
+        spec.text = PasteRefusedMessage();
         shell_.services().messages.show(spec);
         return;
     }
+    // As many values as there are rows from the current row down to N.
     Grid& grid = *ui_->MSFlexGrid1;
-    PasteColumn(grid, *lines, AveragesClipSelection.row, grid.Col(), grid.Row(), RowCount());
+    const int start = AveragesClipSelection.row;
+    PasteColumn(grid, text, start, grid.Col(), start + RowCount() - grid.Row());
     auto* readings = Readings();
     if (!readings) return;
     readings->RestoreReadingOrder();

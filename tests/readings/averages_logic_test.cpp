@@ -196,16 +196,17 @@ TEST(AverageArithmetic, OneCell) {
         QString cell;
         int op;
         QString value;
-        std::optional<QString> result;
+        QString result;
     } cases[] = {
-        {u"1.00"_s, 1, u"2.5"_s, u"-1.50"_s}, {u"2"_s, 3, u"3"_s, u"0.67"_s},
-        {u""_s, 0, u""_s, u"0.00"_s},        {u"1.5"_s, 0, u""_s, u"1.50"_s},
-        {u"4.00"_s, 3, u"0"_s, std::nullopt},             {u"4.00"_s, 3, u"abc"_s, std::nullopt},
-        {u"1e308"_s, 2, u"1e308"_s, std::nullopt},
+        {u"1.00"_s, 1, u"2.5"_s, u"-1.50"_s}, {u"2"_s, 3, u"3"_s, u"0.67"_s},     {u""_s, 0, u""_s, u"0.00"_s},
+        {u"1.5"_s, 0, u""_s, u"1.50"_s},      {u"4.00"_s, 3, u"0"_s, u"4.00"_s}, {u"4.00"_s, 3, u"abc"_s, u"4.00"_s},
+        {u"1e300"_s, 2, u"1e300"_s, u"1e300"_s},
     };
     for (const auto& c : cases) {
-        auto result = ApplyArithmetic(c.cell, c.op, c.value);
-        EXPECT_EQ(result, c.result) << c.cell.toStdString() << " op " << c.op << " " << c.value.toStdString();
+        MemoryGridCells grid(2, 5);
+        grid.setTextMatrix(1, 4, c.cell);
+        ArithmeticInBlock(grid, {1, 4, 1, 4}, c.op, c.value);
+        EXPECT_EQ(grid.TextMatrix(1, 4), c.result) << c.cell.toStdString() << " op " << c.op;
     }
 }
 
@@ -224,39 +225,6 @@ TEST(AverageArithmetic, DownwardAndBlockPasses) {
     // A block selected upward changes nothing in the block pass.
     ArithmeticInBlock(grid, {7, 4, 5, 4}, 0, u"1"_s);
     EXPECT_EQ(grid.TextMatrix(6, 4), u"3.00"_s);
-}
-
-TEST(AverageClipboard, CopyText) {
-    MemoryGridCells grid(6, 6);
-    grid.setTextMatrix(3, 4, u"1.00"_s);
-    grid.setTextMatrix(3, 5, u"2.00"_s);
-    grid.setTextMatrix(4, 4, u"3.00"_s);
-    grid.setTextMatrix(4, 5, u"4.00"_s);
-    EXPECT_EQ(CopyBlockText(grid, {3, 4, 4, 5}), u"1.00\t2.00\r\n3.00\t4.00\r\n"_s);
-    EXPECT_EQ(CopyBlockText(grid, {3, 4, 3, 4}), u"1.00\r\n"_s);
-    EXPECT_EQ(CopyBlockText(grid, {4, 4, 3, 4}), u""_s);
-}
-
-TEST(AverageClipboard, PasteOneColumn) {
-    struct Case {
-        QString text;
-        std::optional<QStringList> lines;
-    } cases[] = {
-        {u"1.5\r\n2\r\n"_s, QStringList{u"1.5"_s, u"2"_s}},
-        {u"7.25"_s, QStringList{u"7.25"_s}},
-        {u"1\n2"_s, QStringList{u"1"_s, u"2"_s}},
-        {u"\t1\r\n"_s, std::nullopt},
-        {u""_s, QStringList{}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(PastedLines(c.text), c.lines) << c.text.toStdString();
-
-    MemoryGridCells grid(7, 5);
-    for (int r = 1; r <= 6; ++r) grid.setTextMatrix(r, 4, u"9.00"_s);
-    PasteColumn(grid, {u"1.5"_s, u"abc"_s, u"3"_s, u"4"_s, u"5"_s}, 3, 4, 3, 6);
-    EXPECT_EQ(Cells(grid, 0, 4, 1), QStringList{u""_s});
-    QStringList column;
-    for (int r = 1; r <= 6; ++r) column << grid.TextMatrix(r, 4);
-    EXPECT_EQ(column, (QStringList{u"9.00"_s, u"9.00"_s, u"1.50"_s, u"0.00"_s, u"3.00"_s, u"4.00"_s}));
 }
 
 TEST(AverageRowOrder, OneOrderForBothGridsAndBack) {

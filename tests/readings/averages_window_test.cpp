@@ -188,6 +188,16 @@ TEST_F(AveragesWindowTest, CopyAndPasteOneColumn) {
     averagesWindow().DataPastA_Click();
     EXPECT_EQ(cell(2, 4), u"9.50"_s);
     EXPECT_EQ(cell(3, 4), u"3.00"_s);
+    // More lines than rows below: down to the last row; no number: 0.00.
+    clipboard.held = u"abc\r\n4\r\n5\r\n6\r\n"_s;
+    averagesWindow().DataPastA_Click();
+    EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(3, 4)}), (QStringList{u"1.00"_s, u"0.00"_s, u"4.00"_s}));
+    // An upward block copies nothing.
+    grid.setCurrentCell(3, 4);
+    grid.setRowSel(1);
+    emit grid.MouseUp(1);
+    averagesWindow().DataCopyA_Click();
+    EXPECT_EQ(clipboard.held, u""_s);
 }
 
 TEST_F(AveragesWindowTest, RowCountBoxIsHeldToItsLimit) {
