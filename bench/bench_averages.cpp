@@ -29,14 +29,9 @@ constexpr int kRows = 1000;
 constexpr int kHead = 4;
 constexpr int kReaction = 4;
 
-using bench::NoProgramEnd;
-using bench::SilentBeeper;
-using bench::SilentMessages;
 
-struct Program {
+struct Program : bench::QuietProgram {
     Program() {
-        shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/"));
-        app::RegisterWindows(*shell);
         auto& record = shell->record();
         record.conditions.HeadGaugeCount = kHead;
         record.conditions.ReactionGaugeCount = kReaction;
@@ -65,14 +60,6 @@ struct Program {
         return *shell->window(app::WindowId::Form8).widget()->findChild<QLineEdit*>(QStringLiteral("Text1"));
     }
 
-    QTemporaryDir folder;
-    SilentMessages messages;
-    SilentBeeper beeper;
-    NoProgramEnd program;
-    platform::WindowManager windows;
-    app::Services services{messages, beeper, platform::SystemClock(), platform::QtEventPump(),
-                           platform::DesktopOpener(), program};
-    std::unique_ptr<app::Shell> shell;
 };
 
 Program& TheProgram() {

@@ -24,9 +24,6 @@ constexpr int kRows = 1000;
 constexpr int kHead = 4;
 constexpr int kReaction = 4;
 
-using bench::NoProgramEnd;
-using bench::SilentBeeper;
-using bench::SilentMessages;
 
 // The readings window as the graph window reads it.
 class GridOnlyReadings : public platform::Window, public app::ReadingsWindowLink {
@@ -50,10 +47,8 @@ protected:
     void build(QWidget&) override {}
 };
 
-struct Program {
+struct Program : bench::QuietProgram {
     Program() {
-        shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/"));
-        app::RegisterWindows(*shell);
         shell->registerWindow(app::WindowId::Form6,
                               [](app::Shell& s) { return std::make_unique<GridOnlyReadings>(s); });
         auto& record = shell->record();
@@ -77,14 +72,6 @@ struct Program {
     }
     graphs::Form7& form() { return shell->windowAs<graphs::Form7>(app::WindowId::Form7); }
 
-    QTemporaryDir folder;
-    SilentMessages messages;
-    SilentBeeper beeper;
-    NoProgramEnd program;
-    platform::WindowManager windows;
-    app::Services services{messages, beeper, platform::SystemClock(), platform::QtEventPump(),
-                           platform::DesktopOpener(), program};
-    std::unique_ptr<app::Shell> shell;
 };
 
 Program& TheProgram() {
