@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QToolButton>
 
 #include "averages_fixture.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/up_down.h"
 #include "readings/correction_window.h"
 
 namespace readings::averages_testing {
@@ -149,6 +151,27 @@ TEST_F(CorrectionWindowTest, HoldingAHalfRepeatsItsStepUntilTheMouseIsReleased) 
     EXPECT_EQ(head0(2), before);
     EXPECT_FALSE(shell->window(WindowId::Form11).isLoaded());
     shell->state().holdRepeat.AutoRepeatDown = 0;
+}
+
+TEST_F(CorrectionWindowTest, AMousePressOnTheLowerArrowRepeatsUntilItsRelease) {
+    openAverages();
+    openCorrection(0);
+    shell->state().graph.SelectedReading = 2;
+    auto* updown = control<platform::UpDown>(WindowId::Form11, u"UpDown1"_s);
+    QWidget* lower = updown->downButton();
+    auto release = shell->services().clock.createTimer();
+    release->setInterval(300);
+    release->onTimer = [&] {
+        release->setEnabled(false);
+        QTest::mouseRelease(lower, Qt::LeftButton);
+    };
+    release->setEnabled(true);
+    QTest::mousePress(lower, Qt::LeftButton);
+    QCoreApplication::processEvents();  // the repeat runs here until the release
+    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatDown, 0);
+    const double moved = 12.30 - platform::LeadingNumber(head0(2));
+    EXPECT_GE(moved, 2 * 0.5 - 1e-9);  // the repeated steps and the button's own click
+    EXPECT_EQ(averagesGrid().TextMatrix(2, 4), head0(2));
 }
 
 TEST_F(CorrectionWindowTest, PointStepsWrapAndRedrawTheGraphShown) {
