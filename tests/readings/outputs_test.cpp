@@ -5,7 +5,9 @@
 #include "platform/sheet/recording_sheet.h"
 #include "readings/data_sheet.h"
 #include "readings/readings_tables.h"
+#include "platform/sheet/xlsx_workbook.h"
 #include "readings_fixture.h"
+#include "tests/platform/sheet/xlsx_reader.h"
 
 namespace readings::testing {
 namespace {
@@ -68,6 +70,22 @@ TEST_F(OutputsTest, ReadingsSheetAnsweredNoWritesTheBackupOnly) {
     form.Command16_Click();
     EXPECT_EQ(sheets.opened(), 0);
     EXPECT_TRUE(QFile::exists(file(u"AutoSave.cef"_s)));
+}
+
+TEST_F(OutputsTest, ReadingsSheetIsAWorkbookOpenedOnTheDesktop) {
+    if (!rilvanto_tests::HaveUnzip()) GTEST_SKIP() << "unzip is not installed";
+    storePoints({{u"SJS", 10, 0}, {u"SJE", 20, 5}}, 1, 1);
+    storeHead(0, 2, u"1.25"_s);
+    open();
+    messages.answer(platform::MsgResult::Yes);
+    QTest::mouseClick(ctl<platform::CommandButton>("Command16"), Qt::LeftButton);
+    ASSERT_EQ(opener.files.size(), 1);
+    const auto cells = rilvanto_tests::ReadXlsxCells(opener.files[0]);
+    ASSERT_TRUE(cells);
+    rilvanto_tests::XlsxCells expected;
+    for (const ExportCell& c : ReadingsExportCells(shell->record())) expected[{c.row, c.column}] = c.text;
+    EXPECT_EQ(*cells, expected);
+    EXPECT_EQ(cells->at({3, 4}), u"1.25"_s);
 }
 
 TEST(ReadingsSheet, PointThousandHasNoReadingCells) {
