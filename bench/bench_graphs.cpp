@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/shell/shell.h"
+#include "bench/windows_bench.h"
 #include "graphs/graph_window.h"
 #include "platform/core/clock.h"
 #include "platform/ui/grid_cells.h"
@@ -23,18 +24,6 @@ constexpr int kRows = 1000;
 constexpr int kHead = 4;
 constexpr int kReaction = 4;
 
-class SilentMessages : public platform::MessageBoxes {
-public:
-    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::No; }
-};
-class SilentBeeper : public platform::Beeper {
-public:
-    void beep() override {}
-};
-class NoProgramEnd : public platform::ProgramControl {
-public:
-    void endProgram() override {}
-};
 
 // The readings window as the graph window reads it.
 class GridOnlyReadings : public platform::Window, public app::ReadingsWindowLink {
@@ -48,6 +37,7 @@ public:
     void StoreReadingsGrid() override {}
     void RestoreReadingOrder() override {}
     void OpenGraphWindow() override {}
+    void FocusEditAveragesButton() override {}
     std::array<int, 4> ReadingsSelection() const override { return {}; }
     void setReadingsSelectionRows(int, int) override {}
     void HideReadingsCellEditor() override {}
@@ -57,10 +47,8 @@ protected:
     void build(QWidget&) override {}
 };
 
-struct Program {
+struct Program : bench::QuietProgram {
     Program() {
-        shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/"));
-        app::RegisterWindows(*shell);
         shell->registerWindow(app::WindowId::Form6,
                               [](app::Shell& s) { return std::make_unique<GridOnlyReadings>(s); });
         auto& record = shell->record();
@@ -84,14 +72,6 @@ struct Program {
     }
     graphs::Form7& form() { return shell->windowAs<graphs::Form7>(app::WindowId::Form7); }
 
-    QTemporaryDir folder;
-    SilentMessages messages;
-    SilentBeeper beeper;
-    NoProgramEnd program;
-    platform::WindowManager windows;
-    app::Services services{messages, beeper, platform::SystemClock(), platform::QtEventPump(),
-                           platform::DesktopOpener(), program};
-    std::unique_ptr<app::Shell> shell;
 };
 
 Program& TheProgram() {
@@ -123,11 +103,5 @@ BENCHMARK(BM_ResizeGraphWindow)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv);
 }

@@ -1,6 +1,8 @@
 // The reading records, the averages and the readings grid layout.
 #include "readings/reading_records.h"
 
+#include "readings/averages_logic.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,11 +43,11 @@ void StoreReadingsGrid(const platform::GridCells& grid, int rows, const record::
     const int n = RowsOf(grid, rows);
     for (int g = 0; g < h; ++g)
         for (int row = 1; row <= n; ++row)
-            readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].store(
+            readings.HeadDisplacement[std::size_t(g)][std::size_t(ReadingRowOf(grid, row))].store(
                 grid.TextMatrix(row, kFirstGaugeColumn + g));
     for (int g = 0; g < r; ++g)
         for (int row = 1; row <= n; ++row)
-            readings.ReactionDisplacement[std::size_t(g)][std::size_t(row)].store(
+            readings.ReactionDisplacement[std::size_t(g)][std::size_t(ReadingRowOf(grid, row))].store(
                 grid.TextMatrix(row, kFirstGaugeColumn + h + g));
 }
 
@@ -60,8 +62,9 @@ void RecomputeAverages(const platform::GridCells& grid, int rows, const record::
         return FormatPicture(sum / count, "####0.00");
     };
     for (int row = 1; row <= n; ++row) {
-        if (h > 0) averages.HeadAverage[0][std::size_t(row)].store(mean(row, kFirstGaugeColumn, h));
-        if (r > 0) averages.ReactionAverage[0][std::size_t(row)].store(mean(row, kFirstGaugeColumn + h, r));
+        const std::size_t k = std::size_t(ReadingRowOf(grid, row));
+        if (h > 0) averages.HeadAverage[0][k].store(mean(row, kFirstGaugeColumn, h));
+        if (r > 0) averages.ReactionAverage[0][k].store(mean(row, kFirstGaugeColumn + h, r));
     }
 }
 

@@ -277,6 +277,10 @@ void Form6::Command17_Click() {
     shell_.showWindow(WindowId::Form10);
 }
 
+void Form6::FocusEditAveragesButton() {
+    if (ui_) ui_->Command4->setFocus(Qt::OtherFocusReason);
+}
+
 void Form6::OpenGraphWindow() {
     shell_.AutoSaveTest();
     moveTwips(100, topTwips());

@@ -60,6 +60,7 @@ public:
     std::array<int, 4> ReadingsSelection() const override;
     void setReadingsSelectionRows(int startRow, int endRow) override;
     void HideReadingsCellEditor() override;
+    void FocusEditAveragesButton() override;
 
     // The grid control itself.
     platform::Grid& grid();

@@ -234,6 +234,15 @@ struct GraphState {
     std::int16_t ReactionCorrectionMode = 0;  // -1: the reaction-correction view is on
 };
 
+// The press-and-hold buttons of the correction and friction-loss windows
+// (not saved): -1 while the button half they belong to is held.
+struct HoldRepeatFlags {
+    std::int16_t AutoRepeatUp = 0;
+    std::int16_t AutoRepeatDown = 0;
+    std::int16_t EndCursorRepeatUp = 0;
+    std::int16_t EndCursorRepeatDown = 0;
+};
+
 // The print settings of the graph sheets (not saved).
 struct PrintSettings {
     std::int16_t PrintWithLoadDisplacement = 0;  // 1: the elastic sheet with the load–displacement half page
@@ -250,9 +259,10 @@ struct AppState {
     InstrumentState instrument;
     TopmostWindowGeometry topmost;
     AverageDisplacements averages;
-    ReadingEditorState readingEditor;
-    ConversionBases conversionBases;
     GraphState graph;
+    ReadingEditorState readingEditor;
+    HoldRepeatFlags holdRepeat;
+    ConversionBases conversionBases;
     PrintSettings print;
 
     // A new test, a load and the recovery start without the averages and

@@ -37,6 +37,9 @@ public:
     virtual void StoreReadingsGrid() = 0;
     virtual void RestoreReadingOrder() = 0;
     virtual void OpenGraphWindow() = 0;
+    // EditAveragesButton 「平均値で編集する」 takes the focus (where the
+    // correction window sends the engineer to open the averages window).
+    virtual void FocusEditAveragesButton() = 0;
     // ReadingsSelection: start row, start column, end row, end column of the
     // block the range commands work on.
     virtual std::array<int, 4> ReadingsSelection() const = 0;

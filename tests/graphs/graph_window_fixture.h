@@ -32,6 +32,7 @@ public:
     void StoreReadingsGrid() override {}
     void RestoreReadingOrder() override {}
     void OpenGraphWindow() override {}
+    void FocusEditAveragesButton() override {}
     std::array<int, 4> ReadingsSelection() const override { return {}; }
     void setReadingsSelectionRows(int, int) override {}
     void HideReadingsCellEditor() override {}

@@ -89,7 +89,7 @@ TEST_F(RedrawStepsTest, UnchangedZeroAndUnsetAveragesLeaveTheReadings) {
     EXPECT_EQ(cell(1, 4), u"1.234"_s);
     EXPECT_EQ(cell(1, 5), u"2.766"_s);
     EXPECT_EQ(cell(2, 4), u"0"_s);
-    EXPECT_EQ(ratio(2), QString(QChar(u'\0')).repeated(8));  // never set
+    EXPECT_EQ(ratio(2), u"1"_s);
     EXPECT_EQ(cell(3, 4), u"5"_s);
     EXPECT_EQ(ratio(3), u"1"_s);
     // No reaction average edited: the reaction cells stay.

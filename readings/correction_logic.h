@@ -1,0 +1,88 @@
+// The displacement correction of one reading, apart from its window: the step
+// of the selected reading's average, the correction view drawn over the graph
+// canvas, the move of the selected reading, the point labels and the
+// press-and-hold repeat of the step buttons.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/core/clock.h"
+#include "platform/draw/surface.h"
+#include "platform/ui/grid_cells.h"
+#include "record/test_record.h"
+
+namespace readings {
+
+// The graphs the correction works over, from the graph selector's index.
+enum class CorrectionGraph { LoadDisplacement, TimeDisplacement, Reaction, Other };
+CorrectionGraph CorrectionGraphOf(int graphSelector);
+
+// The step of the selected reading (1-based) by `sign` × the step text
+// (+1 the up click, −1 the down click): the new average "####0.00" of column
+// 0's value goes into the averages grid's row of that reading, column 5 for
+// the reaction graph, else 4, and, read back, into columns 0 and 1 of the
+// average (column 1 so that the next conversion and the finish carry it into
+// the readings). Returns the displacement label's text, or nothing when the
+// step cannot be made: the reading outside the grid's rows, the reaction graph
+// without a reaction column, or a sum that is not a finite number.
+std::optional<QString> StepSelectedAverage(platform::GridCells& averagesGrid, int n, int reactionGauges,
+                                           bool reaction, int selected, double sign, const QString& stepText,
+                                           record::AverageDisplacements& averages);
+
+// What the correction view draws from. The maxima are the texts of the scale
+// boxes of the graph shown: load–displacement Text7/Text9, time–displacement
+// Text5/Text11, reaction Text25/Text27.
+struct CorrectionView {
+    CorrectionGraph graph = CorrectionGraph::LoadDisplacement;
+    QString xMax;
+    QString yMax;
+    bool yReversed = false;
+    int selected = 1;
+};
+
+// The correction view: clears the layer the canvas draws on, then the
+// polyline through reading rows 1 … PointCount (at most 1,000) with a circle
+// of radius 30 at each, in the load-cycle colours, and the blue cross-hair at
+// the selected reading. A maximum that reads 0 or holds no number gives that
+// axis the scale 0. `pumpEvents` runs once before the readings are drawn.
+void DrawCorrectionView(platform::draw::Surface& canvas, const CorrectionView& view,
+                        const record::LoadStageTable& stages, const record::AverageDisplacements& averages,
+                        const std::function<void()>& pumpEvents);
+
+// The blue cross-hair alone at a reading (the point navigation's mark).
+void DrawCorrectionCrossHair(platform::draw::Surface& canvas, const CorrectionView& view,
+                             const record::LoadStageTable& stages, const record::AverageDisplacements& averages);
+
+// The previous and next reading of the selection, wrapping between 1 and
+// PointCount; a selection outside 1 … PointCount goes to PointCount
+// (previous) or 1 (next); without points the selection stays.
+int PreviousReading(int selected, int pointCount);
+int NextReading(int selected, int pointCount);
+
+// The texts of the point labels (load, displacement, kind group) of a
+// reading; a text that is not to change is left empty (a kind code outside
+// the eight, a reading outside 1..1,000).
+struct PointLabelTexts {
+    std::optional<QString> load;
+    std::optional<QString> displacement;
+    std::optional<QString> kind;
+};
+PointLabelTexts SelectedPointLabelTexts(const record::LoadStageTable& stages,
+                                        const record::AverageDisplacements& averages, int selected, bool reaction);
+
+// A text field without its padding.
+QString FieldText(const QString& text);
+
+// The press-and-hold repeat: while the flag of the pressed half stays set,
+// pumps events every turn and runs that half's step every `interval` turns,
+// the first at turn interval + 1; the up half first, then the down half, the
+// turn count going on. Ends as soon as the flag is cleared or `alive` turns
+// false (the window closed meanwhile).
+void RepeatWhileHeld(std::int16_t& upFlag, std::int16_t& downFlag, int interval, platform::EventPump& pump,
+                     const std::function<void()>& upStep, const std::function<void()>& downStep,
+                     const std::function<bool()>& alive);
+
+}  // namespace readings

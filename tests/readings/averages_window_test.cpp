@@ -1,0 +1,213 @@
+// The averages window as the engineer uses it: opening over the readings,
+// typing averages with and without the graph window, computing over a
+// range, sorting and restoring, pasting, finishing and saving.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "averages_fixture.h"
+#include "platform/ui/controls.h"
+
+namespace readings::averages_testing {
+namespace {
+
+using app::WindowId;
+
+
+class AveragesWindowTest : public AveragesTest {
+protected:
+    QPushButton* button(const QString& name) { return control<QPushButton>(WindowId::Form8, name); }
+    void press(const QString& name) {
+        auto* b = button(name);
+        ASSERT_NE(b, nullptr) << name.toStdString();
+        b->click();
+        QCoreApplication::processEvents();
+    }
+    QString cell(int row, int col) { return averagesGrid().TextMatrix(row, col); }
+};
+
+TEST_F(AveragesWindowTest, OpeningListsLoadsKindsAndAveragesAndHidesTheReadings) {
+    setUpTest(2, 1, {{u"1.00"_s, u"3.00"_s, u"5.00"_s}, {u"2.00"_s, u""_s, u"7.00"_s}, {u"4.00"_s, u"4.00"_s, u"1.00"_s}});
+    openAverages();
+    EXPECT_FALSE(visible(WindowId::Form6));
+    EXPECT_EQ(shell->window(WindowId::Form8).widget()->windowTitle(), u"平均値データ編集"_s);
+    EXPECT_EQ(averagesGrid().Rows(), 4);
+    EXPECT_EQ(averagesGrid().Cols(), 6);
+    EXPECT_EQ(cell(0, 4), u" 頭部平均"_s);
+    EXPECT_EQ(cell(2, 1), u"20.0"_s);
+    EXPECT_EQ(cell(1, 3), u"新規"_s);
+    EXPECT_EQ(cell(3, 3), u"塑性"_s);
+    EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(1, 5)}), (QStringList{u"2.00"_s, u"1.00"_s, u"5.00"_s}));
+    EXPECT_EQ(shell->state().readingEditor.AverageReloadPending, 0);
+}
+
+TEST_F(AveragesWindowTest, WithoutReactionGaugesTheGridHasFiveColumns) {
+    setUpTest(1, 0, {{u"1.00"_s}});
+    openAverages();
+    EXPECT_EQ(averagesGrid().Cols(), 5);
+    EXPECT_EQ(shell->record().stages.PointCount, 1);
+}
+
+TEST_F(AveragesWindowTest, TypedAverageWithTheGraphOpenIsConvertedOnceAndFinished) {
+    setUpTest(2, 0, {{u"1.00"_s, u"3.00"_s}, {u"2.00"_s, u"2.00"_s}});
+    openGraph();
+    openAverages();
+    const int before = graphWindow().redraws;
+    typeAverage(1, 4, u"12"_s);
+    EXPECT_EQ(graphWindow().redraws - before, 2);  // the character typed in the editor, and Enter
+    EXPECT_EQ(cell(1, 4), u"12.00"_s);
+    EXPECT_EQ(readingCells(1), (QStringList{u"6.00"_s, u"18.00"_s}));
+    press(u"Command4"_s);
+    EXPECT_FALSE(shell->window(WindowId::Form8).isLoaded());
+    EXPECT_TRUE(visible(WindowId::Form6));
+    EXPECT_EQ(graphWindow().closes, 1);
+    EXPECT_EQ(stored(1), (QStringList{u"6.00"_s, u"18.00"_s}));
+    EXPECT_EQ(stored(2), (QStringList{u"2.00"_s, u"2.00"_s}));
+}
+
+TEST_F(AveragesWindowTest, TypedStartCharacterSelectsNothingAndEscPutsTheCellBack) {
+    setUpTest(2, 0, {{u"1.00"_s, u"3.00"_s}, {u"2.00"_s, u"2.00"_s}});
+    openAverages();
+    auto& grid = averagesGrid();
+    grid.setCurrentCell(2, 4);
+    grid.setFocusToGrid();
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(QApplication::focusWidget(), &editor());
+    QTest::keyRelease(&editor(), Qt::Key_7);
+    EXPECT_EQ(editor().text(), u"7"_s);
+    EXPECT_FALSE(editor().hasSelectedText());
+    EXPECT_EQ(cell(2, 4), u"7"_s);
+    QTest::keyClick(&editor(), Qt::Key_Escape);
+    EXPECT_EQ(editor().text(), u"2.00"_s);
+    EXPECT_EQ(editor().selectedText(), u"2.00"_s);
+    EXPECT_EQ(cell(2, 4), u"2.00"_s);
+    // Enter on the last row goes back to row 1 of the head column.
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 4);
+    EXPECT_EQ(readingCells(2), (QStringList{u"2.00"_s, u"2.00"_s}));
+}
+
+TEST_F(AveragesWindowTest, FinishWithTheGraphClosedStoresTheEditedAverage) {
+    setUpTest(2, 0, {{u"1.00"_s, u"2.00"_s}});
+    openAverages();
+    typeAverage(1, 4, u"1.6"_s);
+    press(u"Command4"_s);
+    EXPECT_EQ(stored(1), (QStringList{u"1.07"_s, u"2.13"_s}));
+    EXPECT_EQ(shell->state().averages.HeadAverage[0][1].toQString().trimmed(), u"1.60"_s);
+    EXPECT_EQ(shell->state().averages.HeadEditRatio[1].toQString().trimmed(), u"1.00000"_s);
+}
+
+TEST_F(AveragesWindowTest, CloseBoxFinishesAndOverwriteSaveStaysOpen) {
+    setUpTest(2, 0, {{u"1.00"_s, u"2.00"_s}});
+    openAverages();
+    averagesGrid().setTextMatrix(1, 4, u"3.00"_s);  // shown, never mirrored by the editor
+    press(u"Command14"_s);
+    EXPECT_EQ(stored(1), (QStringList{u"2.00"_s, u"4.00"_s}));
+    EXPECT_EQ(shell->state().run.OverwriteSaveFlag, -1);
+    EXPECT_TRUE(visible(WindowId::SaveForm));
+    EXPECT_TRUE(visible(WindowId::Form8));
+    shell->window(WindowId::SaveForm).hide();
+    averagesGrid().setTextMatrix(1, 4, u"1.50"_s);
+    shell->window(WindowId::Form8).close(platform::CloseReason::User);
+    EXPECT_EQ(stored(1), (QStringList{u"1.00"_s, u"2.00"_s}));
+    EXPECT_TRUE(visible(WindowId::Form6));
+}
+
+TEST_F(AveragesWindowTest, ArithmeticOverTheRememberedBlockReachesTheReadings) {
+    setUpTest(1, 0, {{u"1.00"_s}, {u"1.00"_s}, {u"1.00"_s}, {u"1.00"_s}});
+    openAverages();
+    auto& grid = averagesGrid();
+    grid.setCurrentCell(2, 4);
+    grid.setRowSel(3);
+    averagesWindow().GridIN();
+    control<QLineEdit>(WindowId::Form8, u"Text5"_s)->setText(u"0.5"_s);
+    press(u"Command2"_s);
+    EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(3, 4), cell(4, 4)}),
+              (QStringList{u"1.00"_s, u"1.50"_s, u"1.50"_s, u"1.50"_s}));
+    EXPECT_EQ(readingCells(4), (QStringList{u"1.50"_s}));
+    // The block pass with ÷ 0 changes nothing.
+    control<platform::OptionButton>(WindowId::Form8, u"Option2(3)"_s)->setValue(true);
+    control<QLineEdit>(WindowId::Form8, u"Text4"_s)->setText(u"0"_s);
+    press(u"Command3"_s);
+    EXPECT_EQ(cell(2, 4), u"1.50"_s);
+}
+
+TEST_F(AveragesWindowTest, SortsKeepBothGridsInOneOrderAndTheRecordInReadingOrder) {
+    setUpTest(1, 0, {{u"1.00"_s}, {u"2.00"_s}, {u"3.00"_s}});
+    auto& stages = shell->record().stages;
+    const char16_t* loads[] = {u"30", u"10", u"20"};
+    for (int k = 0; k < 3; ++k) stages.PointLoad[std::size_t(k)].store(std::u16string_view(loads[k]));
+    openAverages();
+    press(u"Command9"_s);  // by load
+    auto& readings = readingsWindow().grid();
+    EXPECT_EQ((QStringList{cell(1, 0), cell(2, 0), cell(3, 0)}), (QStringList{u"2"_s, u"3"_s, u"1"_s}));
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(readings.TextMatrix(r, 0), cell(r, 0));
+    EXPECT_EQ(shell->state().readingEditor.GridReordered, -1);
+    // Editing the sorted grid changes the reading of that row only.
+    averagesGrid().setTextMatrix(1, 4, u"4.00"_s);  // reading 2
+    press(u"Command4"_s);
+    EXPECT_EQ(stored(1), (QStringList{u"1.00"_s}));
+    EXPECT_EQ(stored(2), (QStringList{u"4.00"_s}));
+    EXPECT_EQ(stored(3), (QStringList{u"3.00"_s}));
+}
+
+TEST_F(AveragesWindowTest, RestoreOrderPutsBothGridsBack) {
+    setUpTest(1, 0, {{u"1.00"_s}, {u"2.00"_s}, {u"3.00"_s}});
+    auto& stages = shell->record().stages;
+    stages.PointLoad[0].store(u"90"_s);
+    openAverages();
+    press(u"Command9"_s);
+    press(u"Command7"_s);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(cell(r, 0), QString::number(r));
+        EXPECT_EQ(readingsWindow().grid().TextMatrix(r, 0), QString::number(r));
+    }
+}
+
+TEST_F(AveragesWindowTest, CopyAndPasteOneColumn) {
+    setUpTest(1, 1, {{u"1.00"_s, u"5.00"_s}, {u"2.00"_s, u"6.00"_s}, {u"3.00"_s, u"7.00"_s}});
+    openAverages();
+    auto& grid = averagesGrid();
+    grid.setCurrentCell(1, 4);
+    grid.setRowSel(2);
+    grid.setColSel(5);
+    emit grid.MouseUp(1);
+    averagesWindow().DataCopyA_Click();
+    EXPECT_EQ(clipboard.held, u"1.00\t5.00\r\n2.00\t6.00\r\n"_s);
+    // Two columns are refused with the message.
+    messages.answer(platform::MsgResult::OK);
+    averagesWindow().DataPastA_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, u"貼り付け範囲の制限"_s);
+    EXPECT_EQ(cell(1, 4), u"1.00"_s);
+    // A single value without a line end is pasted.
+    clipboard.held = u"9.5"_s;
+    grid.setCurrentCell(2, 4);
+    emit grid.MouseUp(1);
+    averagesWindow().DataPastA_Click();
+    EXPECT_EQ(cell(2, 4), u"9.50"_s);
+    EXPECT_EQ(cell(3, 4), u"3.00"_s);
+    // More lines than rows below: down to the last row; no number: 0.00.
+    clipboard.held = u"abc\r\n4\r\n5\r\n6\r\n"_s;
+    averagesWindow().DataPastA_Click();
+    EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(3, 4)}), (QStringList{u"1.00"_s, u"0.00"_s, u"4.00"_s}));
+    // An upward block copies nothing.
+    grid.setCurrentCell(3, 4);
+    grid.setRowSel(1);
+    emit grid.MouseUp(1);
+    averagesWindow().DataCopyA_Click();
+    EXPECT_EQ(clipboard.held, u""_s);
+}
+
+TEST_F(AveragesWindowTest, RowCountBoxIsHeldToItsLimit) {
+    setUpTest(1, 0, {{u"1.00"_s}});
+    openAverages();
+    control<QLineEdit>(WindowId::Form8, u"Text2"_s)->setText(u"5000"_s);
+    EXPECT_EQ(control<QLineEdit>(WindowId::Form8, u"Text2"_s)->text(), u"3000"_s);
+    EXPECT_EQ(beeper.count, 1);
+    EXPECT_EQ(averagesGrid().Rows(), 2);  // built once per opening
+}
+
+}  // namespace
+}  // namespace readings::averages_testing
