@@ -67,7 +67,7 @@ bool SimulatedLogger::service(int waitMs) {
     return true;
 }
 
-QByteArray SimulatedLogger::recordReply(int number) const {
+QByteArray LoggerRecordReply(int model, int channels, int number) {
     // Header: "'", year, "/", month, day, time; 24 characters in all.
     QByteArray reply = "'26/1221 DAT 09:30:" + QByteArray::number(10 + number % 50).rightJustified(2, '0');
     reply = reply.leftJustified(24, ' ');

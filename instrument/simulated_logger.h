@@ -12,6 +12,11 @@
 
 namespace instrument {
 
+// A record of the internal memory, or a scan: header with the time stamp,
+// then one line per channel with its 8-character value (the TDS-302's value
+// has 7 characters after a blank), then the end string.
+QByteArray LoggerRecordReply(int model, int channels, int number);
+
 class SimulatedLogger {
 public:
     // Opens a pseudo-terminal; ok() tells whether that worked.
@@ -38,10 +43,7 @@ public:
 
     // The logger's own reply to a command.
     QByteArray defaultAnswer(const QByteArray& command) const;
-    // A record of the internal memory, or a scan: header with the time
-    // stamp, then one line per channel with its 8-character value (the
-    // TDS-302's value has 7 characters after a blank).
-    QByteArray recordReply(int number) const;
+    QByteArray recordReply(int number) const { return LoggerRecordReply(model, channels, number); }
     // Sends bytes to the program as the logger would.
     void send(const QByteArray& bytes);
 

@@ -24,6 +24,11 @@ bool ScriptedSerialPort::open() {
     return true;
 }
 
+void ScriptedSerialPort::close() {
+    open_ = false;
+    pieces_.clear();
+}
+
 bool ScriptedSerialPort::usable() {
     if (open_ && hangUpAt_ >= 0 && clock_.monotonicMs() >= hangUpAt_) {
         open_ = false;

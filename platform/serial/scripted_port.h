@@ -31,7 +31,8 @@ public:
     void setLine(const SerialLine& line) override { line_ = line; }
     const SerialLine& line() const override { return line_; }
     bool open() override;
-    void close() override { open_ = false; }
+    // What was on its way is lost with the line.
+    void close() override;
     bool isOpen() const override { return open_; }
     bool write(const QByteArray& bytes) override;
     std::optional<int> bytesWaiting() override;
