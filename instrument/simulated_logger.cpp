@@ -41,6 +41,7 @@ void SimulatedLogger::send(const QByteArray& bytes) {
         const ssize_t n = ::write(master_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n > 0) {
             done += n;
+            bytesSent += n;
         } else {
             pollfd out{master_, POLLOUT, 0};
             if (::poll(&out, 1, 100) <= 0) return;

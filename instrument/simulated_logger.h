@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -38,8 +39,9 @@ public:
     // Replaces the answer to a command (without its CR LF); the default is
     // the logger's own reply. An empty answer is silence.
     std::function<QByteArray(const QByteArray& command)> answer;
-    // The commands received, in order.
+    // The commands received, in order, and the bytes sent so far.
     std::vector<QByteArray> commands;
+    std::int64_t bytesSent = 0;
 
     // The logger's own reply to a command.
     QByteArray defaultAnswer(const QByteArray& command) const;

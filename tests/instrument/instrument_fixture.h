@@ -69,14 +69,24 @@ class LoggerPump : public platform::EventPump {
 public:
     explicit LoggerPump(platform::testing::FakeClock& clock) : inner_(clock) {}
     void pump() override {
-        // The pseudo-terminal carries bytes asynchronously: the logger waits
-        // briefly for what the program sent before the fake time moves on.
-        if (logger) logger->service(2);
+        // The pseudo-terminal carries bytes asynchronously: right after the
+        // logger answered, and every tenth pump besides, the real time is
+        // given a moment before the fake time moves on.
+        if (logger) {
+            const bool answered = logger->bytesSent != sentBefore_;
+            if (answered) settle_ = 5;
+            logger->service(settle_ > 0 || ++count_ % 10 == 0 ? 2 : 0);
+            if (settle_ > 0) --settle_;
+            sentBefore_ = logger->bytesSent;
+        }
         inner_.pump();
     }
     SimulatedLogger* logger = nullptr;
 
 private:
+    std::int64_t sentBefore_ = 0;
+    int settle_ = 0;
+    int count_ = 0;
     platform::testing::FakeEventPump inner_;
 };
 
