@@ -88,8 +88,16 @@ void TDSForm16::leaveFor(app::WindowId next) {
 void TDSForm16::Command1_Click() { leaveFor(app::WindowId::TDSForm4); }
 void TDSForm16::Command2_Click() { showChoice(true); }
 void TDSForm16::Command3_Click() { leaveFor(app::WindowId::TDSForm2); }
-void TDSForm16::Command4_Click() { leaveFor(app::WindowId::TDSForm17); }
-void TDSForm16::Command5_Click() { leaveFor(app::WindowId::TDSForm18); }
+void TDSForm16::Command4_Click() { openPanel(app::WindowId::TDSForm17); }
+void TDSForm16::Command5_Click() { openPanel(app::WindowId::TDSForm18); }
+
+void TDSForm16::openPanel(app::WindowId panel) {
+    // The panel shows itself on top without taking the focus when it loads.
+    platform::Window& window = shell_.window(panel);
+    window.load();
+    if (!window.isVisible()) window.showWithoutActivation();
+    close();
+}
 void TDSForm16::Command6_Click() { showChoice(false); }
 
 }  // namespace instrument

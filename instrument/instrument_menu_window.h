@@ -47,6 +47,7 @@ private:
     };
     void showChoice(bool panels);
     void leaveFor(app::WindowId next);
+    void openPanel(app::WindowId panel);
 
     app::Shell& shell_;
     std::unique_ptr<Controls> ui_;

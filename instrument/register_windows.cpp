@@ -1,6 +1,7 @@
 // The windows of this folder, registered with the shell.
 #include "app/windows.h"
 #include "instrument/command_window.h"
+#include "instrument/control_panel_window.h"
 #include "instrument/instrument_menu_window.h"
 #include "instrument/link_settings_window.h"
 #include "instrument/logger_memory_window.h"
@@ -19,6 +20,10 @@ void RegisterWindows(app::Shell& shell, std::shared_ptr<InstrumentSession> sessi
                          [session](app::Shell& s) { return std::make_unique<TDSForm4>(s, session); });
     shell.registerWindow(WindowId::TDSForm1,
                          [session](app::Shell& s) { return std::make_unique<TDSForm1>(s, session); });
+    shell.registerWindow(WindowId::TDSForm17,
+                         [session](app::Shell& s) { return std::make_unique<TDSForm17>(s, session); });
+    shell.registerWindow(WindowId::TDSForm18,
+                         [session](app::Shell& s) { return std::make_unique<TDSForm18>(s, session); });
     shell.registerWindow(WindowId::FileSForm, [](app::Shell& s) {
         return std::make_unique<FileSForm>(s, platform::SystemFileSystems());
     });

@@ -1,0 +1,108 @@
+// TDSForm17 and TDSForm18: the control panels, standard and small, through
+// which the engineer works the logger live: connecting, single scans into the
+// readings, and the channel settings (ChannelScaling). Both stay above the
+// other windows without taking the focus; they work alike.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "app/shell/shell.h"
+#include "instrument/channel_scaling.h"
+#include "instrument/instrument_session.h"
+
+class QPlainTextEdit;
+
+namespace platform {
+class ComboBox;
+class CommandButton;
+class Frame;
+class Label;
+class OptionButton;
+class PictureBox;
+class TextBox;
+}  // namespace platform
+
+namespace instrument {
+
+class ControlPanel : public platform::Window {
+    Q_OBJECT
+public:
+    enum class Layout { Standard, Small };
+    ControlPanel(app::Shell& shell, std::shared_ptr<InstrumentSession> session, Layout layout);
+    ~ControlPanel() override;
+
+    void Command1_Click();  // 「SCAN」 → one reading into the current row
+    void Command2_Click();  // 「接続」 → opens or closes the line
+    void Command6_Click();  // 「閉じる」 → the close action
+    void Command7_Click();  // 「計測設定」 → shows the settings panel
+    void Command8_Click();  // 「設定完了」 → hides it
+
+    bool portOpen() const;
+    bool scanInProgress() const { return scanInProgress_; }
+    // The channel's decimals (0..2), empty when none is chosen.
+    std::optional<int> decimals(int channel) const;
+
+protected:
+    void build(QWidget& widget) override;
+    void onLoad() override;
+    bool onQueryUnload(platform::CloseReason reason) override;
+    void onControlsDestroyed() override;
+
+private:
+    struct Controls {
+        platform::Label* Label4 = nullptr;  // connection status
+        platform::Label* Image1 = nullptr;  // lit lamp
+        platform::Label* Image2 = nullptr;  // grey lamp
+        platform::CommandButton* Command2 = nullptr;
+        platform::CommandButton* Command1 = nullptr;
+        platform::CommandButton* Command7 = nullptr;
+        platform::CommandButton* Command6 = nullptr;
+        QPlainTextEdit* Text1 = nullptr;     // latest scan
+        platform::ComboBox* Combo1 = nullptr;  // scan list
+        platform::OptionButton* Option1 = nullptr;  // 1st monitor 「ON」
+        platform::OptionButton* Option2 = nullptr;  // 「OFF」
+        platform::OptionButton* Option3 = nullptr;  // 2nd monitor 「ON」
+        platform::OptionButton* Option4 = nullptr;  // 「OFF」
+        std::array<platform::Label*, 2> Label1{};   // monitor values
+        platform::TextBox* Text2 = nullptr;         // 2nd monitor channel
+        platform::PictureBox* Picture1 = nullptr;   // settings panel
+        std::array<platform::TextBox*, kPanelChannels> Text3{};  // calibration coefficients
+        std::array<platform::OptionButton*, 3 * kPanelChannels> Option6{};
+        platform::CommandButton* Command8 = nullptr;
+    };
+    void buildSettings(QWidget& widget, bool small);
+    void place(int outerWidth, int outerHeight);
+    void showConnection(bool connected);
+    bool closeAction();
+    // The scan (scan.cpp).
+    bool pumpAlive();
+    std::optional<QString> exchangeScan();
+    void storeScan(const QString& reply);
+    void scanFailed();
+
+    app::Shell& shell_;
+    std::shared_ptr<InstrumentSession> session_;
+    Layout layout_;
+    std::unique_ptr<Controls> ui_;
+    std::unique_ptr<platform::SerialPort> port_;
+    bool scanInProgress_ = false;
+    bool showMenuAfterClose_ = false;
+};
+
+class TDSForm17 : public ControlPanel {
+    Q_OBJECT
+public:
+    TDSForm17(app::Shell& shell, std::shared_ptr<InstrumentSession> session)
+        : ControlPanel(shell, std::move(session), Layout::Standard) {}
+};
+
+class TDSForm18 : public ControlPanel {
+    Q_OBJECT
+public:
+    TDSForm18(app::Shell& shell, std::shared_ptr<InstrumentSession> session)
+        : ControlPanel(shell, std::move(session), Layout::Small) {}
+};
+
+}  // namespace instrument
