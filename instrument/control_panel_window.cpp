@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "instrument/readings_link.h"
 #include "platform/core/text.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_factory.h"
@@ -307,8 +308,8 @@ bool ControlPanel::closeAction() {
     if (shell_.state().instrument.IntervalIdle != 1) return false;
     platform::WaitSeconds(shell_.services().clock, 1.2, nullptr);
     if (port_) port_->close();
-    auto shown = [this](WindowId id) { return shell_.windowExists(id) && shell_.window(id).isVisible(); };
-    showMenuAfterClose_ = !shown(WindowId::Form6) && !shown(WindowId::Form7) && !shown(WindowId::Form8);
+    showMenuAfterClose_ = !WindowShown(shell_, WindowId::Form6) && !WindowShown(shell_, WindowId::Form7) &&
+                          !WindowShown(shell_, WindowId::Form8);
     return true;
 }
 

@@ -5,13 +5,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "app/shell/window_links.h"
 #include "instrument/command_window.h"
 #include "instrument/logger_memory_window.h"
+#include "instrument/readings_link.h"
 #include "instrument/reply_record.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/grid_cells.h"
 #include "platform/ui/input_box.h"
 
 namespace instrument {
@@ -93,18 +92,10 @@ void TDSForm1::storeRecord(const QString& reply, int row) {
     const int reaction = std::clamp<int>(conditions.ReactionGaugeCount, 0, record::kGauges);
     ui_->Text10->setText(reply);
     const auto values = ChannelValues(reply, session_->link.InstrumentModel, 1 + head + reaction);
-    auto& readings = shell_.record().readings;
     for (int k = 1; k <= head + reaction && row <= kLastReadingRow; ++k) {
-        const QString& value = values[std::size_t(k)];
-        auto& field = k <= head ? readings.HeadDisplacement[std::size_t(k - 1)][std::size_t(row)]
-                                : readings.ReactionDisplacement[std::size_t(k - 1 - head)][std::size_t(row)];
-        field.store(value);
-        if (!shell_.windowExists(WindowId::Form6) || !shell_.window(WindowId::Form6).isVisible()) continue;
-        if (auto* grid = shell_.existingLinkOf<app::ReadingsWindowLink>(WindowId::Form6))
-            grid->ReadingsGrid().setTextMatrix(row, k + 3,
-                                               platform::FormatPicture(field.number(), "####0.00"));
-        if (shell_.windowExists(WindowId::Form7) && shell_.window(WindowId::Form7).isVisible())
-            if (auto* graph = shell_.existingLinkOf<app::GraphWindowLink>(WindowId::Form7)) graph->RedrawGraph();
+        auto& field = ChannelReading(shell_.record(), k, head, row);
+        field.store(values[std::size_t(k)]);
+        ShowChannelReading(shell_, k, row, field);
         if (!ui_) return;
     }
     ui_->Combo1->addItem(ListLine(values, otherData(), HeaderTimeStamp(reply)));

@@ -3,13 +3,12 @@
 // current row, the row moved on and the automatic backup written.
 #include <QPlainTextEdit>
 
-#include "app/shell/window_links.h"
 #include "instrument/control_panel_window.h"
+#include "instrument/readings_link.h"
 #include "instrument/reply_record.h"
 #include "platform/core/text.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/grid_cells.h"
 
 namespace instrument {
 
@@ -62,8 +61,7 @@ void ControlPanel::storeScan(const QString& reply) {
     const int model = session_->link.InstrumentModel;
     const auto values = ChannelValues(reply, model, 1 + head + reaction);
     for (int k = 1; k <= head + reaction && row <= kLastReadingRow; ++k) {
-        auto& field = k <= head ? record.readings.HeadDisplacement[std::size_t(k - 1)][std::size_t(row)]
-                                : record.readings.ReactionDisplacement[std::size_t(k - 1 - head)][std::size_t(row)];
+        auto& field = ChannelReading(record, k, head, row);
         // A channel the record does not hold, or without decimals chosen,
         // keeps its reading.
         const auto places = decimals(k);
@@ -72,11 +70,7 @@ void ControlPanel::storeScan(const QString& reply) {
                     ScaledValue(values[std::size_t(k)], ui_->Text3[std::size_t(k)]->text(), *places, model))
                 field.store(*scaled);
         }
-        if (!shell_.windowExists(WindowId::Form6) || !shell_.window(WindowId::Form6).isVisible()) continue;
-        if (auto* readings = shell_.existingLinkOf<app::ReadingsWindowLink>(WindowId::Form6))
-            readings->ReadingsGrid().setTextMatrix(row, k + 3, platform::FormatPicture(field.number(), "####0.00"));
-        if (shell_.windowExists(WindowId::Form7) && shell_.window(WindowId::Form7).isVisible())
-            if (auto* graph = shell_.existingLinkOf<app::GraphWindowLink>(WindowId::Form7)) graph->RedrawGraph();
+        ShowChannelReading(shell_, k, row, field);
         if (!ui_) return;
     }
     if (record.stages.CurrentPoint < INT16_MAX) ++record.stages.CurrentPoint;
