@@ -4,6 +4,7 @@
 #include "instrument/control_panel_window.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
@@ -165,12 +166,15 @@ void ControlPanel::build(QWidget& widget) {
     ui.Text2->setEnabled(false);
 
     buildSettings(widget, small);
+    buildInterval(widget, small);
 
     connect(ui.Command1, &QPushButton::clicked, this, &ControlPanel::Command1_Click);
     connect(ui.Command2, &QPushButton::clicked, this, &ControlPanel::Command2_Click);
     connect(ui.Command6, &QPushButton::clicked, this, &ControlPanel::Command6_Click);
     connect(ui.Command7, &QPushButton::clicked, this, &ControlPanel::Command7_Click);
     connect(ui.Command8, &QPushButton::clicked, this, &ControlPanel::Command8_Click);
+    connect(ui.Command5, &QPushButton::clicked, this, &ControlPanel::Command5_Click);
+    connect(ui.Command3, &QPushButton::clicked, this, &ControlPanel::Command3_Click);
     setDefaultButton(ui.Command1);
     showConnection(false);
     ui.Command2->setText(QStringLiteral("接続"));
@@ -228,6 +232,29 @@ void ControlPanel::buildSettings(QWidget& widget, bool small) {
     ui.Picture1->hide();
 }
 
+void ControlPanel::buildInterval(QWidget& widget, bool small) {
+    auto& ui = *ui_;
+    // Below the visible inner area, as designed; reached by F5 and F6 and
+    // through the focus order after SCAN.
+    const int top = small ? 1900 : 3480;
+    ui.Command5 = platform::MakeButton(&widget, QStringLiteral("Command5"),
+                                       small ? QStringLiteral("TimerON") : QStringLiteral("TimerSTART"), 90, top, 1245, 375);
+    ui.Command5->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
+    ui.Command5->setShortcut(QKeySequence(Qt::Key_F5));
+    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"),
+                                       small ? QStringLiteral("TimerOFF") : QStringLiteral("TimerStop"), 1380, top, 1245, 375);
+    ui.Command3->setShortcut(QKeySequence(Qt::Key_F6));
+    platform::MakeLabel(&widget, QStringLiteral("Label11(0)"), QStringLiteral("あと"), 2700, top + 60, 435, 255);
+    ui.Label12 = platform::MakeLabel(&widget, QStringLiteral("Label12"), small ? QStringLiteral("0") : QString(), 3150,
+                                     top, 1000, 375);
+    ui.Label12->setStyleSheet(QStringLiteral("background: rgb(0,255,255); border: 1px solid black"));
+    ui.Label12->setAlignment(Qt::AlignCenter);
+    ui.Label12->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    platform::MakeLabel(&widget, QStringLiteral("Label11(1)"), QStringLiteral("秒"), 4200, top + 60, 300, 255);
+    QWidget::setTabOrder(ui.Command1, ui.Command5);
+    QWidget::setTabOrder(ui.Command5, ui.Command3);
+}
+
 void ControlPanel::place(int outerWidth, int outerHeight) {
     resizeTwips(outerWidth - kFrameWidth, outerHeight - kFrameHeight);
     if (widget()) widget()->setFixedSize(widget()->size());
@@ -249,6 +276,9 @@ void ControlPanel::onLoad() {
     line.dropNul = false;  // the panels keep NUL characters
     port_->setLine(line);
     scanInProgress_ = false;
+    intervalState_ = 0;
+    nextScanMs_ = 0;
+    lastIntervalScanFailed_ = false;
     shell_.state().instrument.IntervalIdle = 1;
 }
 

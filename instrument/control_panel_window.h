@@ -11,6 +11,7 @@
 #include "app/shell/shell.h"
 #include "instrument/channel_scaling.h"
 #include "instrument/instrument_session.h"
+#include "instrument/interval_plan.h"
 
 class QPlainTextEdit;
 
@@ -38,9 +39,15 @@ public:
     void Command6_Click();  // 「閉じる」 → the close action
     void Command7_Click();  // 「計測設定」 → shows the settings panel
     void Command8_Click();  // 「設定完了」 → hides it
+    // 「TimerSTART」 (small panel 「TimerON」) → the interval measurement along
+    // the plan; 「TimerStop」 (「TimerOFF」) → stops it. Both lie below the
+    // visible area: F5 and F6 press them, and they follow SCAN in the focus order.
+    void Command5_Click();
+    void Command3_Click();
 
     bool portOpen() const;
     bool scanInProgress() const { return scanInProgress_; }
+    QString countdown() const;
     // The channel's decimals (0..2), empty when none is chosen.
     std::optional<int> decimals(int channel) const;
 
@@ -71,8 +78,12 @@ private:
         std::array<platform::TextBox*, kPanelChannels> Text3{};  // calibration coefficients
         std::array<platform::OptionButton*, 3 * kPanelChannels> Option6{};
         platform::CommandButton* Command8 = nullptr;
+        platform::CommandButton* Command5 = nullptr;  // interval start
+        platform::CommandButton* Command3 = nullptr;  // interval stop
+        platform::Label* Label12 = nullptr;           // countdown
     };
     void buildSettings(QWidget& widget, bool small);
+    void buildInterval(QWidget& widget, bool small);
     void place(int outerWidth, int outerHeight);
     void showConnection(bool connected);
     bool closeAction();
@@ -81,6 +92,16 @@ private:
     std::optional<QString> exchangeScan();
     void storeScan(const QString& reply);
     void scanFailed();
+    bool scanOnce();
+    // The interval measurement (interval.cpp).
+    bool askLoad(LoadPrompt prompt, int point);  // true on OK
+    void showCountdown();
+    bool due() const;
+    void schedule(double fromMinutes, double toMinutes);
+    bool intervalScan();
+    void runStandardInterval();
+    void runSmallInterval();
+    void endSmallInterval();
 
     app::Shell& shell_;
     std::shared_ptr<InstrumentSession> session_;
@@ -89,6 +110,10 @@ private:
     std::unique_ptr<platform::SerialPort> port_;
     bool scanInProgress_ = false;
     bool showMenuAfterClose_ = false;
+    // IntervalState: 1 started or stopped, 2 running.
+    int intervalState_ = 0;
+    std::int64_t nextScanMs_ = 0;  // NextScanTime on the monotonic clock; 0: due at once
+    bool lastIntervalScanFailed_ = false;
 };
 
 class TDSForm17 : public ControlPanel {

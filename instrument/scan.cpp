@@ -82,21 +82,27 @@ void ControlPanel::scanFailed() {
     platform::WaitSeconds(shell_.services().clock, 0.5, nullptr);
 }
 
-void ControlPanel::Command1_Click() {
-    if (!ui_ || !port_ || scanInProgress_) return;
+void ControlPanel::Command1_Click() { scanOnce(); }
+
+bool ControlPanel::scanOnce() {
+    if (!ui_ || !port_ || scanInProgress_) return false;
     ui_->Command1->setEnabled(false);
     scanInProgress_ = true;
     platform::WaitSeconds(shell_.services().clock, 0.1, nullptr);
     shell_.state().run.EditingFlag = -1;
     const auto reply = exchangeScan();
-    if (!ui_ || !port_) return;
-    if (!reply) return scanFailed();
+    if (!ui_ || !port_) return false;
+    if (!reply) {
+        scanFailed();
+        return false;
+    }
     storeScan(*reply);
-    if (!ui_) return;
+    if (!ui_) return true;
     scanInProgress_ = false;
     ui_->Command1->setEnabled(true);
     shell_.AutoSaveTest();
     shell_.services().pump.pump();
+    return true;
 }
 
 }  // namespace instrument
