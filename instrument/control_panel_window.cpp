@@ -15,6 +15,7 @@
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/input_box.h"
 #include "platform/ui/topmost.h"
 
 namespace instrument {
@@ -143,7 +144,7 @@ void ControlPanel::build(QWidget& widget) {
     for (auto* frame : {first, second}) frame->setCaptionColor(Qt::white);
     platform::MakeLabel(first, QStringLiteral("Label2(0)"), QStringLiteral("CH.0"), small ? 90 : 180, small ? 270 : 360, 495, 255);
     platform::MakeLabel(second, QStringLiteral("Label2(1)"), QStringLiteral("CH."), small ? 570 : 90, 270, 300, 255);
-    ui.Text2 = new platform::TextBox(second);
+    ui.Text2 = new platform::InputBox(second);
     ui.Text2->setText(QStringLiteral("1"));
     platform::PlaceTwips(ui.Text2, small ? 810 : 390, small ? 210 : 240, 255, 270);
     platform::NameControl(ui.Text2, QStringLiteral("Text2"), QStringLiteral("CH."));
@@ -160,10 +161,32 @@ void ControlPanel::build(QWidget& widget) {
         value->setStyleSheet(QString::fromLatin1(kIdle));
         ui.Label1[std::size_t(i)] = value;
     }
-    // The monitors and the peak hold are switched off in this version:
-    // their switches stay on "OFF" and cannot be pressed.
-    for (auto* option : {ui.Option1, ui.Option2, ui.Option3, ui.Option4}) option->setEnabled(false);
-    ui.Text2->setEnabled(false);
+    const int lamp = small ? 135 : 255;
+    for (int i = 0; i < 2; ++i) {
+        const char* colour = i == 0 ? "rgb(255,0,255)" : "rgb(160,160,160)";
+        ui.Image3[std::size_t(i)] = Lamp(first, QStringLiteral("Image3(%1)").arg(i), colour, small ? 1560 : 3180,
+                                         small ? 240 : 330, lamp);
+        ui.Image4[std::size_t(i)] = Lamp(second, QStringLiteral("Image4(%1)").arg(i), colour, small ? 2220 : 3180,
+                                         small ? 240 : 420, lamp);
+    }
+    ui.Image3[0]->hide();
+    ui.Image4[0]->hide();
+    if (!small) {
+        auto* note = platform::MakeLabel(second, QStringLiteral("Label3"), QStringLiteral("※モニタリング速度が遅くなります。"),
+                                         630, 840, 2625, 195);
+        note->setAlignment(Qt::AlignCenter);
+    }
+    auto* peak = small ? Panel(second, QStringLiteral("Picture4"), 2520, 120, 1935, 435)
+                       : Panel(monitors, QStringLiteral("Picture4"), 1260, 30, 2295, 615);
+    ui.Option5[0] = Switch(peak, QStringLiteral("Option5(0)"), QStringLiteral("MAX"), 90, 30, 700, 225);
+    ui.Option5[1] = Switch(peak, QStringLiteral("Option5(1)"), QStringLiteral("MIN"), 840, 30, 600, 225);
+    ui.Option5[0]->setChecked(true);
+    ui.Command4 = platform::MakeButton(peak, QStringLiteral("Command4"), QStringLiteral("CLEAR"), small ? 1230 : 1500, 0, 705, 255);
+    platform::MakeLabel(peak, QStringLiteral("Label6"), QStringLiteral("2nd Peek"), 120, 300, 855, 255);
+    ui.Label5 = platform::MakeLabel(peak, QStringLiteral("Label5"), QStringLiteral("0.00"), small ? 990 : 990, small ? 240 : 270,
+                                    small ? 900 : 1155, small ? 195 : 255);
+    ui.Label5->setStyleSheet(QStringLiteral("color: rgb(255,0,0); background: white; border: 1px solid black"));
+    ui.Label5->setAlignment(Qt::AlignCenter);
 
     buildSettings(widget, small);
     buildInterval(widget, small);
@@ -175,6 +198,12 @@ void ControlPanel::build(QWidget& widget) {
     connect(ui.Command8, &QPushButton::clicked, this, &ControlPanel::Command8_Click);
     connect(ui.Command5, &QPushButton::clicked, this, &ControlPanel::Command5_Click);
     connect(ui.Command3, &QPushButton::clicked, this, &ControlPanel::Command3_Click);
+    connect(ui.Command4, &QPushButton::clicked, this, &ControlPanel::Command4_Click);
+    connect(ui.Option1, &platform::OptionButton::Click, this, &ControlPanel::Option1_Click);
+    connect(ui.Option2, &platform::OptionButton::Click, this, &ControlPanel::Option2_Click);
+    connect(ui.Option3, &platform::OptionButton::Click, this, &ControlPanel::Option3_Click);
+    connect(ui.Option4, &platform::OptionButton::Click, this, &ControlPanel::Option4_Click);
+    connect(ui.Text2, &platform::InputBox::LostFocus, this, &ControlPanel::Text2_LostFocus);
     setDefaultButton(ui.Command1);
     showConnection(false);
     ui.Command2->setText(QStringLiteral("接続"));
@@ -276,6 +305,11 @@ void ControlPanel::onLoad() {
     line.dropNul = false;  // the panels keep NUL characters
     port_->setLine(line);
     scanInProgress_ = false;
+    monitorTimer_ = shell_.services().clock.createTimer();
+    monitorTimer_->setInterval(10);
+    monitorTimer_->onTimer = [this] { monitorPass(); };
+    monitorActive_ = monitorRunning_ = secondOn_ = restoreSecond_ = false;
+    secondChannel_ = 1;
     intervalState_ = 0;
     nextScanMs_ = 0;
     lastIntervalScanFailed_ = false;
@@ -290,13 +324,30 @@ void ControlPanel::showConnection(bool connected) {
     ui_->Image2->setVisible(!connected);
     ui_->Command2->setText(connected ? QStringLiteral("切断 ") : QStringLiteral("接続 "));
     ui_->Label4->setText(connected ? QStringLiteral("接続中です。") : QStringLiteral("接続待ちです。"));
-    ui_->Label1[0]->setStyleSheet(QString::fromLatin1(connected && ui_->Option1->value() ? kLive : kIdle));
-    ui_->Label1[1]->setStyleSheet(QString::fromLatin1(connected && ui_->Option3->value() ? kLive : kIdle));
+    colour(0, connected && ui_->Option1->value());
+    colour(1, connected && ui_->Option3->value());
+}
+
+void ControlPanel::colour(int display, bool live) {
+    if (ui_) ui_->Label1[std::size_t(display)]->setStyleSheet(QString::fromLatin1(live ? kLive : kIdle));
+}
+
+void ControlPanel::lamps(bool first, bool second) {
+    if (!ui_) return;
+    ui_->Image3[0]->setVisible(first);
+    ui_->Image3[1]->setVisible(!first);
+    ui_->Image4[0]->setVisible(second);
+    ui_->Image4[1]->setVisible(!second);
 }
 
 void ControlPanel::Command2_Click() {
     if (!ui_ || !port_) return;
     if (port_->isOpen()) {
+        if (ui_->Option1->value()) {
+            ui_->Option2->setValue(true);
+            platform::WaitSeconds(shell_.services().clock, 0.6, nullptr);
+            if (!ui_ || !port_) return;
+        }
         port_->close();
         showConnection(false);
         return;
@@ -336,6 +387,12 @@ std::optional<int> ControlPanel::decimals(int channel) const {
 
 bool ControlPanel::closeAction() {
     if (shell_.state().instrument.IntervalIdle != 1) return false;
+    if (ui_ && ui_->Option1->value()) {
+        monitorRunning_ = false;
+        scanInProgress_ = true;
+        lamps(false, false);
+        ui_->Option2->setValue(true);
+    }
     platform::WaitSeconds(shell_.services().clock, 1.2, nullptr);
     if (port_) port_->close();
     showMenuAfterClose_ = !WindowShown(shell_, WindowId::Form6) && !WindowShown(shell_, WindowId::Form7) &&
@@ -355,6 +412,8 @@ bool ControlPanel::onQueryUnload(platform::CloseReason reason) {
 
 void ControlPanel::onControlsDestroyed() {
     ui_.reset();
+    monitorTimer_.reset();
+    monitorActive_ = monitorRunning_ = false;
     port_.reset();
     scanInProgress_ = false;
     if (showMenuAfterClose_) shell_.showWindow(WindowId::Form1);

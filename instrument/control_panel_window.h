@@ -16,6 +16,11 @@
 class QPlainTextEdit;
 
 namespace platform {
+class IntervalTimer;
+class InputBox;
+}  // namespace platform
+
+namespace platform {
 class ComboBox;
 class CommandButton;
 class Frame;
@@ -44,6 +49,13 @@ public:
     // visible area: F5 and F6 press them, and they follow SCAN in the focus order.
     void Command5_Click();
     void Command3_Click();
+    void Option1_Click();  // 1st monitor 「ON」 → the live monitor
+    void Option2_Click();  // 「OFF」
+    void Option3_Click();  // 2nd monitor 「ON」
+    void Option4_Click();  // 「OFF」
+    void Text2_LostFocus();  // the 2nd monitor's channel: 0 .. 4
+    void Command4_Click();   // 「CLEAR」 → the peak hold back to 0.00
+    bool monitorRunning() const { return monitorRunning_; }
 
     bool portOpen() const;
     bool scanInProgress() const { return scanInProgress_; }
@@ -73,7 +85,12 @@ private:
         platform::OptionButton* Option3 = nullptr;  // 2nd monitor 「ON」
         platform::OptionButton* Option4 = nullptr;  // 「OFF」
         std::array<platform::Label*, 2> Label1{};   // monitor values
-        platform::TextBox* Text2 = nullptr;         // 2nd monitor channel
+        platform::InputBox* Text2 = nullptr;        // 2nd monitor channel
+        std::array<platform::Label*, 2> Image3{};   // 1st monitor lamp: lit, grey
+        std::array<platform::Label*, 2> Image4{};   // 2nd monitor lamp: lit, grey
+        std::array<platform::OptionButton*, 2> Option5{};  // 「MAX」, 「MIN」
+        platform::Label* Label5 = nullptr;          // held peak
+        platform::CommandButton* Command4 = nullptr;  // 「CLEAR」
         platform::PictureBox* Picture1 = nullptr;   // settings panel
         std::array<platform::TextBox*, kPanelChannels> Text3{};  // calibration coefficients
         std::array<platform::OptionButton*, 3 * kPanelChannels> Option6{};
@@ -102,6 +119,16 @@ private:
     void runStandardInterval();
     void runSmallInterval();
     void endSmallInterval();
+    // The live monitors (monitor.cpp).
+    void startMonitorRun();
+    void monitorPass();
+    void endMonitorRun();
+    void monitorFailed();
+    void lamps(bool first, bool second);
+    // The live (cyan, blue) or idle (dark grey, grey) colouring of a display.
+    void colour(int display, bool live);
+    void showFirst(const QString& valueText, bool withFactor);
+    void UpdateSecondMonitor(const QString& valueText, bool withFactor);
 
     app::Shell& shell_;
     std::shared_ptr<InstrumentSession> session_;
@@ -114,6 +141,18 @@ private:
     int intervalState_ = 0;
     std::int64_t nextScanMs_ = 0;  // NextScanTime on the monotonic clock; 0: due at once
     bool lastIntervalScanFailed_ = false;
+    // The live monitor: one run at a time, one pass per tick of its timer.
+    std::unique_ptr<platform::IntervalTimer> monitorTimer_;
+    bool monitorActive_ = false;   // a run is under way
+    bool monitorRunning_ = false;  // MonitorRunning
+    int monitorState_ = -1;        // MonitorState
+    bool sendNext_ = true;         // MonitorSendNext
+    bool awaiting_ = false;        // a reception is under way
+    QString received_;
+    std::int64_t lastArrivalMs_ = 0;
+    bool secondOn_ = false;            // SecondMonitorOn
+    bool restoreSecond_ = false;       // RestoreSecondMonitor
+    int secondChannel_ = 1;            // the last validated channel
 };
 
 class TDSForm17 : public ControlPanel {

@@ -80,6 +80,7 @@ void ControlPanel::scanFailed() {
     if (ui_) ui_->Command1->setEnabled(true);
     scanInProgress_ = false;
     platform::WaitSeconds(shell_.services().clock, 0.5, nullptr);
+    if (ui_ && ui_->Option1->value()) ui_->Option2->setValue(true);
 }
 
 void ControlPanel::Command1_Click() { scanOnce(); }
@@ -88,6 +89,11 @@ bool ControlPanel::scanOnce() {
     if (!ui_ || !port_ || scanInProgress_) return false;
     ui_->Command1->setEnabled(false);
     scanInProgress_ = true;
+    // The monitors give the line to the scan and come back after it.
+    restoreSecond_ = ui_->Option3->value();
+    const bool monitorWasOn = ui_->Option1->value();
+    if (!ui_->Option2->value()) ui_->Option2->setValue(true);
+    if (!ui_ || !port_) return false;
     platform::WaitSeconds(shell_.services().clock, 0.1, nullptr);
     shell_.state().run.EditingFlag = -1;
     const auto reply = exchangeScan();
@@ -98,7 +104,11 @@ bool ControlPanel::scanOnce() {
     }
     storeScan(*reply);
     if (!ui_) return true;
+    monitorRunning_ = false;
     scanInProgress_ = false;
+    // One new run of the monitor is started, never one inside another.
+    if (monitorWasOn) ui_->Option1->setValue(true);
+    if (!ui_) return true;
     ui_->Command1->setEnabled(true);
     shell_.AutoSaveTest();
     shell_.services().pump.pump();
