@@ -1,0 +1,100 @@
+// The control panel's scan against the simulated logger on a pseudo-terminal,
+// through the real serial port and the real clock: the time from the reply's
+// last byte to the end of the scan (the scan's settle wait before the
+// exchange is not counted). The logger answers from a thread of its own, as
+// a device would while the program waits.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "app/shell/shell.h"
+#include "instrument/control_panel_window.h"
+#include "instrument/register_windows.h"
+#include "instrument/simulated_logger.h"
+#include "platform/core/clock.h"
+#include "platform/ui/services.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+class SilentMessages : public platform::MessageBoxes {
+public:
+    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::OK; }
+};
+class SilentBeeper : public platform::Beeper {
+public:
+    void beep() override {}
+};
+class NoProgramEnd : public platform::ProgramControl {
+public:
+    void endProgram() override {}
+};
+
+void BM_ScanEightChannels(benchmark::State& state) {
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    instrument::SimulatedLogger logger(instrument::TC31K, 9);
+    if (!logger.ok()) return state.SkipWithError("no pseudo-terminal");
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Rilvanto"), QStringLiteral("Rilvanto"));
+        settings.setValue(QStringLiteral("SerialPorts/Com1"), logger.devicePath());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> lastByteNs{0};
+    std::atomic<bool> stop{false};
+    logger.answer = [&](const QByteArray& command) -> QByteArray {
+        if (command != "ST") return {};
+        logger.send(logger.recordReply(1));
+        lastByteNs = clock.nsecsElapsed();
+        return {};
+    };
+    std::thread device([&] {
+        while (!stop) logger.service(1);
+    });
+
+    SilentMessages messages;
+    SilentBeeper beeper;
+    NoProgramEnd program;
+    platform::WindowManager windows;
+    app::Services services{messages, beeper, platform::SystemClock(), platform::QtEventPump(),
+                           platform::DesktopOpener(), program};
+    auto shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/"));
+    app::RegisterWindows(*shell);
+    shell->record().conditions.HeadGaugeCount = 4;
+    shell->record().conditions.ReactionGaugeCount = 4;
+    shell->showWindow(app::WindowId::TDSForm17);
+    auto& panel = shell->windowAs<instrument::ControlPanel>(app::WindowId::TDSForm17);
+    panel.Command2_Click();
+    if (!panel.portOpen()) state.SkipWithError("the panel did not connect");
+    for (auto _ : state) {
+        shell->record().stages.CurrentPoint = 1;
+        panel.Command1_Click();
+        const qint64 after = clock.nsecsElapsed() - lastByteNs;
+        state.SetIterationTime(double(after) / 1e9);
+        if (shell->record().stages.CurrentPoint != 2) state.SkipWithError("the scan failed");
+    }
+    stop = true;
+    device.join();
+    shell.reset();
+}
+BENCHMARK(BM_ScanEightChannels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
