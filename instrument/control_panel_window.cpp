@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QShortcut>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
@@ -269,10 +270,10 @@ void ControlPanel::buildInterval(QWidget& widget, bool small) {
     ui.Command5 = platform::MakeButton(&widget, QStringLiteral("Command5"),
                                        small ? QStringLiteral("TimerON") : QStringLiteral("TimerSTART"), 90, top, 1245, 375);
     ui.Command5->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
-    ui.Command5->setShortcut(QKeySequence(Qt::Key_F5));
+
     ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"),
                                        small ? QStringLiteral("TimerOFF") : QStringLiteral("TimerStop"), 1380, top, 1245, 375);
-    ui.Command3->setShortcut(QKeySequence(Qt::Key_F6));
+
     platform::MakeLabel(&widget, QStringLiteral("Label11(0)"), QStringLiteral("あと"), 2700, top + 60, 435, 255);
     ui.Label12 = platform::MakeLabel(&widget, QStringLiteral("Label12"), small ? QStringLiteral("0") : QString(), 3150,
                                      top, 1000, 375);
@@ -280,6 +281,11 @@ void ControlPanel::buildInterval(QWidget& widget, bool small) {
     ui.Label12->setAlignment(Qt::AlignCenter);
     ui.Label12->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
     platform::MakeLabel(&widget, QStringLiteral("Label11(1)"), QStringLiteral("秒"), 4200, top + 60, 300, 255);
+    // The keys work anywhere in the panel, the buttons being out of sight.
+    auto* startKey = new QShortcut(QKeySequence(Qt::Key_F5), &widget);
+    auto* stopKey = new QShortcut(QKeySequence(Qt::Key_F6), &widget);
+    connect(startKey, &QShortcut::activated, ui.Command5, &QPushButton::click);
+    connect(stopKey, &QShortcut::activated, ui.Command3, &QPushButton::click);
     QWidget::setTabOrder(ui.Command1, ui.Command5);
     QWidget::setTabOrder(ui.Command5, ui.Command3);
 }

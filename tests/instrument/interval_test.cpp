@@ -84,8 +84,6 @@ TEST_F(IntervalTest, StandardPanelWalksThePlanByHoldingTimesAcrossMidnight) {
     EXPECT_EQ(shell->state().instrument.IntervalIdle, 1);
     EXPECT_TRUE(button(panelId, QStringLiteral("Command5"))->isEnabled());
     EXPECT_EQ(panel().countdown(), QString());
-    EXPECT_EQ(button(panelId, QStringLiteral("Command5"))->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(button(panelId, QStringLiteral("Command3"))->shortcut(), QKeySequence(Qt::Key_F6));
 }
 
 TEST_F(IntervalTest, SmallPanelLooksAheadByElapsedTimes) {
@@ -149,6 +147,21 @@ TEST_F(IntervalTest, FailedScansShowInTheStatusAndAreRetriedOnTheSameRow) {
     EXPECT_DOUBLE_EQ(reading(1), 1);
     EXPECT_DOUBLE_EQ(reading(2), 5);  // the row waited for its own reading
     EXPECT_DOUBLE_EQ(reading(3), 6);
+}
+
+TEST_F(IntervalTest, F5StartsTheMeasurementFromTheKeyboard) {
+    plan({{u"10", u"0", u"0"}, {u"10", u"1", u"1"}});
+    open(WindowId::TDSForm18);
+    QWidget* window = shell->window(panelId).widget();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    messages.answer(MsgResult::Cancel);
+    QTest::keyClick(window, Qt::Key_F5);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, startText);
+    EXPECT_TRUE(button(panelId, QStringLiteral("Command5"))->isEnabled());
 }
 
 TEST(IntervalPlan, PromptsIntervalsAndCountdown) {
