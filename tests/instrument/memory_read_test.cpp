@@ -265,6 +265,31 @@ TEST_F(MemoryReadTest, RecordNumberBoxesAndStatus) {
     EXPECT_EQ(form().status(), QStringLiteral("読み込み準備完了"));
 }
 
+TEST_F(MemoryReadTest, ClearSaveWithNothingAndTheWaysOut) {
+    open();
+    messages.answer(MsgResult::OK);
+    click(button(WindowId::TDSForm1, QStringLiteral("Command3")));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("データを取り込んで下さい。"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+    EXPECT_TRUE(visible(WindowId::TDSForm1));
+
+    read(QStringLiteral("1"), QStringLiteral("2"));
+    click(button(WindowId::TDSForm1, QStringLiteral("Command2")));
+    EXPECT_TRUE(listLines().isEmpty());
+    EXPECT_EQ(form().status(), QStringLiteral("読込準備完了"));
+    EXPECT_FALSE(head(0, 1).trimmed().isEmpty());  // the readings stay
+
+    // The close box does nothing; 「キャンセル」 leads back to the link settings.
+    shell->window(WindowId::TDSForm1).widget()->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(visible(WindowId::TDSForm1));
+    click(button(WindowId::TDSForm1, QStringLiteral("Command4")));
+    EXPECT_FALSE(shell->window(WindowId::TDSForm1).isLoaded());
+    EXPECT_FALSE(shell->window(WindowId::TDSForm4).isLoaded());
+    EXPECT_TRUE(visible(WindowId::TDSForm2));
+}
+
 class HiddenViewTest : public MemoryReadTest {
 protected:
     void next(const QString& code) {
