@@ -21,21 +21,9 @@
 #include "platform/core/clock.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
+#include "quiet_services.h"
 
 namespace {
-
-class SilentMessages : public platform::MessageBoxes {
-public:
-    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::OK; }
-};
-class SilentBeeper : public platform::Beeper {
-public:
-    void beep() override {}
-};
-class NoProgramEnd : public platform::ProgramControl {
-public:
-    void endProgram() override {}
-};
 
 void BM_ScanEightChannels(benchmark::State& state) {
     QTemporaryDir folder;
@@ -60,9 +48,9 @@ void BM_ScanEightChannels(benchmark::State& state) {
         while (!stop) logger.service(1);
     });
 
-    SilentMessages messages;
-    SilentBeeper beeper;
-    NoProgramEnd program;
+    bench::SilentMessages messages;
+    bench::SilentBeeper beeper;
+    bench::NoProgramEnd program;
     platform::WindowManager windows;
     app::Services services{messages, beeper, platform::SystemClock(), platform::QtEventPump(),
                            platform::DesktopOpener(), program};

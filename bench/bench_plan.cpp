@@ -18,6 +18,7 @@
 #include "platform/draw/image_surface.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
+#include "quiet_services.h"
 
 namespace {
 
@@ -65,27 +66,14 @@ void BM_DrawScheduleDiagram(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScheduleDiagram)->Unit(benchmark::kMicrosecond);
 
-class SilentMessages : public platform::MessageBoxes {
-public:
-    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::OK; }
-};
-class SilentBeeper : public platform::Beeper {
-public:
-    void beep() override {}
-};
-class NoProgramEnd : public platform::ProgramControl {
-public:
-    void endProgram() override {}
-};
-
 // Opening the plan window on the largest plan: creation, the first
 // activation that fills 170 boxes (a regeneration, count and redraw for
 // each), and the paint of the window.
 void BM_PlanWindowFirstActivation(benchmark::State& state) {
     QTemporaryDir folder;
-    SilentMessages messages;
-    SilentBeeper beeper;
-    NoProgramEnd program;
+    bench::SilentMessages messages;
+    bench::SilentBeeper beeper;
+    bench::NoProgramEnd program;
     platform::WindowManager windows;
     app::Services services{
         messages, beeper, platform::SystemClock(), platform::QtEventPump(), platform::DesktopOpener(),
