@@ -80,12 +80,20 @@ QByteArray LoggerRecordReply(int model, int channels, int number) {
     return reply + "END\r\n";
 }
 
-QByteArray SimulatedLogger::defaultAnswer(const QByteArray& command) const {
+QByteArray SimulatedLogger::defaultAnswer(const QByteArray& command) {
     if (command.startsWith("RD")) return recordReply(command.mid(2).toInt());
     if (command == "ST") return recordReply(0);
     if (command.startsWith("RC"))
         return "CARD " + command.mid(2) + " CH0 1.00\r\nNEXT\r\nCH1 2.00\r\nNEXT\r\nCH2 3.00\r\nEND\r\n";
     if (command.startsWith("LS")) return "MEMORY CH0\r\nNEXT\r\nMEMORY CH1\r\nEND\r\n";
+    // The monitor queries: a channel's present value; a channel selection of
+    // the TC-31K is acknowledged.
+    if (command.startsWith("MQ") || command == "SQ") {
+        const int channel = command.size() > 2 ? command.mid(2).toInt() : 0;
+        const QByteArray value = QByteArray::number(SimulatedValue(++monitorReads_, channel), 'f', 2);
+        return (value.startsWith('-') ? value : "+" + value).rightJustified(8, '0') + "\r\n";
+    }
+    if (command.startsWith("MH")) return "OK\r\n";
     return {};
 }
 

@@ -1,8 +1,8 @@
 // A simulated data logger on a pseudo-terminal, for the tests and for an
 // engineer without a logger: it answers the memory-read commands (a record of
-// the internal memory, a memory-card file, the whole memory) and the scan
-// request with replies of the logger's record layout. Replies can be
-// replaced per command to play chunked, late, garbled or missing answers.
+// the internal memory, a memory-card file, the whole memory), the scan
+// request and the monitor queries as the loggers do. Replies can be replaced
+// per command to play chunked, late, garbled or missing answers.
 #pragma once
 
 #include <QByteArray>
@@ -44,7 +44,7 @@ public:
     std::int64_t bytesSent = 0;
 
     // The logger's own reply to a command.
-    QByteArray defaultAnswer(const QByteArray& command) const;
+    QByteArray defaultAnswer(const QByteArray& command);
     QByteArray recordReply(int number) const { return LoggerRecordReply(model, channels, number); }
     // Sends bytes to the program as the logger would.
     void send(const QByteArray& bytes);
@@ -57,6 +57,7 @@ private:
     int slave_ = -1;
     QString path_;
     QByteArray input_;
+    int monitorReads_ = 0;
 };
 
 // The value the simulated logger reads on channel k of record n.

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/shell/shell.h"
 #include "app/shell/window_links.h"
@@ -62,6 +64,19 @@ public:
 
 protected:
     void build(QWidget& widget) override { resizeTwips(3000, 2000), (void)widget; }
+};
+
+// The test clock; paced, each idle moment of a wait also lets a little real
+// time pass, so that a device answering from a thread of its own can be
+// heard within waits that do not pump events.
+class PacedClock : public platform::testing::FakeClock {
+public:
+    using FakeClock::FakeClock;
+    void idle(int milliseconds) override {
+        if (paced) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        FakeClock::idle(milliseconds);
+    }
+    bool paced = false;
 };
 
 // Pumps the fake event loop and lets the simulated logger answer meanwhile.
@@ -165,7 +180,7 @@ protected:
     platform::testing::UiLog log;
     platform::testing::FakeMessageBoxes messages{log};
     platform::testing::FakeBeeper beeper{log};
-    platform::testing::FakeClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 30, 0))};
+    PacedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 30, 0))};
     LoggerPump pump{clock};
     platform::testing::FakeDocumentOpener opener;
     platform::testing::FakeProgramControl program;

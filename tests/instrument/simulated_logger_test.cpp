@@ -2,9 +2,14 @@
 // on a pseudo-terminal named in the user's settings: each model's records,
 // a silent logger, garbage and a hang-up, and a card read exported as text.
 #include <QDir>
+#include <QElapsedTimer>
+#include <atomic>
+#include <thread>
 #include <QFile>
 
+#include "instrument/control_panel_window.h"
 #include "instrument/logger_memory_window.h"
+#include "platform/ui/controls.h"
 #include "instrument_fixture.h"
 #include "platform/ui/file_lists.h"
 
@@ -129,6 +134,59 @@ TEST_F(SimulatedLoggerTest, CardTextIsReadAndExported) {
     EXPECT_TRUE(text.startsWith("CARD 3 CH0 1.00\r\nNEXT\r\n")) << text.constData();
     EXPECT_TRUE(text.endsWith("END\r\n\r\n")) << text.constData();
     EXPECT_TRUE(visible(WindowId::TDSForm1));
+}
+
+}  // namespace
+}  // namespace instrument::testing
+
+namespace instrument::testing {
+namespace {
+
+// The control panel against the simulated logger, which answers from a thread
+// of its own as a device does while the panel waits without pumping.
+class PanelOnSimulatedLoggerTest : public InstrumentTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(logger.ok());
+        setting(QSettings::UserScope, QStringLiteral("SerialPorts/Com1"), logger.devicePath());
+        session->makePort = platform::MakeSystemSerialPort;
+        session->link.InstrumentModel = TDS303;
+        logger.model = TDS303;
+        clock.paced = true;
+        device = std::thread([this] {
+            while (!stop) logger.service(1);
+        });
+        shell->record().conditions.HeadGaugeCount = 2;
+        shell->record().conditions.ReactionGaugeCount = 1;
+    }
+    void TearDown() override {
+        stop = true;
+        device.join();
+    }
+    QString text(const QString& name) { return control<QLabel>(WindowId::TDSForm17, name)->text(); }
+
+    SimulatedLogger logger{TDS303, 9};
+    std::atomic<bool> stop{false};
+    std::thread device;
+};
+
+TEST_F(PanelOnSimulatedLoggerTest, ConnectScanAndMonitor) {
+    shell->showWindow(WindowId::TDSForm17);
+    click(button(WindowId::TDSForm17, QStringLiteral("Command2")));
+    ASSERT_EQ(text(QStringLiteral("Label4")), QStringLiteral("接続中です。"));
+    click(button(WindowId::TDSForm17, QStringLiteral("Command1")));
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 2);
+    EXPECT_EQ(shell->record().readings.HeadDisplacement[1][1].toQString(), QStringLiteral("-2.98   "));
+    EXPECT_EQ(shell->record().readings.ReactionDisplacement[0][1].toQString(), QStringLiteral("-2.97   "));
+
+    control<platform::OptionButton>(WindowId::TDSForm17, QStringLiteral("Option1"))->setValue(true);
+    QElapsedTimer real;
+    real.start();
+    while (text(QStringLiteral("Label1(0)")) == QStringLiteral("0.0") && real.elapsed() < 5000) pump.pump();
+    EXPECT_NE(text(QStringLiteral("Label1(0)")), QStringLiteral("0.0"));
+    control<platform::OptionButton>(WindowId::TDSForm17, QStringLiteral("Option2"))->setValue(true);
+    for (int i = 0; i < 20; ++i) pump.pump();
+    EXPECT_FALSE(shell->windowAs<ControlPanel>(WindowId::TDSForm17).monitorRunning());
 }
 
 }  // namespace
