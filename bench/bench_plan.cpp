@@ -76,9 +76,9 @@ using bench::SilentMessages;
 // each), and the paint of the window.
 void BM_PlanWindowFirstActivation(benchmark::State& state) {
     QTemporaryDir folder;
-    SilentMessages messages;
-    SilentBeeper beeper;
-    NoProgramEnd program;
+    bench::SilentMessages messages;
+    bench::SilentBeeper beeper;
+    bench::NoProgramEnd program;
     platform::WindowManager windows;
     app::Services services{
         messages, beeper, platform::SystemClock(), platform::QtEventPump(), platform::DesktopOpener(),

@@ -101,9 +101,8 @@ TEST_F(MainMenuTest, ClipsLeadWhereTheirButtonsDo) {
     EXPECT_FALSE(visible(WindowId::Form1));
     EXPECT_TRUE(visible(WindowId::TDSForm2));
 
-    // A window not built yet stands in, and leads back to a new main menu.
-    shell->window(WindowId::TDSForm2).widget()->close();
-    QCoreApplication::processEvents();
+    // The link settings lead back to a new main menu through their "メニュー".
+    click(control<QPushButton>(WindowId::TDSForm2, QStringLiteral("Command2")));
     EXPECT_FALSE(visible(WindowId::TDSForm2));
     EXPECT_TRUE(visible(WindowId::Form1));
 }

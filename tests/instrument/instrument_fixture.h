@@ -1,0 +1,188 @@
+// The whole program on fake services for the instrument windows: scripted
+// serial ports (or the simulated logger on a pseudo-terminal), settings files
+// of its own, and small stand-ins of the readings and graph windows that
+// record what the instrument windows do to them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "app/shell/shell.h"
+#include "app/shell/window_links.h"
+#include "instrument/register_windows.h"
+#include "instrument/simulated_logger.h"
+#include "platform/core/files.h"
+#include "platform/serial/scripted_port.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/testing/fakes.h"
+#include "platform/ui/grid_cells.h"
+#include "platform/ui/input_box.h"
+#include "tests/support/link_stubs.h"
+
+namespace instrument::testing {
+
+using app::WindowId;
+
+// Form6 as the instrument windows see it: a grid of cells.
+class FakeReadingsWindow : public platform::Window, public app::testing::ReadingsLinkStub {
+public:
+    explicit FakeReadingsWindow(platform::WindowManager& manager) : platform::Window(manager, QStringLiteral("Form6")) {}
+    platform::GridCells& ReadingsGrid() override { return grid; }
+    QString ReadingCountBoxText() const override { return count; }
+    void setReadingCountBoxText(const QString& text) override { count = text; }
+    platform::MemoryGridCells grid{21, 12};
+    QString count;
+
+protected:
+    void build(QWidget& widget) override { resizeTwips(3000, 2000), (void)widget; }
+};
+
+// Form7: counts the redraws and keeps the grid cell each saw.
+class FakeGraphWindow : public platform::Window, public app::testing::GraphLinkStub {
+public:
+    explicit FakeGraphWindow(platform::WindowManager& manager) : platform::Window(manager, QStringLiteral("Form7")) {}
+    void RedrawGraph() override { ++redraws; }
+    int redraws = 0;
+
+protected:
+    void build(QWidget& widget) override { resizeTwips(3000, 2000), (void)widget; }
+};
+
+// The test clock; paced, each idle moment of a wait also lets a little real
+// time pass, so that a device answering from a thread of its own can be
+// heard within waits that do not pump events.
+class PacedClock : public platform::testing::FakeClock {
+public:
+    using FakeClock::FakeClock;
+    void idle(int milliseconds) override {
+        if (paced) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        FakeClock::idle(milliseconds);
+    }
+    bool paced = false;
+};
+
+// Pumps the fake event loop and lets the simulated logger answer meanwhile.
+class LoggerPump : public platform::EventPump {
+public:
+    explicit LoggerPump(platform::testing::FakeClock& clock) : inner_(clock) {}
+    void pump() override {
+        // The pseudo-terminal carries bytes asynchronously: right after the
+        // logger answered, and every tenth pump besides, the real time is
+        // given a moment before the fake time moves on.
+        if (logger) {
+            const bool answered = logger->bytesSent != sentBefore_;
+            if (answered) settle_ = 5;
+            logger->service(settle_ > 0 || ++count_ % 10 == 0 ? 2 : 0);
+            if (settle_ > 0) --settle_;
+            sentBefore_ = logger->bytesSent;
+        }
+        inner_.pump();
+    }
+    SimulatedLogger* logger = nullptr;
+
+private:
+    std::int64_t sentBefore_ = 0;
+    int settle_ = 0;
+    int count_ = 0;
+    platform::testing::FakeEventPump inner_;
+};
+
+class InstrumentTest : public ::testing::Test {
+protected:
+    InstrumentTest() {
+        EXPECT_TRUE(folder.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + QStringLiteral("/user"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path() + QStringLiteral("/system"));
+        platform::SeedProgramFolder(folder.path() + QStringLiteral("/program/"),
+                                    QStringLiteral(RILVANTO_BUILD_DATA_DIR));
+        app::Services services{messages, beeper, clock, pump, opener, program};
+        shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/program/"));
+        app::RegisterWindows(*shell);
+        session = std::make_shared<InstrumentSession>();
+        session->makePort = [this]() -> std::unique_ptr<platform::SerialPort> {
+            auto made = std::make_unique<platform::testing::ScriptedSerialPort>(clock);
+            made->onWrite = [this](platform::testing::ScriptedSerialPort& p, const QByteArray& written) {
+                if (script) script(p, written);
+            };
+            made->refuseOpen = refuseOpen;
+            port = made.get();
+            return made;
+        };
+        RegisterWindows(*shell, session);
+        shell->registerWindow(WindowId::Form6, [](app::Shell& s) {
+            return std::make_unique<FakeReadingsWindow>(s.windowManager());
+        });
+        shell->registerWindow(WindowId::Form7, [](app::Shell& s) {
+            return std::make_unique<FakeGraphWindow>(s.windowManager());
+        });
+    }
+    ~InstrumentTest() override {
+        shell.reset();
+        QCoreApplication::processEvents();
+    }
+
+    void setting(QSettings::Scope scope, const QString& key, const QString& value) {
+        QSettings settings(QSettings::IniFormat, scope, QStringLiteral("Rilvanto"), QStringLiteral("Rilvanto"));
+        settings.setValue(key, value);
+    }
+
+    bool visible(WindowId id) { return shell->windowExists(id) && shell->window(id).isVisible(); }
+    template <class T>
+    T* control(WindowId id, const QString& name) {
+        QWidget* widget = shell->window(id).widget();
+        return widget ? widget->findChild<T*>(name) : nullptr;
+    }
+    QPushButton* button(WindowId id, const QString& name) { return control<QPushButton>(id, name); }
+    void click(QAbstractButton* b) {
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // Types into a box as the user does: click into it, select all, type.
+    void type(WindowId id, const QString& name, const QString& text) {
+        auto* box = control<QLineEdit>(id, name);
+        ASSERT_NE(box, nullptr) << name.toStdString();
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+    void pressEnter(WindowId id, const QString& name) {
+        QTest::keyClick(control<QWidget>(id, name), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QStringList titles() const {
+        QStringList list;
+        for (const auto& spec : messages.shown) list << spec.title;
+        return list;
+    }
+
+    platform::testing::UiLog log;
+    platform::testing::FakeMessageBoxes messages{log};
+    platform::testing::FakeBeeper beeper{log};
+    PacedClock clock{QDateTime(QDate(2026, 12, 21), QTime(9, 30, 0))};
+    LoggerPump pump{clock};
+    platform::testing::FakeDocumentOpener opener;
+    platform::testing::FakeProgramControl program;
+    platform::WindowManager windows;
+    QTemporaryDir folder;
+    std::unique_ptr<app::Shell> shell;
+    std::shared_ptr<InstrumentSession> session;
+    // The port the last window made, and how it answers each write.
+    platform::testing::ScriptedSerialPort* port = nullptr;
+    std::function<void(platform::testing::ScriptedSerialPort&, const QByteArray&)> script;
+    bool refuseOpen = false;
+};
+
+}  // namespace instrument::testing
