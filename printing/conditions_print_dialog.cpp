@@ -50,7 +50,8 @@ void Form15::build(QWidget& widget) {
 
     ui.Text1 = new platform::TextBox(&widget);
     platform::PlaceTwips(ui.Text1, 1020, 660, 2775, 255);
-    platform::NameControl(ui.Text1, QStringLiteral("Text1"), QStringLiteral("責任者名"));
+    platform::NameControl(ui.Text1, QStringLiteral("Text1"));
+    platform::SetBuddyLabel(ui.Text1, ui.Label2);
 
     ui.Command1 = new platform::CommandButton(QStringLiteral("次へ"), &widget);
     platform::PlaceTwips(ui.Command1, 1260, 1020, 1395, 315);

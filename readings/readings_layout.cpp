@@ -1,5 +1,7 @@
 // The controls of the readings window beside its grid, in their design state,
 // and the connections of their events.
+#include <QApplication>
+#include <QStyle>
 #include <QWidget>
 
 #include "platform/ui/cell_editor.h"
@@ -53,8 +55,10 @@ void BuildArithmeticTool(platform::Frame* frame, const char* options,
         platform::NameControl(ops[std::size_t(k)], Indexed(options, k));
     }
     ops[0]->setValue(true);
-    MakeLabel(frame, Indexed("Label5", labelIndex), QStringLiteral("数値："), 240, 660, 555, 195);
-    box = MakeBox(frame, boxName, 780, 600, 1215, 270, QStringLiteral("数値"));
+    auto* caption =
+        MakeLabel(frame, Indexed("Label5", labelIndex), QStringLiteral("数値："), 240, 660, 555, 195);
+    box = MakeBox(frame, boxName, 780, 600, 1215, 270);
+    platform::SetBuddyLabel(box, caption);
 }
 
 }  // namespace
@@ -101,7 +105,8 @@ void Form6::buildTools(QWidget& widget) {
     PlaceTwips(ui.Option3[0], 120, 240, 1400, 255);
     platform::NameControl(ui.Option3[0], QStringLiteral("Option3(0)"));
     ui.Option3[1] = new platform::OptionButton(QStringLiteral("右横に移動する"), enter);
-    PlaceTwips(ui.Option3[1], 1560, 240, 1440, 255);
+    // Wide enough for its caption with the indicator, inside the frame.
+    PlaceTwips(ui.Option3[1], 1530, 240, 1500, 255);
     platform::NameControl(ui.Option3[1], QStringLiteral("Option3(1)"));
     ui.Option3[0]->setValue(true);
 }
@@ -139,8 +144,10 @@ void Form6::buildCommands(QWidget& widget) {
     ui.Command21->setEnabled(false);
     ui.Command5 = bold(MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("グラフ表示"), 6660,
                                   7140, 1695, 375, QStringLiteral("グラフウィンドウを表示します。")));
-    ui.Command22 = MakeButton(&widget, QStringLiteral("Command22"), QStringLiteral("保存"), 6180, 7650, 345,
-                              375, QStringLiteral("上書き保存"));
+    // A picture button, as on the plan and graph windows.
+    ui.Command22 = MakeButton(&widget, QStringLiteral("Command22"), QString(), 6180, 7650, 345, 375,
+                              QStringLiteral("上書き保存"));
+    ui.Command22->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
     platform::NameControl(ui.Command22, QStringLiteral("Command22"), QStringLiteral("上書き保存"));
     ui.Command14 = bold(MakeButton(&widget, QStringLiteral("Command14"), QStringLiteral("編集確定・終了"),
                                    6660, 7650, 1695, 420));

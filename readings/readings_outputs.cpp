@@ -20,8 +20,8 @@ void Export(app::Shell& shell, platform::sheet::SheetApplication* sheets, const 
     using namespace platform::sheet;
     std::unique_ptr<XlsxWorkbooks> workbooks;
     if (!sheets) {
-        workbooks =
-            std::make_unique<XlsxWorkbooks>(ExportFolderIn(shell.programFolder()), shell.services().opener);
+        workbooks = std::make_unique<XlsxWorkbooks>(ExportFolderIn(shell.programFolder()),
+                                                    shell.services().opener, shell.services().clock);
         sheets = workbooks.get();
     }
     ExcelLink link;
