@@ -3,8 +3,9 @@
 
 #include <QWidget>
 
+#include "app/shell/window_links.h"
 #include "conditions/conditions_record.h"
-#include "conditions/conditions_window.h"
+#include "conditions/result_labels.h"
 #include "platform/print/print_dialog.h"
 #include "platform/ui/controls.h"
 #include "printing/printer_error.h"
@@ -77,16 +78,17 @@ bool Form15::onQueryUnload(platform::CloseReason reason) {
     return reason != platform::CloseReason::User;
 }
 
-conditions::Form4* Form15::conditionsWindow() {
-    if (!shell_.windowExists(WindowId::Form4)) return nullptr;
-    auto* window = dynamic_cast<conditions::Form4*>(&shell_.window(WindowId::Form4));
-    return window && window->isLoaded() ? window : nullptr;
+app::ConditionsWindowLink* Form15::conditionsWindow() {
+    auto* link = shell_.existingLinkOf<app::ConditionsWindowLink>(WindowId::Form4);
+    return link && shell_.window(WindowId::Form4).isLoaded() ? link : nullptr;
 }
 
 void Form15::Form_Activate() {
     if (!ui_) return;
-    if (const conditions::Form4* form4 = conditionsWindow())
-        moveTwips(form4->leftTwips() + form4->widthTwips() / 2 - widthTwips() / 2, form4->topTwips());
+    if (conditionsWindow()) {
+        const platform::Window& form4 = shell_.window(WindowId::Form4);
+        moveTwips(form4.leftTwips() + form4.widthTwips() / 2 - widthTwips() / 2, form4.topTwips());
+    }
     ui_->Text1->setFocus();
     ui_->Text1->selectAll();
 }
@@ -135,7 +137,7 @@ void Form15::Command1_Click() {
     ui_->Command1->setEnabled(false);
 
     const bool withCreep = printCreepCoefficient();
-    conditions::Form4* form4 = conditionsWindow();
+    app::ConditionsWindowLink* form4 = conditionsWindow();
     if (!form4 || !ui_) {
         close(platform::CloseReason::Program);
         return;
