@@ -7,6 +7,7 @@
 #include "conditions/conditions_record.h"
 #include "conditions/result_labels.h"
 #include "platform/print/print_dialog.h"
+#include "platform/print/print_transfer.h"
 #include "platform/ui/controls.h"
 #include "printing/printer_error.h"
 
@@ -115,11 +116,7 @@ bool Form15::printCreepCoefficient() {
 void Form15::Command1_Click() {
     // One print at a time, also while the transfer message waits.
     if (!ui_ || running_ || printers_.printing()) return;
-    running_ = true;
-    struct Running {
-        bool& flag;
-        ~Running() { flag = false; }
-    } running{running_};
+    const platform::print::RunningPrint running(running_);
 
     shell_.record().supervisor.SupervisorName.store(ui_->Text1->text());
     // The sheet prints what the conditions window shows; without it there is
@@ -157,9 +154,7 @@ void Form15::Command1_Click() {
         return;
     }
 
-    ui_->Label1->setStyleSheet(QStringLiteral("color: red;"));
-    ui_->Label1->setText(QStringLiteral("プリンターへ印刷データ転送中！"));
-    platform::WaitSeconds(shell_.services().clock, 2, &shell_.services().pump);
+    platform::print::ShowPrintTransfer(*ui_->Label1, shell_.services().clock, &shell_.services().pump);
     close(platform::CloseReason::Program);
 }
 
