@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/shell/shell.h"
+#include "bench/bench_services.h"
 #include "graphs/graph_window.h"
 #include "platform/core/clock.h"
 #include "platform/ui/grid_cells.h"
@@ -23,24 +24,12 @@ constexpr int kRows = 1000;
 constexpr int kHead = 4;
 constexpr int kReaction = 4;
 
-class SilentMessages : public platform::MessageBoxes {
-public:
-    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::No; }
-};
-class SilentBeeper : public platform::Beeper {
-public:
-    void beep() override {}
-};
-class NoProgramEnd : public platform::ProgramControl {
-public:
-    void endProgram() override {}
-};
-
 // The readings window as the graph window reads it.
 class GridOnlyReadings : public platform::Window, public app::ReadingsWindowLink {
 public:
     explicit GridOnlyReadings(app::Shell& shell)
-        : platform::Window(shell.windowManager(), QStringLiteral("Form6")), grid(kRows + 1, 4 + kHead + kReaction) {}
+        : platform::Window(shell.windowManager(), QStringLiteral("Form6")),
+          grid(kRows + 1, 4 + kHead + kReaction) {}
     platform::GridCells& ReadingsGrid() override { return grid; }
     QString ReadingCountBoxText() const override { return QString::number(kRows); }
     void setReadingCountBoxText(const QString&) override {}
@@ -72,7 +61,8 @@ struct Program {
         for (int p = 0; p < kRows; ++p) {
             record.stages.PointLoad[std::size_t(p)].store(QString::number(p % 60 * 10));
             record.stages.PointElapsedTime[std::size_t(p)].store(QString::number(p * 2));
-            record.stages.PointKind[std::size_t(p)].store(p % 60 == 59 ? QStringLiteral("XWE") : QStringLiteral("SJE"));
+            record.stages.PointKind[std::size_t(p)].store(p % 60 == 59 ? QStringLiteral("XWE")
+                                                                       : QStringLiteral("SJE"));
         }
         auto& readings = shell->windowAs<GridOnlyReadings>(app::WindowId::Form6);
         readings.load();
@@ -85,12 +75,14 @@ struct Program {
     graphs::Form7& form() { return shell->windowAs<graphs::Form7>(app::WindowId::Form7); }
 
     QTemporaryDir folder;
-    SilentMessages messages;
-    SilentBeeper beeper;
-    NoProgramEnd program;
+    // Every question of the scale checks answered No.
+    bench::SilentMessages messages{platform::MsgResult::No};
+    bench::SilentBeeper beeper;
+    bench::NoProgramEnd program;
     platform::WindowManager windows;
-    app::Services services{messages, beeper, platform::SystemClock(), platform::QtEventPump(),
-                           platform::DesktopOpener(), program};
+    app::Services services{
+        messages, beeper, platform::SystemClock(), platform::QtEventPump(), platform::DesktopOpener(),
+        program};
     std::unique_ptr<app::Shell> shell;
 };
 
@@ -123,11 +115,5 @@ BENCHMARK(BM_ResizeGraphWindow)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -50,6 +50,8 @@ public:
     QString ScaleBoxText(int) const override { return {}; }
     void setScaleBoxText(int, const QString&) override {}
     platform::draw::Surface& GraphCanvas() override { return canvas; }
+    void DrawGraph(int, bool) override {}
+    int CanvasCheckValue(int) const override { return 0; }
     int redraws = 0;
     platform::draw::RecordingSurface canvas;
 
