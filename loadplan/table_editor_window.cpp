@@ -50,7 +50,10 @@ void Form17::build(QWidget& widget) {
     ui.List1 = new platform::ListBox(&widget);
     ui.List1->setFont(platform::MakeFont(QStringLiteral("ＭＳ ゴシック"), 9));
     PlaceTwips(ui.List1, 120, 360, 4020, 3900);
-    platform::NameControl(ui.List1, QStringLiteral("List1"));
+    // Read by the column headings above it, as they stand.
+    QStringList headingTexts;
+    for (const char16_t* caption : captions) headingTexts << QString::fromUtf16(caption).remove(u' ');
+    platform::NameControl(ui.List1, QStringLiteral("List1"), headingTexts.join(u' '));
 
     buildFields(widget);
     buildCommands(widget);

@@ -4,6 +4,7 @@
 // windows and checks that every caption fits its control and that the
 // canvases draw at the device resolution.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontInfo>
@@ -63,7 +64,7 @@ bool InsideWindow(const QWidget& control) {
 
 class ScaledWindowsTest : public ShellTest {
 protected:
-    // `readable`: also check that every text box and button is read by a
+    // `readable`: also check that every text box, list and button is read by a
     // name (the label beside it, its caption or a name of its own).
     void check(WindowId id, bool readable) {
         SCOPED_TRACE(Shell::caption(id).toStdString());
@@ -75,7 +76,9 @@ protected:
         EXPECT_DOUBLE_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (!InsideWindow(*control)) continue;
-            if (readable && (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control)) &&
+            if (readable &&
+                (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                 qobject_cast<QAbstractItemView*>(control)) &&
                 !control->objectName().isEmpty()) {
                 const QString name = platform::AccessibleNameOf(control);
                 EXPECT_FALSE(name.isEmpty() || name == control->objectName())
