@@ -115,6 +115,7 @@ void Form3::buildInputs(QWidget& widget) {
     for (int k = 0; k < record::kLevels; ++k) {
         const int top = 390 + k * 240;
         ui.Text1[k] = MakeBox(ui.Frame2, Indexed("Text1", k), 120, top, 780, 240, 8);
+        ui.Text1[k]->setAccessibleName(QStringLiteral("新規荷重 %1").arg(k));
         ui.Check1[k] = new platform::CheckBox(QString(), ui.Frame2);
         PlaceTwips(ui.Check1[k], 1020, top, 240, 240);
         platform::NameControl(ui.Check1[k], Indexed("Check1", k), QStringLiteral("確認荷重 %1").arg(k));
@@ -149,6 +150,8 @@ void Form3::buildInputs(QWidget& widget) {
             auto* box = MakeBox(ui.Frame1, QStringLiteral("Text%1(%2)").arg(k + 2).arg(n), 120 + n * 405,
                                 390 + k * 240, 390, 240, 3);
             if (n == 0) box->setCursor(Qt::ArrowCursor);
+            // Read by its level and the column heading above it.
+            box->setAccessibleName(QStringLiteral("新規荷重 %1 %2").arg(k).arg(kCircled[n]));
             ui.reading[k][n] = box;
             ui.order[box] = BoxRef{Group::Reading, k, n};
         }
@@ -181,6 +184,7 @@ void Form3::buildHistory(QWidget& widget) {
             auto* head = MakeLabel(frame, kCircled[n], 90 + n * 450, 210, 420, 180);
             head->setAlignment(Qt::AlignCenter);
             boxes[n] = MakeBox(frame, Indexed(array, n), 90 + n * 450, 390, 420, 240, 3);
+            platform::SetBuddyLabel(boxes[n], head);
             ui.order[boxes[n]] = BoxRef{group, 0, n};
         }
     };

@@ -139,7 +139,7 @@ TEST_F(ScaledWindowsTest, CaptionsFitAndCanvasesDrawAtTheDeviceResolution) {
     if (!qEnvironmentVariableIsSet(kChildVariable)) GTEST_SKIP() << "run by ScaledRendering in a child";
     for (WindowId id : {WindowId::Form1, WindowId::Form4, WindowId::Form3, WindowId::Form14, WindowId::Form16,
                         WindowId::Form13, WindowId::SaveForm, WindowId::ReadForm, WindowId::Calculator}) {
-        check(id, id == WindowId::Form4);
+        check(id, id == WindowId::Form4 || id == WindowId::Form3);
         shell->window(id).destroyWithoutHandlers();
     }
     for (WindowId id :
