@@ -11,11 +11,11 @@
 #include <QWidget>
 #include <optional>
 
-#include "loadplan/plan_icons.h"
 #include "loadplan/plan_text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/tool_icons.h"
 #include "platform/ui/up_down.h"
 
 namespace loadplan {
@@ -233,11 +233,11 @@ void Form3::buildHistory(QWidget& widget) {
     const double ratio = widget.devicePixelRatioF();
     const int iconSide = platform::TwipsToPixels(480) - 8;
     ui.Image2 = MakeLabel(ui.Frame6, QString(), 2970, 780, 480, 480);
-    ui.Image2->setPixmap(CalculatorIcon(iconSide, ratio));
+    ui.Image2->setPixmap(platform::CalculatorIcon(iconSide, ratio));
     platform::NameControl(ui.Image2, QStringLiteral("Image2"), QStringLiteral("電卓"));
     ui.Image2->setToolTip(QStringLiteral("常に手前に表示する電卓"));
     ui.Image3 = MakeLabel(ui.Frame6, QString(), 2970, 1380, 480, 480);
-    ui.Image3->setPixmap(SpreadsheetIcon(iconSide, ratio));
+    ui.Image3->setPixmap(platform::SpreadsheetIcon(iconSide, ratio));
     platform::NameControl(ui.Image3, QStringLiteral("Image3(2)"),
                           QStringLiteral("Microsoft Excel へ荷重データコピー"));
     ui.Image3->setToolTip(QStringLiteral("Microsoft Excel へ荷重データコピー"));

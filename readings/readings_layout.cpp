@@ -10,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/tool_icons.h"
 #include "readings/readings_controls.h"
 
 namespace readings {
@@ -47,7 +48,8 @@ void BuildArithmeticTool(platform::Frame* frame, const char* options,
                          const QString& boxName) {
     const QString captions[4] = {QStringLiteral("＋"), QStringLiteral("－"), QStringLiteral("×"),
                                  QStringLiteral("÷")};
-    const int lefts[4] = {120, 660, 1200, 1740};
+    // Placed a little left so that "÷" stays clear of the frame's right edge.
+    const int lefts[4] = {90, 630, 1170, 1710};
     for (int k = 0; k < 4; ++k) {
         ops[std::size_t(k)] = new platform::OptionButton(captions[k], frame);
         PlaceTwips(ops[std::size_t(k)], lefts[k], 240, 375 + 120, 315);
@@ -163,7 +165,7 @@ void Form6::buildCommands(QWidget& widget) {
 
     ui.Image1 = icon(QStringLiteral("Image1"), QStringLiteral("グ"), 6240, 7110, 420, 405,
                      QStringLiteral("グラフウィンドウを表示します。"));
-    ui.Image2 = icon(QStringLiteral("Image2"), QStringLiteral("電"), 5700, 7620, 435, 405,
+    ui.Image2 = icon(QStringLiteral("Image2"), QString(), 5700, 7620, 435, 405,
                      QStringLiteral("常に手前に表示する電卓"));
     const struct {
         int left, top, width, height;
@@ -178,6 +180,16 @@ void Form6::buildCommands(QWidget& widget) {
         ui.Image3[std::size_t(k)] =
             icon(Indexed("Image3", k), QString::fromUtf16(i.text), i.left, i.top, i.width, i.height);
     }
+    // The calculator and the spreadsheet as pictures, drawn at the screen's
+    // density, read by what they do.
+    const double ratio = widget.devicePixelRatioF();
+    const auto picture = [ratio](platform::Label* label, QPixmap (*draw)(int, double), const QString& name) {
+        label->setText(QString());
+        label->setPixmap(draw(std::min(label->width(), label->height()) - 6, ratio));
+        platform::NameControl(label, label->objectName(), name);
+    };
+    picture(ui.Image2, platform::CalculatorIcon, QStringLiteral("電卓"));
+    picture(ui.Image3[2], platform::SpreadsheetIcon, QStringLiteral("Excel データ送信"));
     ui.Image3[1]->setEnabled(false);
 }
 

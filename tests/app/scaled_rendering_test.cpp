@@ -84,6 +84,11 @@ protected:
                 EXPECT_FALSE(name.isEmpty() || name == control->objectName())
                     << control->objectName().toStdString();
             }
+            // Nothing in a frame is drawn over the frame's right edge.
+            if (auto* frame = qobject_cast<QGroupBox*>(control->parentWidget()); readable && frame) {
+                EXPECT_LT(control->geometry().right(), frame->width() - 1)
+                    << control->objectName().toStdString();
+            }
             if (auto* canvas = qobject_cast<platform::Canvas*>(control)) {
                 EXPECT_DOUBLE_EQ(canvas->deviceRatio(), ratio);
                 EXPECT_EQ(canvas->imageSurface().widthPixels(), std::lround(canvas->width() * ratio));
