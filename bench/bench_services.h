@@ -1,5 +1,5 @@
 // Platform services for the benchmarks of whole windows: message boxes that
-// answer OK at once, a silent beep, a program end that does nothing, and the
+// answer at once (OK unless told otherwise), a silent beep, a program end that does nothing, and the
 // main function that runs the benchmarks on the offscreen platform.
 #pragma once
 
@@ -14,7 +14,11 @@ namespace bench {
 
 class SilentMessages : public platform::MessageBoxes {
 public:
-    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::OK; }
+    explicit SilentMessages(platform::MsgResult answer = platform::MsgResult::OK) : answer_(answer) {}
+    platform::MsgResult show(const platform::MessageSpec&) override { return answer_; }
+
+private:
+    platform::MsgResult answer_;
 };
 class SilentBeeper : public platform::Beeper {
 public:

@@ -1,34 +1,16 @@
-// What the window benchmarks share: platform services that answer at once and
-// show nothing, the program on them, and the main function that runs the benchmarks on the
-// offscreen platform.
+// What the window benchmarks share: the whole program on the quiet services
+// of bench_services.h, with every question answered No.
 #pragma once
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <memory>
 
 #include "app/shell/shell.h"
+#include "bench/bench_services.h"
 #include "platform/core/clock.h"
-#include "platform/ui/services.h"
 #include "platform/ui/window.h"
 
 namespace bench {
-
-class SilentMessages : public platform::MessageBoxes {
-public:
-    platform::MsgResult show(const platform::MessageSpec&) override { return platform::MsgResult::No; }
-};
-class SilentBeeper : public platform::Beeper {
-public:
-    void beep() override {}
-};
-class NoProgramEnd : public platform::ProgramControl {
-public:
-    void endProgram() override {}
-};
 
 // The whole program on those services, the real clock and event pump, with
 // a program folder of its own and every window registered.
@@ -38,7 +20,7 @@ struct QuietProgram {
         app::RegisterWindows(*shell);
     }
     QTemporaryDir folder;
-    SilentMessages messages;
+    SilentMessages messages{platform::MsgResult::No};
     SilentBeeper beeper;
     NoProgramEnd program;
     platform::WindowManager windows;
@@ -47,14 +29,6 @@ struct QuietProgram {
     std::unique_ptr<app::Shell> shell;
 };
 
-inline int RunWindowBenchmarks(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+inline int RunWindowBenchmarks(int argc, char** argv) { return RunBenchmarks(argc, argv); }
 
 }  // namespace bench

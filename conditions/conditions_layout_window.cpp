@@ -129,6 +129,7 @@ void Form4::build(QWidget& widget) {
         const Box b = i == 0 ? Box::Text1_0 : Box::Text1_1;
         ui.boxes[IndexOf(b)] = MakeBox(project, ControlName(b), 120, 240 + i * 300, 4935);
         box(b)->setFont(underlined);
+        box(b)->setAccessibleName(QStringLiteral("工事件名"));  // the frame's caption, without its blanks
     }
 
     buildSpecification(widget);
@@ -325,6 +326,10 @@ void Form4::buildSpecification(QWidget& widget) {
     ui.Combo2->setText(QStringLiteral("アンカー傾角"));
     ui.Combo2->setStyleSheet(QStringLiteral("QComboBox { color: black; background: rgb(224, 224, 224); }"));
     numberBox(Box::Text9, row);
+    // The angle box is read by the angle kind the combo beside it shows.
+    box(Box::Text9)->setAccessibleName(ui.Combo2->text());
+    QObject::connect(ui.Combo2, &platform::ComboBox::Change, box(Box::Text9),
+                     [this] { box(Box::Text9)->setAccessibleName(ui_->Combo2->text()); });
     unit(8, QStringLiteral(" °"), row);
     ++row;
 

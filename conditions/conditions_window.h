@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/shell/shell.h"
+#include "app/shell/window_links.h"
 #include "conditions/condition_boxes.h"
 #include "conditions/preview_graph.h"
 #include "conditions/result_labels.h"
@@ -28,7 +29,7 @@ class TextBox;
 
 namespace conditions {
 
-class Form4 : public platform::Window {
+class Form4 : public platform::Window, public app::ConditionsWindowLink {
     Q_OBJECT
 public:
     explicit Form4(app::Shell& shell);
@@ -68,11 +69,11 @@ public:
     // a redraw.
     void ScaleNos();
     // Kakunou (store): the window into TestConditions.
-    void Kakunou();
+    void Kakunou() override;
 
     // What the conditions sheet print reads back from the window at its
     // time: the results as shown, the unit captions and the switches.
-    ConditionsResultLabels resultLabels() const;
+    ConditionsResultLabels resultLabels() const override;
 
 protected:
     void build(QWidget& widget) override;

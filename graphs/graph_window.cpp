@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "graphs/graph_scales.h"
-#include "graphs/redraw_steps.h"
 #include "graphs/graph_window_boxes.h"
+#include "graphs/redraw_steps.h"
 #include "graphs/screen_graphs.h"
 #include "platform/core/text.h"
 #include "platform/ui/canvas.h"
@@ -69,7 +69,8 @@ protected:
                 painter.save();
                 painter.translate(cell.center());
                 painter.rotate(90);
-                painter.drawText(QRect(-step / 2, -step / 2, step, step), Qt::AlignCenter, QString(caption[i]));
+                painter.drawText(QRect(-step / 2, -step / 2, step, step), Qt::AlignCenter,
+                                 QString(caption[i]));
                 painter.restore();
             } else {
                 painter.drawText(cell, Qt::AlignHCenter | Qt::AlignVCenter, QString(caption[i]));
@@ -98,8 +99,9 @@ Form7::~Form7() = default;
 void Form7::build(QWidget& widget) {
     ui_ = std::make_unique<Controls>();
     widget.setWindowTitle(QStringLiteral("グラフ　（ウィンドウサイズは自由に変更可能）"));
-    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint);
     widget.setFont(WindowFont());
     buildCommands(widget);
     buildCanvas(widget);
@@ -110,11 +112,12 @@ void Form7::build(QWidget& widget) {
 
 void Form7::buildCommands(QWidget& widget) {
     auto& ui = *ui_;
-    static const char* const kCaptions[kGraphKinds] = {"荷重 - 変位", "時間 - 変位", "弾性 ＆ 塑性", "クリープ",
-                                                        "LogP-LogS",   "P-T-S",       "時間 - 荷重", "反力P-S"};
+    static const char* const kCaptions[kGraphKinds] = {"荷重 - 変位", "時間 - 変位", "弾性 ＆ 塑性",
+                                                       "クリープ",    "LogP-LogS",   "P-T-S",
+                                                       "時間 - 荷重", "反力P-S"};
     static const char* const kTips[kGraphKinds] = {
-        "荷重・変位グラフ",     "時間・変位グラフ", "荷重・弾性,塑性変位グラフ", "変位・時間対数グラフ",
-        "荷重対数・変位対数グラフ", "四象限グラフ",   "時間・荷重グラフ",         "荷重・反力変位グラフ"};
+        "荷重・変位グラフ",         "時間・変位グラフ", "荷重・弾性,塑性変位グラフ", "変位・時間対数グラフ",
+        "荷重対数・変位対数グラフ", "四象限グラフ",     "時間・荷重グラフ",          "荷重・反力変位グラフ"};
     static const int kPlaces[kGraphKinds][2] = {{540, 60},  {1860, 60},  {3180, 60},  {4500, 60},
                                                 {540, 480}, {4500, 480}, {1860, 480}, {3180, 480}};
     for (int i = 0; i < kGraphKinds; ++i) {
@@ -133,33 +136,47 @@ void Form7::buildCommands(QWidget& widget) {
     ui.Check1 = MakeCheck(&widget, QStringLiteral("Check1"), QStringLiteral("ｵｰﾄｽｹｰﾙ"), 5880, 420, 1155, 315);
     ui.Check1->setChecked(true);
     ui.Check4 = MakeCheck(&widget, QStringLiteral("Check4"),
-                          QStringLiteral("最終の弾性変位値をプロットしない。（基本調査試験用）"), 5880, 60, 3075, 375);
+                          QStringLiteral("最終の弾性変位値をプロットしない。（基本調査試験用）"), 5880, 60,
+                          3075, 375);
     ui.Check4->hide();
 
     ui.Image1 = platform::MakeLabel(&widget, QStringLiteral("Image1"), QString(), 120, 960, 240, 240);
-    ui.Image1->setPixmap(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16));
+    ui.Image1->setPixmap(
+        QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16));
     ui.Image1->setToolTip(QStringLiteral("印　刷"));
-    ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("印\n\n刷"), 60, 1260,
-                                       375, 1215);
+    ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("印\n\n刷"), 60,
+                                       1260, 375, 1215);
     ui.Command22 = platform::MakeButton(&widget, QStringLiteral("Command22"), QString(), 60, 2640, 375, 375,
                                         QStringLiteral("上書き保存"));
     ui.Command22->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("Y\n軸\nを\n反\n転"), 60,
-                                       3090, 375, 1035);
+    platform::NameControl(ui.Command22, QStringLiteral("Command22"), QStringLiteral("上書き保存"));
+    ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"),
+                                       QStringLiteral("Y\n軸\nを\n反\n転"), 60, 3090, 375, 1035);
     ui.Command2->setFont(SmallFont());
-    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("再\n描\n画"), 60, 4200,
-                                       375, 1005);
-    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("閉\nじ\nる"), 60, 5370,
-                                       375, 795);
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("再\n描\n画"), 60,
+                                       4200, 375, 1005);
+    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("閉\nじ\nる"), 60,
+                                       5370, 375, 795);
     // The accessible names carry the captions as one line.
     ui.Command6->setAccessibleName(QStringLiteral("印　刷"));
     ui.Command2->setAccessibleName(QStringLiteral("Y 軸を反転"));
     ui.Command1->setAccessibleName(QStringLiteral("再描画"));
     ui.Command3->setAccessibleName(QStringLiteral("閉じる"));
 
-    ui.StatusBar1 = platform::MakeLabel(&widget, QStringLiteral("StatusBar1"), QString(), 0, 0, 100, kStatusHeight);
+    ui.StatusBar1 =
+        platform::MakeLabel(&widget, QStringLiteral("StatusBar1"), QString(), 0, 0, 100, kStatusHeight);
     ui.StatusBar1->setFrameShape(QFrame::StyledPanel);
     ui.StatusBar1->setToolTip(QStringLiteral("マウスカーソルをウィンドウの端に合わせてサイズを変更。"));
+}
+
+void Form7::setYCaption(const QString& caption) {
+    QString reading;
+    for (qsizetype i = caption.size() - 1; i >= 0; --i) {
+        if (caption[i] == u' ') continue;
+        reading += caption[i] == u'∥' ? u'＝' : caption[i];
+    }
+    ui_->Label2[1]->setText(caption);
+    ui_->Label2[1]->setAccessibleName(reading);
 }
 
 void Form7::buildCanvas(QWidget& widget) {
@@ -171,30 +188,33 @@ void Form7::buildCanvas(QWidget& widget) {
     ui.Picture1->setFocusPolicy(Qt::StrongFocus);
     QWidget* canvas = ui.Picture1;
 
-    ui.Label2[0] = platform::MakeLabel(canvas, Indexed("Label2", 0), QStringLiteral("X＝荷重"), 3060, 240, 1395, 195);
-    ui.Label2[1] = new VerticalCaption(QStringLiteral("位変 ∥Ｙ"), canvas);
+    ui.Label2[0] =
+        platform::MakeLabel(canvas, Indexed("Label2", 0), QStringLiteral("X＝荷重"), 3060, 240, 1395, 195);
+    ui.Label2[1] = new VerticalCaption(QString(), canvas);
     PlaceTwips(ui.Label2[1], 480, 2280, 195, 1095);
     platform::NameControl(ui.Label2[1], Indexed("Label2", 1));
+    setYCaption(QStringLiteral("位変 ∥Ｙ"));
     for (auto* label : ui.Label2) {
         label->setFont(SmallFont());
         label->setAttribute(Qt::WA_TranslucentBackground);
     }
 
-    ui.Command9 = platform::MakeButton(canvas, QStringLiteral("Command9"), QStringLiteral("ﾋﾞｼﾞｭｱﾙ補正"), 6450, 180,
-                                       1245, 285);
-    ui.Command7 = platform::MakeButton(canvas, QStringLiteral("Command7"), QStringLiteral("反力変位補正"), 6450, 180,
-                                       1275, 315);
+    ui.Command9 = platform::MakeButton(canvas, QStringLiteral("Command9"), QStringLiteral("ﾋﾞｼﾞｭｱﾙ補正"),
+                                       6450, 180, 1245, 285);
+    ui.Command7 = platform::MakeButton(canvas, QStringLiteral("Command7"), QStringLiteral("反力変位補正"),
+                                       6450, 180, 1275, 315);
     ui.Command7->setFont(SmallFont());
     ui.Command7->hide();
-    ui.Command4 = platform::MakeButton(canvas, QStringLiteral("Command4"), QStringLiteral("摩擦損失量設定"), 540,
-                                       1200, 1395, 315);
+    ui.Command4 = platform::MakeButton(canvas, QStringLiteral("Command4"), QStringLiteral("摩擦損失量設定"),
+                                       540, 1200, 1395, 315);
     ui.Command4->setFont(SmallFont());
     ui.Command4->hide();
-    ui.Check2 = MakeCheck(canvas, QStringLiteral("Check2"), QStringLiteral("クリープ係数表示・印刷"), 5760, 5760, 1995,
-                          255);
+    ui.Check2 = MakeCheck(canvas, QStringLiteral("Check2"), QStringLiteral("クリープ係数表示・印刷"), 5760,
+                          5760, 1995, 255);
     ui.Check2->setFont(SmallFont());
     ui.Check2->hide();
-    ui.Check3 = MakeCheck(canvas, QStringLiteral("Check3"), QStringLiteral("ﾎﾟｲﾝﾄに荷重を表示"), 600, 5820, 1815, 255);
+    ui.Check3 = MakeCheck(canvas, QStringLiteral("Check3"), QStringLiteral("ﾎﾟｲﾝﾄに荷重を表示"), 600, 5820,
+                          1815, 255);
     ui.Check3->setChecked(true);
     ui.Check3->hide();
     for (auto* box : {ui.Check2, ui.Check3}) box->setStyleSheet(QStringLiteral("background: white;"));
@@ -208,7 +228,8 @@ void Form7::buildCanvas(QWidget& widget) {
 void Form7::connectControls() {
     auto& ui = *ui_;
     for (int i = 0; i < kGraphKinds; ++i)
-        connect(ui.Option1[std::size_t(i)], &platform::OptionButton::Click, this, [this, i] { Option1_Click(i); });
+        connect(ui.Option1[std::size_t(i)], &platform::OptionButton::Click, this,
+                [this, i] { Option1_Click(i); });
     connect(ui.Check1, &platform::CheckBox::Click, this, &Form7::Check1_Click);
     connect(ui.Check2, &platform::CheckBox::Click, this, &Form7::Check2_Click);
     connect(ui.Check3, &platform::CheckBox::Click, this, &Form7::RedrawGraph);
@@ -238,7 +259,8 @@ void Form7::onLoad() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int screenWidth = platform::PixelsToTwips(screen.width());
     const int screenHeight = platform::PixelsToTwips(screen.height());
-    setGeometryTwips(std::max(0, screenWidth - kWidth), std::max(0, (screenHeight - kHeight) / 2), kWidth, kHeight);
+    setGeometryTwips(std::max(0, screenWidth - kWidth), std::max(0, (screenHeight - kHeight) / 2), kWidth,
+                     kHeight);
     auto& graph = shell_.state().graph;
     graph.SelectedReading = 1;
     graph.ReactionCorrectionMode = 0;
@@ -338,14 +360,14 @@ void Form7::drawSelected(bool reactionCorrection) {
 int Form7::CanvasCheckValue(int check) const {
     if (!ui_) return 0;
     switch (check) {
-    case 2:
-        return ui_->Check2->value();
-    case 3:
-        return ui_->Check3->value();
-    case 4:
-        return ui_->Check4->value();
-    default:
-        return 0;
+        case 2:
+            return ui_->Check2->value();
+        case 3:
+            return ui_->Check3->value();
+        case 4:
+            return ui_->Check4->value();
+        default:
+            return 0;
     }
 }
 
@@ -360,7 +382,8 @@ void Form7::RedrawGraph() {
     auto& grid = readings->ReadingsGrid();
     const int rows = ReadingRowsInHand(readings->ReadingCountBoxText(), grid);
     readings::StoreReadingsGrid(grid, rows, state.record.conditions, state.record.readings);
-    const bool averagesShown = shell_.windowExists(WindowId::Form8) && shell_.window(WindowId::Form8).isVisible();
+    const bool averagesShown =
+        shell_.windowExists(WindowId::Form8) && shell_.window(WindowId::Form8).isVisible();
     if (averagesShown && state.readingEditor.AverageReloadPending == 0) {
         if (auto* averages = shell_.existingLinkOf<app::AveragesWindowLink>(WindowId::Form8))
             CopyEditedAverages(averages->AveragesGrid(), rows, state.record.conditions, state.averages);
@@ -371,7 +394,8 @@ void Form7::RedrawGraph() {
     const int kind = selectedKind();
     if (kind < 0) return;
     if (ui_->Check1->value() == 1 && state.record.scales.GraphScaleMode == 1)
-        AutoScaleGraph(GraphKind(kind), ComputeExtents(state.record, state.averages), *boxes_, state.record.scales);
+        AutoScaleGraph(GraphKind(kind), ComputeExtents(state.record, state.averages), *boxes_,
+                       state.record.scales);
     else
         RestoreScaleBoxes(GraphKind(kind), state.record.scales, *boxes_);
     drawSelected(state.graph.ReactionCorrectionMode != 0);
@@ -413,7 +437,8 @@ void Form7::placeCanvasControls() {
     const int height = ui.Picture1->heightTwips();
     if (kind == int(GraphKind::Creep)) {
         PlaceTwips(ui.Check2, width - (1995 + 300), height - 3 * 255, 1995, 255);
-        if (ui.Check2->value()) PlaceTwips(ui.Label3, width - (1875 + 300), height - int(2.5 * 195), 1875, 195);
+        if (ui.Check2->value())
+            PlaceTwips(ui.Label3, width - (1875 + 300), height - int(2.5 * 195), 1875, 195);
     }
     if (kind == int(GraphKind::Creep) || kind == int(GraphKind::LogLog)) {
         ui.Check3->show();

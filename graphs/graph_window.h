@@ -71,6 +71,9 @@ private:
     void buildCommands(QWidget& widget);
     void buildCanvas(QWidget& widget);
     void buildScalePanel(QWidget& widget);
+    // Shows the Y-axis caption (its characters stored bottom to top) and
+    // names it as it reads top to bottom, its bar turned to "＝".
+    void setYCaption(const QString& caption);
     void connectControls();
 
     // The selected kind, or -1 when no option is selected.
@@ -102,9 +105,10 @@ private:
 
     struct Controls {
         std::array<platform::OptionButton*, kGraphKinds> Option1{};  // GraphSelector
-        platform::CheckBox* Check1 = nullptr;                        // 「ｵｰﾄｽｹｰﾙ」 → Check1_Click
-        platform::CheckBox* Check4 = nullptr;  // 「最終の弾性変位値をプロットしない。（基本調査試験用）」 → RedrawGraph
-        platform::Label* Image1 = nullptr;           // print icon → Command6_Click
+        platform::CheckBox* Check1 = nullptr;  // 「ｵｰﾄｽｹｰﾙ」 → Check1_Click
+        platform::CheckBox* Check4 =
+            nullptr;  // 「最終の弾性変位値をプロットしない。（基本調査試験用）」 → RedrawGraph
+        platform::Label* Image1 = nullptr;             // print icon → Command6_Click
         platform::CommandButton* Command6 = nullptr;   // 「印　刷」 → print
         platform::CommandButton* Command22 = nullptr;  // 「上書き保存」 → overwrite save
         platform::CommandButton* Command2 = nullptr;   // 「Y 軸を反転」 → Y-axis reversal
@@ -112,17 +116,17 @@ private:
         platform::CommandButton* Command3 = nullptr;   // 「閉じる」 → CloseGraphWindow
         platform::Canvas* Picture1 = nullptr;          // GraphCanvas
         std::array<platform::Label*, 2> Label2{};      // X and Y axis captions
-        platform::CommandButton* Command9 = nullptr;   // 「ﾋﾞｼﾞｭｱﾙ補正」 → correction window
-        platform::CommandButton* Command7 = nullptr;   // 「反力変位補正」 → reaction-correction view
-        platform::CommandButton* Command4 = nullptr;   // 「摩擦損失量設定」 → friction-loss window
-        platform::CheckBox* Check2 = nullptr;          // 「クリープ係数表示・印刷」 → Check2_Click
-        platform::CheckBox* Check3 = nullptr;          // 「ﾎﾟｲﾝﾄに荷重を表示」 → RedrawGraph
-        platform::Label* Label3 = nullptr;             // creep coefficient, written by the creep graph
-        platform::Frame* Frame4 = nullptr;             // 「ｽｹｰﾙの設定」 scale panel
-        platform::CommandButton* Command8 = nullptr;   // 「現在のｸﾞﾗﾌをｵｰﾄ」 → Command8_Click
-        platform::CommandButton* Command5 = nullptr;   // 「スケール確定」 → ConfirmScales
-        platform::Frame* Frame1 = nullptr;             // 「荷重 - 変位」
-        std::array<platform::Frame*, 6> Frame5{};      // the other kinds' frames
+        platform::CommandButton* Command9 = nullptr;  // 「ﾋﾞｼﾞｭｱﾙ補正」 → correction window
+        platform::CommandButton* Command7 = nullptr;  // 「反力変位補正」 → reaction-correction view
+        platform::CommandButton* Command4 = nullptr;  // 「摩擦損失量設定」 → friction-loss window
+        platform::CheckBox* Check2 = nullptr;  // 「クリープ係数表示・印刷」 → Check2_Click
+        platform::CheckBox* Check3 = nullptr;  // 「ﾎﾟｲﾝﾄに荷重を表示」 → RedrawGraph
+        platform::Label* Label3 = nullptr;     // creep coefficient, written by the creep graph
+        platform::Frame* Frame4 = nullptr;     // 「ｽｹｰﾙの設定」 scale panel
+        platform::CommandButton* Command8 = nullptr;  // 「現在のｸﾞﾗﾌをｵｰﾄ」 → Command8_Click
+        platform::CommandButton* Command5 = nullptr;             // 「スケール確定」 → ConfirmScales
+        platform::Frame* Frame1 = nullptr;                       // 「荷重 - 変位」
+        std::array<platform::Frame*, 6> Frame5{};                // the other kinds' frames
         std::array<platform::TextBox*, kScaleBoxes + 1> Text{};  // Text1 … Text28 (index 0 unused)
         platform::Label* StatusBar1 = nullptr;
     };

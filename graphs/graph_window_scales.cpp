@@ -57,10 +57,10 @@ void Form7::buildScalePanel(QWidget& widget) {
     PlaceTwips(ui.Frame4, 9180, 0, 1815, 7635);
     platform::NameControl(ui.Frame4, QStringLiteral("Frame4"));
     ui.Frame4->hide();
-    ui.Command8 = platform::MakeButton(ui.Frame4, QStringLiteral("Command8"), QStringLiteral("現在のｸﾞﾗﾌをｵｰﾄ"), 60,
-                                       180, 1695, 255);
-    ui.Command5 = platform::MakeButton(ui.Frame4, QStringLiteral("Command5"), QStringLiteral("スケール確定"), 210,
-                                       480, 1455, 315);
+    ui.Command8 = platform::MakeButton(ui.Frame4, QStringLiteral("Command8"),
+                                       QStringLiteral("現在のｸﾞﾗﾌをｵｰﾄ"), 60, 180, 1695, 255);
+    ui.Command5 = platform::MakeButton(ui.Frame4, QStringLiteral("Command5"), QStringLiteral("スケール確定"),
+                                       210, 480, 1455, 315);
     ui.Command5->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
     for (int f = 0; f < 7; ++f) {
         const PanelFrame& spec = kPanelFrames[f];
@@ -81,8 +81,8 @@ void Form7::buildScalePanel(QWidget& widget) {
         platform::MakeLabel(frame, QString(), QStringLiteral("Ｘ軸"), xLeft, 180, boxWidth, 180);
         platform::MakeLabel(frame, QString(), QStringLiteral("Ｙ軸"), yLeft, 180, boxWidth, 180);
         platform::MakeLabel(frame, QString(), QStringLiteral("最大"), 60, 360, xLeft - 60, 270);
-        platform::MakeLabel(frame, QString(), logLog ? QStringLiteral("最小") : QStringLiteral("間隔"), 60, 600,
-                            xLeft - 60, 270);
+        platform::MakeLabel(frame, QString(), logLog ? QStringLiteral("最小") : QStringLiteral("間隔"), 60,
+                            600, xLeft - 60, 270);
         const int lefts[4] = {xLeft, xLeft, yLeft, yLeft};
         const int tops[4] = {360, 600, 360, 600};
         for (int k = 0; k < 4; ++k) {
@@ -92,7 +92,11 @@ void Form7::buildScalePanel(QWidget& widget) {
             // A box holds no more than its stored slot: 8 characters.
             box->setMaxLength(8);
             PlaceTwips(box, lefts[k], tops[k], boxWidth, 270);
-            platform::NameControl(box, QStringLiteral("Text%1").arg(number));
+            // Read by its column and row captions, e.g. "Ｘ軸最大".
+            const QString axis = k < 2 ? QStringLiteral("Ｘ軸") : QStringLiteral("Ｙ軸");
+            const QString row = k % 2 == 0 ? QStringLiteral("最大")
+                                           : (logLog ? QStringLiteral("最小") : QStringLiteral("間隔"));
+            platform::NameControl(box, QStringLiteral("Text%1").arg(number), axis + row);
             box->installEventFilter(this);
             ui.Text[std::size_t(number)] = box;
         }
@@ -106,8 +110,10 @@ void Form7::buildScalePanel(QWidget& widget) {
         colours.setColor(QPalette::Base, face);
         ui.Text[std::size_t(box)]->setPalette(colours);
     }
-    for (int box : {13, 14}) ui.Text[std::size_t(box)]->setToolTip(QStringLiteral("荷重 - 変位グラフのＸ軸とリンク"));
-    for (int box : {11, 12}) ui.Text[std::size_t(box)]->setToolTip(QStringLiteral("荷重 - 変位グラフのＹ軸とリンク"));
+    for (int box : {13, 14})
+        ui.Text[std::size_t(box)]->setToolTip(QStringLiteral("荷重 - 変位グラフのＸ軸とリンク"));
+    for (int box : {11, 12})
+        ui.Text[std::size_t(box)]->setToolTip(QStringLiteral("荷重 - 変位グラフのＹ軸とリンク"));
     ui.Command8->hide();
     ui.Command5->hide();
 }
@@ -192,7 +198,8 @@ const Form7::AxisQuestion Form7::kTimeAxis{
     21, 22, 5, 6, u"時間－荷重グラフと、時間－変位グラフの時間軸（Ｘ軸）のスケールが異なります。", false};
 
 Form7::Asked Form7::ask(const AxisQuestion& axis) {
-    if (!PairsDiffer(*boxes_, axis.first, axis.second, axis.partnerFirst, axis.partnerSecond)) return Asked::Go;
+    if (!PairsDiffer(*boxes_, axis.first, axis.second, axis.partnerFirst, axis.partnerSecond))
+        return Asked::Go;
     platform::MessageSpec question;
     question.text = QString::fromUtf16(axis.firstLine) + QStringLiteral("\r\n") +
                     QStringLiteral("このスケールが異なると、ＰＴＳグラフを正しく表示出来なくなります。") +
@@ -262,29 +269,29 @@ void Form7::markScaleFrames(int kind) {
 
 void Form7::presentKind(int kind) {
     auto& ui = *ui_;
-    static const char* const kX[kGraphKinds] = {"X＝荷重", "X＝時間(min)", "X＝荷重", "X＝保持時間(分後)",
-                                                "X＝荷重", "",            "X＝時間(min)", "X＝荷重"};
+    static const char* const kX[kGraphKinds] = {
+        "X＝荷重", "X＝時間(min)", "X＝荷重", "X＝保持時間(分後)", "X＝荷重", "", "X＝時間(min)", "X＝荷重"};
     static const char* const kY[kGraphKinds] = {"位変 ∥Ｙ", "位変 ∥Ｙ", "位変 ∥Ｙ", "位変 ∥Ｙ",
                                                 "位変 ∥Ｙ", "",         "重荷 ∥Ｙ", "下沈 ∥Ｙ"};
     ui.Label2[0]->setText(QString::fromUtf8(kX[kind]));
-    ui.Label2[1]->setText(QString::fromUtf8(kY[kind]));
+    setYCaption(QString::fromUtf8(kY[kind]));
     switch (GraphKind(kind)) {
-    case GraphKind::LoadDisplacement:
-        ui.Command9->show();
-        break;
-    case GraphKind::ElasticPlastic:
-        ui.Command4->show();
-        ui.Check4->show();
-        break;
-    case GraphKind::Creep:
-        ui.Check2->show();
-        ui.Label3->show();
-        break;
-    case GraphKind::FourQuadrant:
-        ui.Check4->show();
-        break;
-    default:
-        break;
+        case GraphKind::LoadDisplacement:
+            ui.Command9->show();
+            break;
+        case GraphKind::ElasticPlastic:
+            ui.Command4->show();
+            ui.Check4->show();
+            break;
+        case GraphKind::Creep:
+            ui.Check2->show();
+            ui.Label3->show();
+            break;
+        case GraphKind::FourQuadrant:
+            ui.Check4->show();
+            break;
+        default:
+            break;
     }
     placeCanvasControls();
     drawSelected(false);

@@ -6,16 +6,12 @@
 #include <QString>
 #include <vector>
 
+#include "platform/core/sheet_cell.h"
 #include "record/test_record.h"
 
 namespace loadplan {
 
-struct SheetCell {
-    int row = 0;     // from 1
-    int column = 0;  // from 1
-    QString text;
-    friend bool operator==(const SheetCell&, const SheetCell&) = default;
-};
+using SheetCell = platform::SheetCell;
 
 // The cells of the plan sheet in the order they are written: the header
 // ("経過時間", "荷重", "保持時間"), then row i + 2 for point i, columns 1 to 3,

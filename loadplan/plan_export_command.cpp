@@ -16,14 +16,8 @@ void ExportPlan(app::Shell& shell) {
 void ExportPlan(app::Shell& shell, platform::sheet::SheetApplication& sheets) {
     using namespace platform::sheet;
     shell.AutoSaveTest();
-    ExcelLink link;
-    if (OpenExportSheet(ExportQuestion(), false, shell.services().messages, shell.services().beeper, sheets,
-                        link)) {
-        for (const SheetCell& cell : PlanExportCells(shell.record().stages))
-            PutSheetCell(link, cell.row, cell.column, cell.text);
-    }
-    // Whatever came of it, nothing is reported.
-    ReleaseExcelLink(link);
+    ExportCells(ExportQuestion(), false, shell.services().messages, shell.services().beeper, sheets,
+                PlanExportCells(shell.record().stages));
 }
 
 }  // namespace loadplan

@@ -6,6 +6,7 @@
 #include "loadplan/plan_text.h"
 #include "loadplan/plan_window.h"
 #include "platform/print/print_dialog.h"
+#include "platform/print/print_transfer.h"
 #include "platform/ui/controls.h"
 
 namespace loadplan {
@@ -107,11 +108,7 @@ void Form14::Form_Activate() {
 
 void Form14::Command1_Click() {
     if (!ui_ || running_) return;
-    running_ = true;
-    struct Running {
-        bool& flag;
-        ~Running() { flag = false; }
-    } running{running_};
+    const platform::print::RunningPrint running(running_);
 
     CycleChartTitle() = Trim(ui_->Text1->text());
 
@@ -132,9 +129,7 @@ void Form14::Command1_Click() {
         return;
     }
 
-    ui_->Label1->setStyleSheet(QStringLiteral("color: red;"));
-    ui_->Label1->setText(QStringLiteral("プリンターへ印刷データ転送中！"));
-    platform::WaitSeconds(shell_.services().clock, 2, &shell_.services().pump);
+    platform::print::ShowPrintTransfer(*ui_->Label1, shell_.services().clock, &shell_.services().pump);
     close(platform::CloseReason::Program);
 
     // RedrawScheduleDiagram: the plan window's "再描画".

@@ -11,11 +11,11 @@
 #include <QWidget>
 #include <optional>
 
-#include "loadplan/plan_icons.h"
 #include "loadplan/plan_text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/tool_icons.h"
 #include "platform/ui/up_down.h"
 
 namespace loadplan {
@@ -115,6 +115,7 @@ void Form3::buildInputs(QWidget& widget) {
     for (int k = 0; k < record::kLevels; ++k) {
         const int top = 390 + k * 240;
         ui.Text1[k] = MakeBox(ui.Frame2, Indexed("Text1", k), 120, top, 780, 240, 8);
+        ui.Text1[k]->setAccessibleName(QStringLiteral("新規荷重 %1").arg(k));
         ui.Check1[k] = new platform::CheckBox(QString(), ui.Frame2);
         PlaceTwips(ui.Check1[k], 1020, top, 240, 240);
         platform::NameControl(ui.Check1[k], Indexed("Check1", k), QStringLiteral("確認荷重 %1").arg(k));
@@ -149,6 +150,8 @@ void Form3::buildInputs(QWidget& widget) {
             auto* box = MakeBox(ui.Frame1, QStringLiteral("Text%1(%2)").arg(k + 2).arg(n), 120 + n * 405,
                                 390 + k * 240, 390, 240, 3);
             if (n == 0) box->setCursor(Qt::ArrowCursor);
+            // Read by its level and the column heading above it.
+            box->setAccessibleName(QStringLiteral("新規荷重 %1 %2").arg(k).arg(kCircled[n]));
             ui.reading[k][n] = box;
             ui.order[box] = BoxRef{Group::Reading, k, n};
         }
@@ -181,6 +184,7 @@ void Form3::buildHistory(QWidget& widget) {
             auto* head = MakeLabel(frame, kCircled[n], 90 + n * 450, 210, 420, 180);
             head->setAlignment(Qt::AlignCenter);
             boxes[n] = MakeBox(frame, Indexed(array, n), 90 + n * 450, 390, 420, 240, 3);
+            platform::SetBuddyLabel(boxes[n], head);
             ui.order[boxes[n]] = BoxRef{group, 0, n};
         }
     };
@@ -229,11 +233,11 @@ void Form3::buildHistory(QWidget& widget) {
     const double ratio = widget.devicePixelRatioF();
     const int iconSide = platform::TwipsToPixels(480) - 8;
     ui.Image2 = MakeLabel(ui.Frame6, QString(), 2970, 780, 480, 480);
-    ui.Image2->setPixmap(CalculatorIcon(iconSide, ratio));
+    ui.Image2->setPixmap(platform::CalculatorIcon(iconSide, ratio));
     platform::NameControl(ui.Image2, QStringLiteral("Image2"), QStringLiteral("電卓"));
     ui.Image2->setToolTip(QStringLiteral("常に手前に表示する電卓"));
     ui.Image3 = MakeLabel(ui.Frame6, QString(), 2970, 1380, 480, 480);
-    ui.Image3->setPixmap(SpreadsheetIcon(iconSide, ratio));
+    ui.Image3->setPixmap(platform::SpreadsheetIcon(iconSide, ratio));
     platform::NameControl(ui.Image3, QStringLiteral("Image3(2)"),
                           QStringLiteral("Microsoft Excel へ荷重データコピー"));
     ui.Image3->setToolTip(QStringLiteral("Microsoft Excel へ荷重データコピー"));

@@ -141,13 +141,16 @@ void Form5::buildInsertion(QWidget& frame) {
         return box;
     };
     ui.Text1 = makeBox(QStringLiteral("Text1"), 3030, 1590, 795, 255);
+    platform::SetBuddyLabel(ui.Text1, loadCaption);
     ui.Command1 = EditorButton(&frame, QStringLiteral("Command1"), QStringLiteral("追加実行"), 4800, 1680,
                                2655, 435, 9, true);
     auto* holdCaption =
         platform::MakeLabel(&frame, QStringLiteral("Label1(1)"),
                             QStringLiteral("追加する荷重で保持する時間（分後）"), 120, 2010, 2835, 255);
-    for (int n = 0; n < kHoldingTimeBoxes; ++n)
+    for (int n = 0; n < kHoldingTimeBoxes; ++n) {
         ui.Text2[static_cast<std::size_t>(n)] = makeBox(Indexed("Text2", n), 120 + 360 * n, 2220, 375, 270);
+        platform::SetBuddyLabel(ui.Text2[static_cast<std::size_t>(n)], holdCaption);
+    }
     // Design text of the first holding time: 0 and a line break.
     ui.Text2[0]->setText(QStringLiteral("0\r\n"));
     ui.Command5[1] =

@@ -50,7 +50,10 @@ void Form17::build(QWidget& widget) {
     ui.List1 = new platform::ListBox(&widget);
     ui.List1->setFont(platform::MakeFont(QStringLiteral("ＭＳ ゴシック"), 9));
     PlaceTwips(ui.List1, 120, 360, 4020, 3900);
-    platform::NameControl(ui.List1, QStringLiteral("List1"));
+    // Read by the column headings above it, as they stand.
+    QStringList headingTexts;
+    for (const char16_t* caption : captions) headingTexts << QString::fromUtf16(caption).remove(u' ');
+    platform::NameControl(ui.List1, QStringLiteral("List1"), headingTexts.join(u' '));
 
     buildFields(widget);
     buildCommands(widget);
@@ -87,12 +90,13 @@ void Form17::buildFields(QWidget& widget) {
     std::array<platform::TextBox*, 3> boxes{};
     for (int i = 0; i < 3; ++i) {
         const int top = 180 + 345 * i;
-        platform::MakeLabel(ui.Frame1, QStringLiteral("Label3(%1)").arg(i), QString::fromUtf16(captions[i]),
-                            90, top + 30, 900, 225);
+        auto* caption = platform::MakeLabel(ui.Frame1, QStringLiteral("Label3(%1)").arg(i),
+                                            QString::fromUtf16(captions[i]), 90, top + 30, 900, 225);
         auto* box = new platform::TextBox(ui.Frame1);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceTwips(box, 1020, top, 990, 285);
-        platform::NameControl(box, QStringLiteral("Text%1").arg(i + 1), QString::fromUtf16(captions[i]));
+        platform::NameControl(box, QStringLiteral("Text%1").arg(i + 1));
+        platform::SetBuddyLabel(box, caption);
         boxes[static_cast<std::size_t>(i)] = box;
     }
     ui.Text1 = boxes[0];

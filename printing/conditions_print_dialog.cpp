@@ -3,9 +3,11 @@
 
 #include <QWidget>
 
+#include "app/shell/window_links.h"
 #include "conditions/conditions_record.h"
-#include "conditions/conditions_window.h"
+#include "conditions/result_labels.h"
 #include "platform/print/print_dialog.h"
+#include "platform/print/print_transfer.h"
 #include "platform/ui/controls.h"
 #include "printing/printer_error.h"
 
@@ -50,7 +52,8 @@ void Form15::build(QWidget& widget) {
 
     ui.Text1 = new platform::TextBox(&widget);
     platform::PlaceTwips(ui.Text1, 1020, 660, 2775, 255);
-    platform::NameControl(ui.Text1, QStringLiteral("Text1"), QStringLiteral("責任者名"));
+    platform::NameControl(ui.Text1, QStringLiteral("Text1"));
+    platform::SetBuddyLabel(ui.Text1, ui.Label2);
 
     ui.Command1 = new platform::CommandButton(QStringLiteral("次へ"), &widget);
     platform::PlaceTwips(ui.Command1, 1260, 1020, 1395, 315);
@@ -76,16 +79,17 @@ bool Form15::onQueryUnload(platform::CloseReason reason) {
     return reason != platform::CloseReason::User;
 }
 
-conditions::Form4* Form15::conditionsWindow() {
-    if (!shell_.windowExists(WindowId::Form4)) return nullptr;
-    auto* window = dynamic_cast<conditions::Form4*>(&shell_.window(WindowId::Form4));
-    return window && window->isLoaded() ? window : nullptr;
+app::ConditionsWindowLink* Form15::conditionsWindow() {
+    auto* link = shell_.existingLinkOf<app::ConditionsWindowLink>(WindowId::Form4);
+    return link && shell_.window(WindowId::Form4).isLoaded() ? link : nullptr;
 }
 
 void Form15::Form_Activate() {
     if (!ui_) return;
-    if (const conditions::Form4* form4 = conditionsWindow())
-        moveTwips(form4->leftTwips() + form4->widthTwips() / 2 - widthTwips() / 2, form4->topTwips());
+    if (conditionsWindow()) {
+        const platform::Window& form4 = shell_.window(WindowId::Form4);
+        moveTwips(form4.leftTwips() + form4.widthTwips() / 2 - widthTwips() / 2, form4.topTwips());
+    }
     ui_->Text1->setFocus();
     ui_->Text1->selectAll();
 }
@@ -112,11 +116,7 @@ bool Form15::printCreepCoefficient() {
 void Form15::Command1_Click() {
     // One print at a time, also while the transfer message waits.
     if (!ui_ || running_ || printers_.printing()) return;
-    running_ = true;
-    struct Running {
-        bool& flag;
-        ~Running() { flag = false; }
-    } running{running_};
+    const platform::print::RunningPrint running(running_);
 
     shell_.record().supervisor.SupervisorName.store(ui_->Text1->text());
     // The sheet prints what the conditions window shows; without it there is
@@ -134,7 +134,7 @@ void Form15::Command1_Click() {
     ui_->Command1->setEnabled(false);
 
     const bool withCreep = printCreepCoefficient();
-    conditions::Form4* form4 = conditionsWindow();
+    app::ConditionsWindowLink* form4 = conditionsWindow();
     if (!form4 || !ui_) {
         close(platform::CloseReason::Program);
         return;
@@ -154,9 +154,7 @@ void Form15::Command1_Click() {
         return;
     }
 
-    ui_->Label1->setStyleSheet(QStringLiteral("color: red;"));
-    ui_->Label1->setText(QStringLiteral("プリンターへ印刷データ転送中！"));
-    platform::WaitSeconds(shell_.services().clock, 2, &shell_.services().pump);
+    platform::print::ShowPrintTransfer(*ui_->Label1, shell_.services().clock, &shell_.services().pump);
     close(platform::CloseReason::Program);
 }
 

@@ -10,8 +10,8 @@
 #include "app/shell/shell.h"
 #include "printing/conditions_sheet.h"
 
-namespace conditions {
-class Form4;
+namespace app {
+class ConditionsWindowLink;
 }
 
 namespace platform {
@@ -56,7 +56,7 @@ protected:
 
 private:
     // The conditions window while it is open, else null.
-    conditions::Form4* conditionsWindow();
+    app::ConditionsWindowLink* conditionsWindow();
     // Asks whether the creep coefficient is printed, when there is one.
     bool printCreepCoefficient();
 

@@ -1,5 +1,7 @@
 // The controls of the readings window beside its grid, in their design state,
 // and the connections of their events.
+#include <QApplication>
+#include <QStyle>
 #include <QWidget>
 
 #include "platform/ui/cell_editor.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/tool_icons.h"
 #include "readings/readings_controls.h"
 
 namespace readings {
@@ -45,7 +48,8 @@ void BuildArithmeticTool(platform::Frame* frame, const char* options,
                          const QString& boxName) {
     const QString captions[4] = {QStringLiteral("＋"), QStringLiteral("－"), QStringLiteral("×"),
                                  QStringLiteral("÷")};
-    const int lefts[4] = {120, 660, 1200, 1740};
+    // Placed a little left so that "÷" stays clear of the frame's right edge.
+    const int lefts[4] = {90, 630, 1170, 1710};
     for (int k = 0; k < 4; ++k) {
         ops[std::size_t(k)] = new platform::OptionButton(captions[k], frame);
         PlaceTwips(ops[std::size_t(k)], lefts[k], 240, 375 + 120, 315);
@@ -53,8 +57,10 @@ void BuildArithmeticTool(platform::Frame* frame, const char* options,
         platform::NameControl(ops[std::size_t(k)], Indexed(options, k));
     }
     ops[0]->setValue(true);
-    MakeLabel(frame, Indexed("Label5", labelIndex), QStringLiteral("数値："), 240, 660, 555, 195);
-    box = MakeBox(frame, boxName, 780, 600, 1215, 270, QStringLiteral("数値"));
+    auto* caption =
+        MakeLabel(frame, Indexed("Label5", labelIndex), QStringLiteral("数値："), 240, 660, 555, 195);
+    box = MakeBox(frame, boxName, 780, 600, 1215, 270);
+    platform::SetBuddyLabel(box, caption);
 }
 
 }  // namespace
@@ -101,7 +107,8 @@ void Form6::buildTools(QWidget& widget) {
     PlaceTwips(ui.Option3[0], 120, 240, 1400, 255);
     platform::NameControl(ui.Option3[0], QStringLiteral("Option3(0)"));
     ui.Option3[1] = new platform::OptionButton(QStringLiteral("右横に移動する"), enter);
-    PlaceTwips(ui.Option3[1], 1560, 240, 1440, 255);
+    // Wide enough for its caption with the indicator, inside the frame.
+    PlaceTwips(ui.Option3[1], 1530, 240, 1500, 255);
     platform::NameControl(ui.Option3[1], QStringLiteral("Option3(1)"));
     ui.Option3[0]->setValue(true);
 }
@@ -139,8 +146,10 @@ void Form6::buildCommands(QWidget& widget) {
     ui.Command21->setEnabled(false);
     ui.Command5 = bold(MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("グラフ表示"), 6660,
                                   7140, 1695, 375, QStringLiteral("グラフウィンドウを表示します。")));
-    ui.Command22 = MakeButton(&widget, QStringLiteral("Command22"), QStringLiteral("保存"), 6180, 7650, 345,
-                              375, QStringLiteral("上書き保存"));
+    // A picture button, as on the plan and graph windows.
+    ui.Command22 = MakeButton(&widget, QStringLiteral("Command22"), QString(), 6180, 7650, 345, 375,
+                              QStringLiteral("上書き保存"));
+    ui.Command22->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
     platform::NameControl(ui.Command22, QStringLiteral("Command22"), QStringLiteral("上書き保存"));
     ui.Command14 = bold(MakeButton(&widget, QStringLiteral("Command14"), QStringLiteral("編集確定・終了"),
                                    6660, 7650, 1695, 420));
@@ -156,7 +165,7 @@ void Form6::buildCommands(QWidget& widget) {
 
     ui.Image1 = icon(QStringLiteral("Image1"), QStringLiteral("グ"), 6240, 7110, 420, 405,
                      QStringLiteral("グラフウィンドウを表示します。"));
-    ui.Image2 = icon(QStringLiteral("Image2"), QStringLiteral("電"), 5700, 7620, 435, 405,
+    ui.Image2 = icon(QStringLiteral("Image2"), QString(), 5700, 7620, 435, 405,
                      QStringLiteral("常に手前に表示する電卓"));
     const struct {
         int left, top, width, height;
@@ -171,6 +180,16 @@ void Form6::buildCommands(QWidget& widget) {
         ui.Image3[std::size_t(k)] =
             icon(Indexed("Image3", k), QString::fromUtf16(i.text), i.left, i.top, i.width, i.height);
     }
+    // The calculator and the spreadsheet as pictures, drawn at the screen's
+    // density, read by what they do.
+    const double ratio = widget.devicePixelRatioF();
+    const auto picture = [ratio](platform::Label* label, QPixmap (*draw)(int, double), const QString& name) {
+        label->setText(QString());
+        label->setPixmap(draw(std::min(label->width(), label->height()) - 6, ratio));
+        platform::NameControl(label, label->objectName(), name);
+    };
+    picture(ui.Image2, platform::CalculatorIcon, QStringLiteral("電卓"));
+    picture(ui.Image3[2], platform::SpreadsheetIcon, QStringLiteral("Excel データ送信"));
     ui.Image3[1]->setEnabled(false);
 }
 

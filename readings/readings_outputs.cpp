@@ -13,21 +13,18 @@ namespace readings {
 
 namespace {
 
-// Writes the cells of one export: the question, the cells in order, the
-// release; nothing is reported whatever comes of it.
+// One export, into the sheet application given or else a new workbook in
+// the exports folder named by the program's clock.
 void Export(app::Shell& shell, platform::sheet::SheetApplication* sheets, const QString& question,
             const std::vector<ExportCell>& cells) {
     using namespace platform::sheet;
     std::unique_ptr<XlsxWorkbooks> workbooks;
     if (!sheets) {
-        workbooks =
-            std::make_unique<XlsxWorkbooks>(ExportFolderIn(shell.programFolder()), shell.services().opener);
+        workbooks = std::make_unique<XlsxWorkbooks>(ExportFolderIn(shell.programFolder()),
+                                                    shell.services().opener, shell.services().clock);
         sheets = workbooks.get();
     }
-    ExcelLink link;
-    if (OpenExportSheet(question, true, shell.services().messages, shell.services().beeper, *sheets, link))
-        for (const ExportCell& cell : cells) PutSheetCell(link, cell.row, cell.column, cell.text);
-    ReleaseExcelLink(link);
+    ExportCells(question, true, shell.services().messages, shell.services().beeper, *sheets, cells);
 }
 
 }  // namespace

@@ -8,16 +8,12 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/sheet_cell.h"
 #include "record/test_record.h"
 
 namespace readings {
 
-struct ExportCell {
-    int row = 0;     // from 1
-    int column = 0;  // from 1
-    QString text;
-    friend bool operator==(const ExportCell&, const ExportCell&) = default;
-};
+using ExportCell = platform::SheetCell;
 
 // The readings sheet in the order of the writes: the header row, then row
 // i + 2 for point i until the point before the first later point whose

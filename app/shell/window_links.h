@@ -13,6 +13,10 @@
 #include <QString>
 #include <array>
 
+namespace conditions {
+struct ConditionsResultLabels;
+}
+
 namespace platform {
 class GridCells;
 namespace draw {
@@ -21,6 +25,17 @@ class Surface;
 }  // namespace platform
 
 namespace app {
+
+// Form4, the conditions window.
+class ConditionsWindowLink {
+public:
+    virtual ~ConditionsWindowLink() = default;
+    // Kakunou (store): the window into TestConditions.
+    virtual void Kakunou() = 0;
+    // What the window shows of its results, unit captions and switches, as
+    // the conditions sheet print reads them back.
+    virtual conditions::ConditionsResultLabels resultLabels() const = 0;
+};
 
 // Form6, the readings window.
 class ReadingsWindowLink {

@@ -57,4 +57,12 @@ bool ReleaseExcelLink(ExcelLink& link) {
     return delivered;
 }
 
+void ExportCells(const QString& firstLine, bool caution, MessageBoxes& messages, Beeper& beeper,
+                 SheetApplication& sheets, const std::vector<SheetCell>& cells) {
+    ExcelLink link;
+    if (OpenExportSheet(firstLine, caution, messages, beeper, sheets, link))
+        for (const SheetCell& cell : cells) PutSheetCell(link, cell.row, cell.column, cell.text);
+    ReleaseExcelLink(link);
+}
+
 }  // namespace platform::sheet

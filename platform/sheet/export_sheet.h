@@ -10,6 +10,9 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
+
+#include "platform/core/sheet_cell.h"
 
 namespace platform {
 class Beeper;
@@ -74,5 +77,10 @@ void PutSheetCell(ExcelLink& link, int row, int column, const QString& text);
 // the sheet under way, clears the failure and empties the link. Returns
 // whether a sheet was delivered.
 bool ReleaseExcelLink(ExcelLink& link);
+
+// A whole export: the question, on Yes the cells in their order, and the
+// release; whatever comes of it, nothing is reported.
+void ExportCells(const QString& firstLine, bool caution, MessageBoxes& messages, Beeper& beeper,
+                 SheetApplication& sheets, const std::vector<SheetCell>& cells);
 
 }  // namespace platform::sheet

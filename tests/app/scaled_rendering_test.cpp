@@ -4,18 +4,21 @@
 // windows and checks that every caption fits its control and that the
 // canvases draw at the device resolution.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStyle>
 #include <cmath>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls.h"
 #include "shell_fixture.h"
 
 namespace app::testing {
@@ -61,7 +64,9 @@ bool InsideWindow(const QWidget& control) {
 
 class ScaledWindowsTest : public ShellTest {
 protected:
-    void check(WindowId id) {
+    // `readable`: also check that every text box, list and button is read by a
+    // name (the label beside it, its caption or a name of its own).
+    void check(WindowId id, bool readable) {
         SCOPED_TRACE(Shell::caption(id).toStdString());
         shell->showWindow(id);
         QCoreApplication::processEvents();
@@ -71,6 +76,19 @@ protected:
         EXPECT_DOUBLE_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (!InsideWindow(*control)) continue;
+            if (readable &&
+                (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                 qobject_cast<QAbstractItemView*>(control)) &&
+                !control->objectName().isEmpty()) {
+                const QString name = platform::AccessibleNameOf(control);
+                EXPECT_FALSE(name.isEmpty() || name == control->objectName())
+                    << control->objectName().toStdString();
+            }
+            // Nothing in a frame is drawn over the frame's right edge.
+            if (auto* frame = qobject_cast<QGroupBox*>(control->parentWidget()); readable && frame) {
+                EXPECT_LT(control->geometry().right(), frame->width() - 1)
+                    << control->objectName().toStdString();
+            }
             if (auto* canvas = qobject_cast<platform::Canvas*>(control)) {
                 EXPECT_DOUBLE_EQ(canvas->deviceRatio(), ratio);
                 EXPECT_EQ(canvas->imageSurface().widthPixels(), std::lround(canvas->width() * ratio));
@@ -99,6 +117,14 @@ protected:
                 EXPECT_TRUE(metrics.inFontUcs4(c))
                     << control->objectName().toStdString() << " U+" << std::hex << static_cast<unsigned>(c);
             }
+            // A caption written downwards in a narrow label needs a line
+            // height per character.
+            if (qobject_cast<QLabel*>(control) && !caption.contains(u'\n') &&
+                control->height() > 3 * control->width()) {
+                EXPECT_LE(caption.size() * control->fontMetrics().height(), control->height() + 1)
+                    << control->objectName().toStdString() << " 「" << caption.toStdString() << "」";
+                continue;
+            }
             int widest = 0;
             for (const QString& line : caption.split(u'\n'))
                 widest = std::max(widest, control->fontMetrics().horizontalAdvance(line));
@@ -118,7 +144,12 @@ TEST_F(ScaledWindowsTest, CaptionsFitAndCanvasesDrawAtTheDeviceResolution) {
     if (!qEnvironmentVariableIsSet(kChildVariable)) GTEST_SKIP() << "run by ScaledRendering in a child";
     for (WindowId id : {WindowId::Form1, WindowId::Form4, WindowId::Form3, WindowId::Form14, WindowId::Form16,
                         WindowId::Form13, WindowId::SaveForm, WindowId::ReadForm, WindowId::Calculator}) {
-        check(id);
+        check(id, id == WindowId::Form4 || id == WindowId::Form3);
+        shell->window(id).destroyWithoutHandlers();
+    }
+    for (WindowId id :
+         {WindowId::Form6, WindowId::Form7, WindowId::Form5, WindowId::Form17, WindowId::Form15}) {
+        check(id, true);
         shell->window(id).destroyWithoutHandlers();
     }
 }

@@ -478,7 +478,7 @@ TEST_F(ConditionsWindowTest, BoxesAreReadByTheCaptionsBesideThem) {
     const std::pair<const char*, const char16_t*> cases[] = {
         {"Text20", u"頭部変位計本数"}, {"Text21", u"反力部変位計本数"}, {"Text2", u"アンカー孔番"},
         {"Text3(0)", u"試 験 日"},     {"Text3(2)", u"試 験 日"},       {"Text15", u"最大試験荷重"},
-        {"Text18(1)", u"Ｘ軸間隔"},
+        {"Text18(1)", u"Ｘ軸間隔"},    {"Text1(0)", u"工事件名"},       {"Text9", u"アンカー傾角"},
     };
     for (const auto& [name, caption] : cases) {
         QWidget* control = box(QString::fromLatin1(name));
@@ -486,6 +486,10 @@ TEST_F(ConditionsWindowTest, BoxesAreReadByTheCaptionsBesideThem) {
         EXPECT_EQ(platform::AccessibleNameOf(control), QString::fromUtf16(caption)) << name;
         EXPECT_EQ(control->accessibleDescription(), QString::fromLatin1(name));
     }
+    // The angle box follows the angle kind chosen beside it.
+    control<platform::ComboBox>(WindowId::Form4, QStringLiteral("Combo2"))
+        ->setText(QStringLiteral("ｱﾝｶｰ水平角"));
+    EXPECT_EQ(platform::AccessibleNameOf(box(QStringLiteral("Text9"))), QStringLiteral("ｱﾝｶｰ水平角"));
     // A result label is read as it shows its value.
     QLabel* result = label(QStringLiteral("Label3(0)"));
     result->setText(QStringLiteral("12.3"));

@@ -5,6 +5,7 @@
 
 #include "graph_window_fixture.h"
 #include "platform/core/text.h"
+#include "platform/ui/controls.h"
 
 namespace graphs::testing {
 namespace {
@@ -62,10 +63,16 @@ TEST_F(Form7Test, OpensAndDrawsTheReadingsWithAutomaticScales) {
     EXPECT_EQ(box(13)->text(), u"360"_s);  // linked
     EXPECT_EQ(box(11)->text(), u"20"_s);
     EXPECT_EQ(slot(0), u"360     "_s);
-    EXPECT_EQ(shell->record().scales.GraphScaleSlots[8], record::Text8{});  // the elastic slots are not written
+    EXPECT_EQ(shell->record().scales.GraphScaleSlots[8],
+              record::Text8{});  // the elastic slots are not written
     EXPECT_EQ(shell->record().readings.HeadDisplacement[1][8].toQString(), u"18      "_s);
     EXPECT_EQ(shell->record().readings.ReactionDisplacement[0][8].toQString(), u"8       "_s);
     EXPECT_EQ(label(u"Label2(0)"_s)->text(), u"X＝荷重"_s);
+    // The Y caption is read top to bottom as it is drawn; the scale boxes
+    // by their column and row.
+    EXPECT_EQ(platform::AccessibleNameOf(label(u"Label2(1)"_s)), u"Ｙ＝変位"_s);
+    EXPECT_EQ(platform::AccessibleNameOf(box(7)), u"Ｘ軸最大"_s);
+    EXPECT_EQ(platform::AccessibleNameOf(box(10)), u"Ｙ軸間隔"_s);
 
     // Every edit of the readings shows at the next redraw.
     setReading(8, 0, u"40"_s);

@@ -3,6 +3,7 @@
 // the keys of its boxes and the ways out.
 #include "loadplan/point_editor_window.h"
 #include "editor_fixture.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/topmost.h"
 
@@ -54,6 +55,9 @@ TEST_F(PointEditorTest, OpensOverThePlanWindowShowingTheCurrentPoint) {
     EXPECT_EQ(editorBox(u"Text2(0)"_s)->text(), u"0\r\n"_s);
     EXPECT_EQ(editorBox(u"Text2(1)"_s)->text(), QString());
     EXPECT_FALSE(panelShown());
+    // The insertion boxes are read by the captions beside them.
+    EXPECT_EQ(platform::AccessibleNameOf(editorBox(u"Text1"_s)), u"現在位置の直後に追加する荷重："_s);
+    EXPECT_EQ(platform::AccessibleNameOf(editorBox(u"Text2(3)"_s)), u"追加する荷重で保持する時間（分後）"_s);
 
     // ▼ at the last point goes to point 0, ▲ at point 0 to the last one.
     click(editorButton(u"Command5(0)"_s));

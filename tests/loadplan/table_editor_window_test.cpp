@@ -3,6 +3,7 @@
 // the moves, and the whole road from a generated plan to the saved file.
 #include "loadplan/table_editor_window.h"
 #include "editor_fixture.h"
+#include "platform/ui/controls.h"
 #include "record/record_file.h"
 
 namespace loadplan::testing {
@@ -34,6 +35,9 @@ TEST_F(TableEditorTest, ListsThePlanAndFollowsThePlanWindow) {
     EXPECT_EQ(lines().size(), 7);
     EXPECT_EQ(lines()[4], u"    10.00｜     0｜    50.0｜新規 START｜"_s);
     EXPECT_EQ(lines()[6], u"    15.00｜     5｜    50.0｜新規  END ｜"_s);
+    // The list is read by its column headings, the fields by their labels.
+    EXPECT_EQ(platform::AccessibleNameOf(list()), u"経過時間 保持 荷重 ポイント種別"_s);
+    EXPECT_EQ(platform::AccessibleNameOf(tableBox(u"Text2"_s)), u"保持時間"_s);
     // The fields show the former current point; no line is selected and the
     // plan window stands one point back.
     EXPECT_EQ(field(1), u"10.00"_s);

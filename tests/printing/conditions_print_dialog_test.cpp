@@ -51,6 +51,7 @@ TEST_F(ConditionsPrintDialogTest, OpensOverTheConditionsWindowInItsDesignState) 
     EXPECT_EQ(ctl<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("責任者名："));
     auto* name = ctl<QLineEdit>(QStringLiteral("Text1"));
     EXPECT_EQ(name->text(), QStringLiteral("山田 太郎"));
+    EXPECT_EQ(platform::AccessibleNameOf(name), QStringLiteral("責任者名："));  // read by its label
     EXPECT_EQ(name->selectedText(), name->text());
     EXPECT_EQ(QApplication::focusWidget(), name);
     EXPECT_EQ(ctl<QAbstractButton>(QStringLiteral("Command1"))->text(), QStringLiteral("次へ"));

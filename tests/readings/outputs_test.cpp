@@ -3,9 +3,9 @@
 #include "platform/print/fake_printers.h"
 #include "platform/sheet/export_sheet.h"
 #include "platform/sheet/recording_sheet.h"
+#include "platform/sheet/xlsx_workbook.h"
 #include "readings/data_sheet.h"
 #include "readings/readings_tables.h"
-#include "platform/sheet/xlsx_workbook.h"
 #include "readings_fixture.h"
 #include "tests/platform/sheet/xlsx_reader.h"
 
@@ -80,6 +80,9 @@ TEST_F(OutputsTest, ReadingsSheetIsAWorkbookOpenedOnTheDesktop) {
     messages.answer(platform::MsgResult::Yes);
     QTest::mouseClick(ctl<platform::CommandButton>("Command16"), Qt::LeftButton);
     ASSERT_EQ(opener.files.size(), 1);
+    // Named by the program's clock, like every export.
+    EXPECT_TRUE(opener.files[0].endsWith(u"/exports/Rilvanto_20261221_093000.xlsx"_s))
+        << opener.files[0].toStdString();
     const auto cells = rilvanto_tests::ReadXlsxCells(opener.files[0]);
     ASSERT_TRUE(cells);
     rilvanto_tests::XlsxCells expected;

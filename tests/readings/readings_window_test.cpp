@@ -28,6 +28,9 @@ TEST_F(ReadingsTest, FirstActivationBuildsTheGridFromThePlanAndTheRecord) {
     EXPECT_EQ(cell(2, 5), u"0.00"_s);
     EXPECT_EQ(cell(5, 6), u"-0.25"_s);
     EXPECT_EQ(ctl<platform::TextBox>("Text3")->text(), u"3"_s);
+    // The number boxes of the arithmetic are read by the label beside them.
+    EXPECT_EQ(platform::AccessibleNameOf(ctl<platform::TextBox>("Text5")), u"数値："_s);
+    EXPECT_EQ(platform::AccessibleNameOf(ctl<platform::TextBox>("Text4")), u"数値："_s);
 }
 
 TEST_F(ReadingsTest, TypingCommitsWithTwoDecimalsAndEnterMovesDown) {

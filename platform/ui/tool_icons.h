@@ -1,10 +1,10 @@
-// The picture buttons of the plan window, drawn in code: the calculator and
+// Pictures of the windows' tool buttons, drawn in code: the calculator and
 // the spreadsheet export.
 #pragma once
 
 #include <QPixmap>
 
-namespace loadplan {
+namespace platform {
 
 // A pocket calculator: a grey case, a green display and a keypad. `size` is
 // the side in logical pixels; the pixmap holds `ratio` device pixels for
@@ -14,4 +14,4 @@ QPixmap CalculatorIcon(int size, double ratio);
 // arrow going into it.
 QPixmap SpreadsheetIcon(int size, double ratio);
 
-}  // namespace loadplan
+}  // namespace platform

@@ -1,11 +1,11 @@
-// The plan window's picture buttons.
-#include "loadplan/plan_icons.h"
+// The pictures of the tool buttons.
+#include "platform/ui/tool_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-namespace loadplan {
+namespace platform {
 
 namespace {
 
@@ -81,4 +81,4 @@ QPixmap SpreadsheetIcon(int size, double ratio) {
     });
 }
 
-}  // namespace loadplan
+}  // namespace platform
