@@ -108,8 +108,10 @@ void ControlPanel::runStandardInterval() {
             }
             if (read) intervalScan();
             if (!ui_) break;
-            const int last = stages.CurrentPoint - 2;  // the point just read
-            schedule(PointHoldOf(stages, last), PointHoldOf(stages, last + 1));
+            if (!NextDueAtOnce(stages, change, point)) {
+                const int last = stages.CurrentPoint - 2;  // the point just read
+                schedule(PointHoldOf(stages, last), PointHoldOf(stages, last + 1));
+            }
             intervalState_ = 2;
         }
         if (!pumpAlive() || idle == 1) break;
@@ -144,13 +146,18 @@ void ControlPanel::runSmallInterval() {
             const LoadPrompt change = ChangeBetween(PointLoadOf(stages, point), PointLoadOf(stages, point + 1));
             intervalScan();  // the point due, at the present load
             if (!ui_) return endSmallInterval();
+            bool dueAtOnce = false;
             if (change != LoadPrompt::Start) {
-                if (!askLoad(change, stages.CurrentPoint - 1) || !ui_) return endSmallInterval();
-                intervalScan();  // the first reading at the new load
+                const int newPoint = stages.CurrentPoint - 1;  // the point read at the new load
+                if (!askLoad(change, newPoint) || !ui_) return endSmallInterval();
+                intervalScan();
                 if (!ui_) return endSmallInterval();
+                dueAtOnce = NextDueAtOnce(stages, change, newPoint);
             }
-            const int last = stages.CurrentPoint - 2;  // the point just read
-            schedule(PointElapsedOf(stages, last), PointElapsedOf(stages, last + 1));
+            if (!dueAtOnce) {
+                const int last = stages.CurrentPoint - 2;  // the point just read
+                schedule(PointElapsedOf(stages, last), PointElapsedOf(stages, last + 1));
+            }
             if (!pumpAlive()) return endSmallInterval();
         }
         if (idle == 1) return endSmallInterval();

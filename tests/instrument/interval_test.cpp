@@ -40,6 +40,10 @@ protected:
         }
         stages.PointCount = std::int16_t(points.size());
     }
+    // Kind codes of the plan's points, as stored (blanks included).
+    void kinds(const std::vector<const char16_t*>& codes) {
+        for (std::size_t i = 0; i < codes.size(); ++i) shell->record().stages.PointKind[i].store(codes[i]);
+    }
     void open(WindowId id) {
         panelId = id;
         shell->showWindow(id);
@@ -98,6 +102,66 @@ TEST_F(IntervalTest, SmallPanelLooksAheadByElapsedTimes) {
     EXPECT_EQ(gaps(), (std::vector<long>{60, 60, 180, 0}));
     EXPECT_EQ(shell->record().stages.CurrentPoint, 6);
     EXPECT_EQ(shell->state().instrument.IntervalIdle, 1);
+}
+
+// Unloading in two steps: 20 → 10 (two readings, "DWP") → 5 (the initial
+// load, "XWS" then "XWM"). Holding and elapsed times are such that without
+// the unloading rule the second "DWP" reading would wait three minutes.
+class UnloadingTest : public IntervalTest, public ::testing::WithParamInterface<WindowId> {
+protected:
+    void SetUp() override {
+        IntervalTest::SetUp();
+        plan({{u"20", u"0", u"0"}, {u"20", u"1", u"1"}, {u"10", u"0", u"2"}, {u"10", u"3", u"5"},
+              {u"5", u"0", u"6"}, {u"5", u"2", u"8"}, {u"5", u"4", u"10"}});
+        kinds({u"SJS", u"SJE", u"DWP", u" DWP", u"XWS ", u"XWM", u"XWE"});
+    }
+};
+
+TEST_P(UnloadingTest, ReadingAfterAnUnloadingIntoDwpIsDueAtOnce) {
+    open(GetParam());
+    for (int i = 0; i < 3; ++i) messages.answer(MsgResult::OK);
+    start();
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("荷重を 10.0kN まで除荷してＯＫボタンを押して下さい。"));
+    EXPECT_EQ(messages.shown[2].text, QStringLiteral("荷重を 5.0kN まで除荷してＯＫボタンを押して下さい。"));
+    EXPECT_EQ(messages.shown[2].title, QStringLiteral("インターバル計測"));
+    // The second "DWP" point at once after the first; the "XWM" point after
+    // the reading at the initial load counts its interval again.
+    EXPECT_EQ(gaps(), (std::vector<long>{60, 0, 0, 0, 120}));
+    for (int row = 1; row <= 6; ++row) EXPECT_DOUBLE_EQ(reading(row), row) << row;
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 7);
+}
+
+TEST_P(UnloadingTest, CancelOnTheUnloadingPromptEndsWithoutTheNewReading) {
+    open(GetParam());
+    messages.answer(MsgResult::OK);
+    messages.answer(MsgResult::Cancel);
+    start();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("荷重を 10.0kN まで除荷してＯＫボタンを押して下さい。"));
+    EXPECT_EQ(scanTimes.size(), 2u);  // points 0 and 1, at the load before
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 3);
+    EXPECT_EQ(shell->state().instrument.IntervalIdle, 1);
+    EXPECT_TRUE(button(panelId, QStringLiteral("Command5"))->isEnabled());
+    EXPECT_EQ(panel().countdown(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPanels, UnloadingTest,
+                         ::testing::Values(WindowId::TDSForm17, WindowId::TDSForm18));
+
+TEST_F(IntervalTest, ReadingAfterAnUnloadingIntoXwsIsDueAtOnce) {
+    // A single "DWP" reading before the initial load: the small panel reads
+    // the "XWS" point at once, not a minute later.
+    plan({{u"20", u"0", u"0"}, {u"20", u"1", u"1"}, {u"10", u"0", u"2"}, {u"5", u"0", u"3"},
+          {u"5", u"2", u"5"}, {u"5", u"4", u"7"}});
+    kinds({u"SJS", u"SJE", u"DWP", u"XWS", u"XWM", u"XWE"});
+    open(WindowId::TDSForm18);
+    messages.answer(MsgResult::OK);
+    messages.answer(MsgResult::OK);
+    start();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(gaps(), (std::vector<long>{60, 0, 0, 120}));
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 6);
 }
 
 TEST_F(IntervalTest, CancelAndStopEndWithoutAReading) {
@@ -177,6 +241,13 @@ TEST(IntervalPlan, PromptsIntervalsAndCountdown) {
     EXPECT_DOUBLE_EQ(PointLoadOf(stages, 3), 12.5);
     EXPECT_DOUBLE_EQ(PointLoadOf(stages, -1), 0);
     EXPECT_DOUBLE_EQ(PointLoadOf(stages, 5000), 0);
+    stages.PointKind[4].store(u"DWP");
+    stages.PointKind[5].store(u"XWS");
+    EXPECT_TRUE(NextDueAtOnce(stages, LoadPrompt::Unloading, 3));
+    EXPECT_TRUE(NextDueAtOnce(stages, LoadPrompt::Unloading, 4));
+    EXPECT_FALSE(NextDueAtOnce(stages, LoadPrompt::Loading, 3));
+    EXPECT_FALSE(NextDueAtOnce(stages, LoadPrompt::Unloading, 5));
+    EXPECT_FALSE(NextDueAtOnce(stages, LoadPrompt::Unloading, record::kPoints - 1));
 }
 
 }  // namespace
