@@ -6,6 +6,7 @@
 #include "instrument/control_panel_window.h"
 #include "instrument/interval_plan.h"
 #include "instrument_fixture.h"
+#include "platform/ui/controls.h"
 
 namespace instrument::testing {
 namespace {
@@ -24,6 +25,7 @@ protected:
         shell->record().conditions.HeadGaugeCount = 1;
         shell->record().plan.LoadUnitText.store(u"kN  ");
         script = [this](ScriptedSerialPort& p, const QByteArray& written) {
+            if (written.startsWith("MQ") || written.startsWith("MH")) return p.deliver(" +0012.34\r\n", 15);
             if (written != "ST\r\n") return;
             scanTimes.push_back(clock.monotonicMs());
             if (onScan) onScan(int(scanTimes.size()));
@@ -162,6 +164,29 @@ TEST_F(IntervalTest, ReadingAfterAnUnloadingIntoXwsIsDueAtOnce) {
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(gaps(), (std::vector<long>{60, 0, 0, 120}));
     EXPECT_EQ(shell->record().stages.CurrentPoint, 6);
+}
+
+TEST_F(IntervalTest, MeasurementGoesOnBesideTheMonitor) {
+    session->link.InstrumentModel = TDS303;
+    plan({{u"10", u"0", u"0"}, {u"10", u"1", u"1"}, {u"10", u"2", u"2"}, {u"10", u"3", u"3"}});
+    open(WindowId::TDSForm17);
+    control<platform::OptionButton>(panelId, QStringLiteral("Option1"))->setValue(true);
+    ASSERT_TRUE(panel().monitorRunning());
+    // The start prompt comes at once; each reading stops the monitor for its
+    // exchange and starts it again, which goes on asking between readings.
+    std::vector<qsizetype> queriesBefore;
+    onScan = [this, &queriesBefore](int) { queriesBefore.push_back(port->writes.size()); };
+    messages.answer(MsgResult::OK);
+    start();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, startText);
+    EXPECT_EQ(gaps(), (std::vector<long>{60, 60}));
+    ASSERT_EQ(queriesBefore.size(), 3u);
+    EXPECT_GT(queriesBefore[2] - queriesBefore[1], 100);
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 4);
+    EXPECT_TRUE(panel().monitorRunning());
+    EXPECT_TRUE(control<platform::OptionButton>(panelId, QStringLiteral("Option1"))->value());
+    EXPECT_EQ(control<QLabel>(panelId, QStringLiteral("Label1(0)"))->text(), QStringLiteral("12.3"));
 }
 
 TEST_F(IntervalTest, CancelAndStopEndWithoutAReading) {
