@@ -73,6 +73,9 @@ void ControlPanel::Command5_Click() {
     nextScanMs_ = 0;
     ui_->Command5->setEnabled(false);
     intervalState_ = 1;
+    // Also with the monitor on, the measurement runs here at once: the
+    // monitor's passes go on in this loop's event pumps, and every scan of
+    // the measurement stops the monitor and starts it again.
     if (layout_ == Layout::Standard)
         runStandardInterval();
     else
@@ -144,10 +147,13 @@ void ControlPanel::runSmallInterval() {
             intervalState_ = 2;
             const int point = stages.CurrentPoint - 1;  // the point due
             const LoadPrompt change = ChangeBetween(PointLoadOf(stages, point), PointLoadOf(stages, point + 1));
-            intervalScan();  // the point due, at the present load
+            const bool readDue = intervalScan();  // the point due, at the present load
             if (!ui_) return endSmallInterval();
             bool dueAtOnce = false;
-            if (change != LoadPrompt::Start) {
+            // The new load is asked for only once the point due has its
+            // reading: after a failed one the prompt would name the present
+            // load and the next point would be read at the wrong load.
+            if (change != LoadPrompt::Start && readDue) {
                 const int newPoint = stages.CurrentPoint - 1;  // the point read at the new load
                 if (!askLoad(change, newPoint) || !ui_) return endSmallInterval();
                 intervalScan();

@@ -238,6 +238,21 @@ TEST_F(IntervalTest, FailedScansShowInTheStatusAndAreRetriedOnTheSameRow) {
     EXPECT_DOUBLE_EQ(reading(3), 6);
 }
 
+TEST_F(IntervalTest, SmallPanelAsksForTheNewLoadOnlyAfterThePointDueIsRead) {
+    plan({{u"10", u"0", u"0"}, {u"10", u"1", u"1"}, {u"20", u"0", u"2"}, {u"20", u"1", u"3"}});
+    open(WindowId::TDSForm18);
+    onScan = [this](int n) { silent = n >= 2 && n <= 4; };  // the point before the change fails once
+    messages.answer(MsgResult::OK);
+    messages.answer(MsgResult::OK);
+    start();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("荷重を 20.0kN まで載荷してＯＫボタンを押して下さい。"));
+    EXPECT_DOUBLE_EQ(reading(1), 1);
+    EXPECT_DOUBLE_EQ(reading(2), 5);  // the point before the change, on its retry
+    EXPECT_DOUBLE_EQ(reading(3), 6);  // the new load, after its prompt
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 4);
+}
+
 TEST_F(IntervalTest, F5StartsTheMeasurementFromTheKeyboard) {
     plan({{u"10", u"0", u"0"}, {u"10", u"1", u"1"}});
     open(WindowId::TDSForm18);
