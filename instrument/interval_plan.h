@@ -23,9 +23,9 @@ QString LoadPromptText(LoadPrompt prompt, double load, const QString& unit);
 LoadPrompt ChangeBetween(double from, double to);
 
 // After an unloading, the reading of this point has the next one due at once,
-// without a due time, when the point after it starts an unloading step
-// ("DWP") or a stage at the initial load ("XWS"); its kind is read without
-// blanks.
+// without a due time, when the point after it is a reading of an unloading
+// step ("DWP") or the start of a stage at the initial load ("XWS"); its kind
+// is read without blanks.
 bool NextDueAtOnce(const record::LoadStageTable& stages, LoadPrompt change, int pointRead);
 
 // Milliseconds from one plan time to a later one (minutes); 0 when the
