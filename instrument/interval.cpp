@@ -73,6 +73,9 @@ void ControlPanel::Command5_Click() {
     nextScanMs_ = 0;
     ui_->Command5->setEnabled(false);
     intervalState_ = 1;
+    // Also with the monitor on, the measurement runs here at once: the
+    // monitor's passes go on in this loop's event pumps, and every scan of
+    // the measurement stops the monitor and starts it again.
     if (layout_ == Layout::Standard)
         runStandardInterval();
     else
@@ -108,8 +111,10 @@ void ControlPanel::runStandardInterval() {
             }
             if (read) intervalScan();
             if (!ui_) break;
-            const int last = stages.CurrentPoint - 2;  // the point just read
-            schedule(PointHoldOf(stages, last), PointHoldOf(stages, last + 1));
+            if (!NextDueAtOnce(stages, change, point)) {
+                const int last = stages.CurrentPoint - 2;  // the point just read
+                schedule(PointHoldOf(stages, last), PointHoldOf(stages, last + 1));
+            }
             intervalState_ = 2;
         }
         if (!pumpAlive() || idle == 1) break;
@@ -142,15 +147,23 @@ void ControlPanel::runSmallInterval() {
             intervalState_ = 2;
             const int point = stages.CurrentPoint - 1;  // the point due
             const LoadPrompt change = ChangeBetween(PointLoadOf(stages, point), PointLoadOf(stages, point + 1));
-            intervalScan();  // the point due, at the present load
+            const bool readDue = intervalScan();  // the point due, at the present load
             if (!ui_) return endSmallInterval();
-            if (change != LoadPrompt::Start) {
-                if (!askLoad(change, stages.CurrentPoint - 1) || !ui_) return endSmallInterval();
-                intervalScan();  // the first reading at the new load
+            bool dueAtOnce = false;
+            // The new load is asked for only once the point due has its
+            // reading: after a failed one the prompt would name the present
+            // load and the next point would be read at the wrong load.
+            if (change != LoadPrompt::Start && readDue) {
+                const int newPoint = stages.CurrentPoint - 1;  // the point read at the new load
+                if (!askLoad(change, newPoint) || !ui_) return endSmallInterval();
+                intervalScan();
                 if (!ui_) return endSmallInterval();
+                dueAtOnce = NextDueAtOnce(stages, change, newPoint);
             }
-            const int last = stages.CurrentPoint - 2;  // the point just read
-            schedule(PointElapsedOf(stages, last), PointElapsedOf(stages, last + 1));
+            if (!dueAtOnce) {
+                const int last = stages.CurrentPoint - 2;  // the point just read
+                schedule(PointElapsedOf(stages, last), PointElapsedOf(stages, last + 1));
+            }
             if (!pumpAlive()) return endSmallInterval();
         }
         if (idle == 1) return endSmallInterval();

@@ -41,6 +41,15 @@ LoadPrompt ChangeBetween(double from, double to) {
     return LoadPrompt::Start;
 }
 
+bool NextDueAtOnce(const record::LoadStageTable& stages, LoadPrompt change, int pointRead) {
+    const int next = pointRead + 1;
+    if (change != LoadPrompt::Unloading || next < 0 || next >= static_cast<int>(stages.PointKind.size()))
+        return false;
+    QString kind = stages.PointKind[std::size_t(next)].toQString();
+    kind.remove(QChar(u' ')).remove(QChar(u'\0'));
+    return kind == u"DWP" || kind == u"XWS";
+}
+
 std::int64_t IntervalMs(double fromMinutes, double toMinutes) {
     constexpr double kWeekMs = 7.0 * 24 * 3600 * 1000;
     const double ms = (toMinutes - fromMinutes) * 60000.0;

@@ -22,6 +22,12 @@ QString LoadPromptText(LoadPrompt prompt, double load, const QString& unit);
 // The prompt a change from one load to the next asks for; Start for no change.
 LoadPrompt ChangeBetween(double from, double to);
 
+// After an unloading, the reading of this point has the next one due at once,
+// without a due time, when the point after it is a reading of an unloading
+// step ("DWP") or the start of a stage at the initial load ("XWS"); its kind
+// is read without blanks.
+bool NextDueAtOnce(const record::LoadStageTable& stages, LoadPrompt change, int pointRead);
+
 // Milliseconds from one plan time to a later one (minutes); 0 when the
 // difference is not positive or not a number, and at most a week.
 std::int64_t IntervalMs(double fromMinutes, double toMinutes);

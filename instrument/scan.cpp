@@ -89,7 +89,9 @@ bool ControlPanel::scanOnce() {
     if (!ui_ || !port_ || scanInProgress_) return false;
     ui_->Command1->setEnabled(false);
     scanInProgress_ = true;
-    // The monitors give the line to the scan and come back after it.
+    // The monitors give the line to the scan and come back after it: the
+    // second one with the restarted run when it was on now. Nothing switches
+    // it on at a later start, so one the operator has turned off stays off.
     restoreSecond_ = ui_->Option3->value();
     const bool monitorWasOn = ui_->Option1->value();
     if (!ui_->Option2->value()) ui_->Option2->setValue(true);

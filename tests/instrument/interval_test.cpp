@@ -6,6 +6,7 @@
 #include "instrument/control_panel_window.h"
 #include "instrument/interval_plan.h"
 #include "instrument_fixture.h"
+#include "platform/ui/controls.h"
 
 namespace instrument::testing {
 namespace {
@@ -24,6 +25,7 @@ protected:
         shell->record().conditions.HeadGaugeCount = 1;
         shell->record().plan.LoadUnitText.store(u"kN  ");
         script = [this](ScriptedSerialPort& p, const QByteArray& written) {
+            if (written.startsWith("MQ") || written.startsWith("MH")) return p.deliver(" +0012.34\r\n", 15);
             if (written != "ST\r\n") return;
             scanTimes.push_back(clock.monotonicMs());
             if (onScan) onScan(int(scanTimes.size()));
@@ -39,6 +41,10 @@ protected:
             stages.PointElapsedTime[i].store(points[i][2]);
         }
         stages.PointCount = std::int16_t(points.size());
+    }
+    // Kind codes of the plan's points, as stored (blanks included).
+    void kinds(const std::vector<const char16_t*>& codes) {
+        for (std::size_t i = 0; i < codes.size(); ++i) shell->record().stages.PointKind[i].store(codes[i]);
     }
     void open(WindowId id) {
         panelId = id;
@@ -100,6 +106,89 @@ TEST_F(IntervalTest, SmallPanelLooksAheadByElapsedTimes) {
     EXPECT_EQ(shell->state().instrument.IntervalIdle, 1);
 }
 
+// Unloading in two steps: 20 → 10 (two readings, "DWP") → 5 (the initial
+// load, "XWS" then "XWM"). Holding and elapsed times are such that without
+// the unloading rule the second "DWP" reading would wait three minutes.
+class UnloadingTest : public IntervalTest, public ::testing::WithParamInterface<WindowId> {
+protected:
+    void SetUp() override {
+        IntervalTest::SetUp();
+        plan({{u"20", u"0", u"0"}, {u"20", u"1", u"1"}, {u"10", u"0", u"2"}, {u"10", u"3", u"5"},
+              {u"5", u"0", u"6"}, {u"5", u"2", u"8"}, {u"5", u"4", u"10"}});
+        kinds({u"SJS", u"SJE", u"DWP", u" DWP", u"XWS ", u"XWM", u"XWE"});
+    }
+};
+
+TEST_P(UnloadingTest, ReadingAfterAnUnloadingIntoDwpIsDueAtOnce) {
+    open(GetParam());
+    for (int i = 0; i < 3; ++i) messages.answer(MsgResult::OK);
+    start();
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("荷重を 10.0kN まで除荷してＯＫボタンを押して下さい。"));
+    EXPECT_EQ(messages.shown[2].text, QStringLiteral("荷重を 5.0kN まで除荷してＯＫボタンを押して下さい。"));
+    EXPECT_EQ(messages.shown[2].title, QStringLiteral("インターバル計測"));
+    // The second "DWP" point at once after the first; the "XWM" point after
+    // the reading at the initial load counts its interval again.
+    EXPECT_EQ(gaps(), (std::vector<long>{60, 0, 0, 0, 120}));
+    for (int row = 1; row <= 6; ++row) EXPECT_DOUBLE_EQ(reading(row), row) << row;
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 7);
+}
+
+TEST_P(UnloadingTest, CancelOnTheUnloadingPromptEndsWithoutTheNewReading) {
+    open(GetParam());
+    messages.answer(MsgResult::OK);
+    messages.answer(MsgResult::Cancel);
+    start();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("荷重を 10.0kN まで除荷してＯＫボタンを押して下さい。"));
+    EXPECT_EQ(scanTimes.size(), 2u);  // points 0 and 1, at the load before
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 3);
+    EXPECT_EQ(shell->state().instrument.IntervalIdle, 1);
+    EXPECT_TRUE(button(panelId, QStringLiteral("Command5"))->isEnabled());
+    EXPECT_EQ(panel().countdown(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPanels, UnloadingTest,
+                         ::testing::Values(WindowId::TDSForm17, WindowId::TDSForm18));
+
+TEST_F(IntervalTest, ReadingAfterAnUnloadingIntoXwsIsDueAtOnce) {
+    // A single "DWP" reading before the initial load: the small panel reads
+    // the "XWS" point at once, not a minute later.
+    plan({{u"20", u"0", u"0"}, {u"20", u"1", u"1"}, {u"10", u"0", u"2"}, {u"5", u"0", u"3"},
+          {u"5", u"2", u"5"}, {u"5", u"4", u"7"}});
+    kinds({u"SJS", u"SJE", u"DWP", u"XWS", u"XWM", u"XWE"});
+    open(WindowId::TDSForm18);
+    messages.answer(MsgResult::OK);
+    messages.answer(MsgResult::OK);
+    start();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(gaps(), (std::vector<long>{60, 0, 0, 120}));
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 6);
+}
+
+TEST_F(IntervalTest, MeasurementGoesOnBesideTheMonitor) {
+    session->link.InstrumentModel = TDS303;
+    plan({{u"10", u"0", u"0"}, {u"10", u"1", u"1"}, {u"10", u"2", u"2"}, {u"10", u"3", u"3"}});
+    open(WindowId::TDSForm17);
+    control<platform::OptionButton>(panelId, QStringLiteral("Option1"))->setValue(true);
+    ASSERT_TRUE(panel().monitorRunning());
+    // The start prompt comes at once; each reading stops the monitor for its
+    // exchange and starts it again, which goes on asking between readings.
+    std::vector<qsizetype> queriesBefore;
+    onScan = [this, &queriesBefore](int) { queriesBefore.push_back(port->writes.size()); };
+    messages.answer(MsgResult::OK);
+    start();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, startText);
+    EXPECT_EQ(gaps(), (std::vector<long>{60, 60}));
+    ASSERT_EQ(queriesBefore.size(), 3u);
+    EXPECT_GT(queriesBefore[2] - queriesBefore[1], 100);
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 4);
+    EXPECT_TRUE(panel().monitorRunning());
+    EXPECT_TRUE(control<platform::OptionButton>(panelId, QStringLiteral("Option1"))->value());
+    EXPECT_EQ(control<QLabel>(panelId, QStringLiteral("Label1(0)"))->text(), QStringLiteral("12.3"));
+}
+
 TEST_F(IntervalTest, CancelAndStopEndWithoutAReading) {
     plan({{u"10", u"0", u"0"}, {u"10", u"1", u"1"}, {u"10", u"2", u"2"}, {u"10", u"3", u"3"}});
     shell->record().stages.CurrentPoint = 1;
@@ -149,6 +238,21 @@ TEST_F(IntervalTest, FailedScansShowInTheStatusAndAreRetriedOnTheSameRow) {
     EXPECT_DOUBLE_EQ(reading(3), 6);
 }
 
+TEST_F(IntervalTest, SmallPanelAsksForTheNewLoadOnlyAfterThePointDueIsRead) {
+    plan({{u"10", u"0", u"0"}, {u"10", u"1", u"1"}, {u"20", u"0", u"2"}, {u"20", u"1", u"3"}});
+    open(WindowId::TDSForm18);
+    onScan = [this](int n) { silent = n >= 2 && n <= 4; };  // the point before the change fails once
+    messages.answer(MsgResult::OK);
+    messages.answer(MsgResult::OK);
+    start();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("荷重を 20.0kN まで載荷してＯＫボタンを押して下さい。"));
+    EXPECT_DOUBLE_EQ(reading(1), 1);
+    EXPECT_DOUBLE_EQ(reading(2), 5);  // the point before the change, on its retry
+    EXPECT_DOUBLE_EQ(reading(3), 6);  // the new load, after its prompt
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 4);
+}
+
 TEST_F(IntervalTest, F5StartsTheMeasurementFromTheKeyboard) {
     plan({{u"10", u"0", u"0"}, {u"10", u"1", u"1"}});
     open(WindowId::TDSForm18);
@@ -177,6 +281,13 @@ TEST(IntervalPlan, PromptsIntervalsAndCountdown) {
     EXPECT_DOUBLE_EQ(PointLoadOf(stages, 3), 12.5);
     EXPECT_DOUBLE_EQ(PointLoadOf(stages, -1), 0);
     EXPECT_DOUBLE_EQ(PointLoadOf(stages, 5000), 0);
+    stages.PointKind[4].store(u"DWP");
+    stages.PointKind[5].store(u"XWS");
+    EXPECT_TRUE(NextDueAtOnce(stages, LoadPrompt::Unloading, 3));
+    EXPECT_TRUE(NextDueAtOnce(stages, LoadPrompt::Unloading, 4));
+    EXPECT_FALSE(NextDueAtOnce(stages, LoadPrompt::Loading, 3));
+    EXPECT_FALSE(NextDueAtOnce(stages, LoadPrompt::Unloading, 5));
+    EXPECT_FALSE(NextDueAtOnce(stages, LoadPrompt::Unloading, record::kPoints - 1));
 }
 
 }  // namespace

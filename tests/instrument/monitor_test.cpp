@@ -130,6 +130,33 @@ TEST_F(MonitorTest, ScanInARunRestartsTheMonitorOnce) {
     EXPECT_TRUE(button(WindowId::TDSForm17, QStringLiteral("Command1"))->isEnabled());
 }
 
+TEST_F(MonitorTest, ScanBringsTheSecondMonitorBackOnlyAsTheOperatorLeftIt) {
+    second = {"+0003.45"};
+    option(QStringLiteral("Option1"))->setValue(true);
+    option(QStringLiteral("Option3"))->setValue(true);
+    run(300);
+    ASSERT_EQ(text(QStringLiteral("Label5")), QStringLiteral("3.45"));
+    click(button(WindowId::TDSForm17, QStringLiteral("Command1")));
+    run(300);
+    EXPECT_TRUE(option(QStringLiteral("Option3"))->value());  // on again from the restarted run
+    EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("3.45"));
+
+    // With the second monitor switched off, a scan and a later restart of the
+    // first monitor by the operator leave it off.
+    option(QStringLiteral("Option4"))->setValue(true);
+    run(300);
+    ASSERT_TRUE(option(QStringLiteral("Option1"))->value());
+    click(button(WindowId::TDSForm17, QStringLiteral("Command1")));
+    run(300);
+    option(QStringLiteral("Option2"))->setValue(true);
+    run(100);
+    option(QStringLiteral("Option1"))->setValue(true);
+    const auto before = port->writes.size();
+    run(500);
+    EXPECT_TRUE(option(QStringLiteral("Option4"))->value());
+    EXPECT_FALSE(queries().mid(before).contains(QStringLiteral("MQ1")));
+}
+
 TEST_F(MonitorTest, SilentThenVanishedLoggerEndsTheMonitorQuietly) {
     option(QStringLiteral("Option1"))->setValue(true);
     run(300);
