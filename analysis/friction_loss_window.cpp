@@ -128,7 +128,7 @@ void Form12::build(QWidget& widget) {
 void Form12::onControlsDestroyed() {
     ui_.reset();
     // A hold loop still running sees its flag cleared and ends.
-    hold_ = {};
+    shell_.state().holdRepeat = {};
 }
 
 bool Form12::onQueryUnload(platform::CloseReason reason) {

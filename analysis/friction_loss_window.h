@@ -97,19 +97,9 @@ private:
         platform::CommandButton* Command3 = nullptr;       // 「全て表示印刷しない」 → Command3_Click
         platform::CommandButton* Command4 = nullptr;       // 「完了」 → Command4_Click
     };
-    // The button-held flags of the start (AutoRepeatUp/Down) and end
-    // (EndCursorRepeatUp/Down) hold buttons.
-    struct HoldRepeatFlags {
-        bool AutoRepeatUp = false;
-        bool AutoRepeatDown = false;
-        bool EndCursorRepeatUp = false;
-        bool EndCursorRepeatDown = false;
-    };
-
     app::Shell& shell_;
     std::unique_ptr<Controls> ui_;
     FrictionCursor cursor_;
-    HoldRepeatFlags hold_;
 };
 
 }  // namespace analysis

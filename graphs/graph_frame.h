@@ -147,6 +147,11 @@ QString SignedText(double value);
 // formed (not finite, beyond 16 bits): that axis has no grid.
 std::optional<std::int16_t> GridCount(double maximum, double interval);
 
+// The tick-label class of a value, which picks the label's offset from its
+// grid line: 0 for 0–9, 1 for 10–99, 2 for 100–999, 3 for 1000–9999, -1 for
+// any other value.
+int TickClass(double t);
+
 // The load-cycle colours: the step at each "XWE" point (15 → 1, 7 and 8 → 9,
 // otherwise + 1) and the 16-colour palette.
 int NextCycleColour(int index);

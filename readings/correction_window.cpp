@@ -102,6 +102,10 @@ void Form11::build(QWidget& widget) {
 
 void Form11::onControlsDestroyed() {
     ui_.reset();
+    // The release of a hold that its window's closing cut short: the flags
+    // are shared with the friction-loss window's start buttons, whose next
+    // press would otherwise find this half still held.
+    UpDown1_MouseUp();
 }
 
 // --- Load and activation -----------------------------------------------------

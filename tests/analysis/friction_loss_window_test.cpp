@@ -282,5 +282,28 @@ TEST_F(FrictionLossWindow, EndHoldStepsEveryHundredTurnsAndHoldEndsWithTheWindow
     EXPECT_FALSE(shell->window(WindowId::Form12).isLoaded());
 }
 
+TEST_F(FrictionLossWindow, StartHoldSharesItsFlagsWithTheCorrectionWindow) {
+    open();
+    // Held 「>>」 shows in the run's shared flags; the correction window's
+    // release of its spin button (both flags to 0) ends this hold as well.
+    auto& flags = shell->state().holdRepeat;
+    std::int16_t seen = 0;
+    hold(u"Command5(1)"_s, shows(u"Label1(0)"_s, u"10.0"_s), [&] {
+        seen = flags.AutoRepeatUp;
+        flags.AutoRepeatUp = 0;
+        flags.AutoRepeatDown = 0;
+    });
+    EXPECT_EQ(seen, -1);
+    EXPECT_EQ(label(u"Label1(0)"_s), u"10.0"_s);
+
+    // Closing the window while an end button is held releases every flag.
+    int turns = 0;
+    hold(u"Command6(1)"_s, [&] { return ++turns == 5; }, [&] {
+        EXPECT_EQ(flags.EndCursorRepeatUp, -1);
+        click(button(u"Command4"_s));
+    });
+    EXPECT_EQ(flags.EndCursorRepeatUp, 0);
+}
+
 }  // namespace
 }  // namespace analysis

@@ -150,7 +150,9 @@ TEST_F(CorrectionWindowTest, HoldingAHalfRepeatsItsStepUntilTheMouseIsReleased) 
     form.UpDown1_MouseDown(700);
     EXPECT_EQ(head0(2), before);
     EXPECT_FALSE(shell->window(WindowId::Form11).isLoaded());
-    shell->state().holdRepeat.AutoRepeatDown = 0;
+    // The cut-short hold is released in the flags the friction-loss window
+    // shares.
+    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatDown, 0);
 }
 
 TEST_F(CorrectionWindowTest, AMousePressOnTheLowerArrowRepeatsUntilItsRelease) {
