@@ -176,6 +176,27 @@ TEST_F(CorrectionWindowTest, AMousePressOnTheLowerArrowRepeatsUntilItsRelease) {
     EXPECT_EQ(averagesGrid().TextMatrix(2, 4), head0(2));
 }
 
+TEST_F(CorrectionWindowTest, AQuickClickOfAnArrowStepsOnceAndStartsNoRepeat) {
+    openAverages();
+    openCorrection(0);
+    shell->state().graph.SelectedReading = 2;
+    auto* updown = control<platform::UpDown>(WindowId::Form11, u"UpDown1"_s);
+    // Press and release arrive together; a repeat started after the release
+    // would run on until something cleared its flag (here a guard later on).
+    auto guard = shell->services().clock.createTimer();
+    guard->setInterval(1000);
+    guard->onTimer = [&] {
+        guard->setEnabled(false);
+        shell->windowAs<Form11>(WindowId::Form11).UpDown1_MouseUp();
+    };
+    guard->setEnabled(true);
+    click(updown->upButton());
+    QCoreApplication::processEvents();
+    guard->setEnabled(false);
+    EXPECT_EQ(head0(2), u"12.80"_s);
+    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatUp, 0);
+}
+
 TEST_F(CorrectionWindowTest, PointStepsWrapAndRedrawTheGraphShown) {
     openAverages();
     auto& form = openCorrection(1);
