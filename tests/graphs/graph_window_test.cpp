@@ -259,6 +259,8 @@ TEST_F(Form7Test, SelectingAKindAsksTheAxisQuestions) {
     EXPECT_EQ(QApplication::focusWidget(), box(7));
     EXPECT_EQ(label(u"Label2(0)"_s)->text(), QString());
     EXPECT_TRUE(check(u"Check4"_s)->isVisible());
+    // Its long caption is shown whole.
+    EXPECT_GE(check(u"Check4"_s)->width(), check(u"Check4"_s)->sizeHint().width());
 }
 
 TEST_F(Form7Test, ReactionCorrectionLastsUntilAKindIsChosen) {
