@@ -70,6 +70,8 @@ private:
     graphs::StraightPart captionPart() const;
     // The canvas of the graph window and the window's frame on it; null when
     // the graph window is not there.
+    // The graph window while it shows the elastic and plastic graph.
+    app::GraphWindowLink* elasticPlasticGraph();
     platform::draw::Surface* canvas();
     graphs::ElasticAxes frameOn(platform::draw::Surface& surface);
     // Persistent drawing, a cleared canvas and the elastic and plastic graph.
