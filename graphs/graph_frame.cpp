@@ -52,23 +52,6 @@ std::optional<std::int16_t> GridCount(double maximum, double interval) {
     return platform::ToInt16(count);
 }
 
-int NextCycleColour(int index) {
-    if (index == 15) return 1;
-    if (index == 7 || index == 8) return 9;
-    return index + 1;
-}
-
-ColorValue CyclePaletteColour(int index) {
-    using platform::draw::Rgb;
-    static const ColorValue kPalette[16] = {
-        Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(0, 128, 0),   Rgb(0, 128, 128),
-        Rgb(128, 0, 0),     Rgb(128, 0, 128), Rgb(128, 128, 0), Rgb(192, 192, 192),
-        Rgb(128, 128, 128), Rgb(0, 0, 255),   Rgb(0, 255, 0),   Rgb(0, 255, 255),
-        Rgb(255, 0, 0),     Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(255, 255, 255),
-    };
-    return kPalette[std::clamp(index, 0, 15)];
-}
-
 ScaleSet ApplyScaleDefaults(ScaleBoxes& boxes, const ScaleBoxSpec& spec) {
     const std::pair<int, const QString*> order[4] = {
         {spec.xMax, &spec.xMaxDefault},

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/draw/surface.h"
+#include "readings/cycle_colours.h"
 #include "record/test_record.h"
 
 namespace graphs {
@@ -152,10 +153,10 @@ std::optional<std::int16_t> GridCount(double maximum, double interval);
 // any other value.
 int TickClass(double t);
 
-// The load-cycle colours: the step at each "XWE" point (15 → 1, 7 and 8 → 9,
-// otherwise + 1) and the 16-colour palette.
-int NextCycleColour(int index);
-platform::draw::ColorValue CyclePaletteColour(int index);
+// The load-cycle colours (the step at each "XWE" point and the palette), the
+// same for the correction window's view of the curves.
+using readings::CyclePaletteColour;
+using readings::NextCycleColour;
 
 constexpr platform::draw::ColorValue kGridColour = 0xC0C0C0;
 constexpr platform::draw::ColorValue kCrossHairColour = 0xFF0000;
