@@ -147,6 +147,7 @@ void Form7::buildCommands(QWidget& widget) {
     ui.Command22 = platform::MakeButton(&widget, QStringLiteral("Command22"), QString(), 60, 2640, 375, 375,
                                         QStringLiteral("上書き保存"));
     ui.Command22->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+    platform::NameControl(ui.Command22, QStringLiteral("Command22"), QStringLiteral("上書き保存"));
     ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("Y\n軸\nを\n反\n転"), 60,
                                        3090, 375, 1035);
     ui.Command2->setFont(SmallFont());

@@ -66,6 +66,8 @@ TEST_F(Form7Test, OpensAndDrawsTheReadingsWithAutomaticScales) {
     EXPECT_EQ(shell->record().readings.HeadDisplacement[1][8].toQString(), u"18      "_s);
     EXPECT_EQ(shell->record().readings.ReactionDisplacement[0][8].toQString(), u"8       "_s);
     EXPECT_EQ(label(u"Label2(0)"_s)->text(), u"X＝荷重"_s);
+    // The icon-only save button is named for a screen reader.
+    EXPECT_EQ(button(u"Command22"_s)->accessibleName(), u"上書き保存"_s);
 
     // Every edit of the readings shows at the next redraw.
     setReading(8, 0, u"40"_s);
