@@ -2,6 +2,7 @@
 // along the elastic curve with its marks on the canvas overlay, and the hold
 // buttons that repeat steps while pressed.
 #include <cmath>
+#include <cstdint>
 
 #include "analysis/friction_loss_window.h"
 #include "platform/core/text.h"
@@ -107,36 +108,40 @@ void Form12::UpDown2_UpClick() {
 }
 
 void Form12::Command5_MouseDown(int index) {
+    // The start buttons share AutoRepeatUp/Down with the correction window's
+    // spin button, so a release there ends this hold too.
+    auto& hold = shell_.state().holdRepeat;
     cursor_.LoadCursorStep = 0.1f;
     if (index == 1)
-        hold_.AutoRepeatUp = true;
+        hold.AutoRepeatUp = -1;
     else
-        hold_.AutoRepeatDown = true;
+        hold.AutoRepeatDown = -1;
     // One step at every turn of the event pump until the release; the loop
     // also ends when the window closes meanwhile.
-    while (hold_.AutoRepeatUp) {
+    while (hold.AutoRepeatUp) {
         pumpEvents();
-        if (!hold_.AutoRepeatUp || !ui_) break;
+        if (!hold.AutoRepeatUp || !ui_) break;
         startStep(true);
     }
-    while (hold_.AutoRepeatDown) {
+    while (hold.AutoRepeatDown) {
         pumpEvents();
-        if (!hold_.AutoRepeatDown || !ui_) break;
+        if (!hold.AutoRepeatDown || !ui_) break;
         startStep(false);
     }
 }
 
 void Form12::Command5_MouseUp(int) {
     cursor_.LoadCursorStep = 0.1f;
-    hold_.AutoRepeatUp = false;
-    hold_.AutoRepeatDown = false;
+    shell_.state().holdRepeat.AutoRepeatUp = 0;
+    shell_.state().holdRepeat.AutoRepeatDown = 0;
 }
 
 void Form12::Command6_MouseDown(int index) {
     cursor_.LoadCursorStep = 0.2f;
     const bool up = index == 1;
-    bool& flag = up ? hold_.EndCursorRepeatUp : hold_.EndCursorRepeatDown;
-    flag = true;
+    auto& hold = shell_.state().holdRepeat;
+    std::int16_t& flag = up ? hold.EndCursorRepeatUp : hold.EndCursorRepeatDown;
+    flag = -1;
     // One step every hundred turns of the event pump, the first at turn 101.
     int turns = 0;
     while (flag) {
@@ -152,8 +157,8 @@ void Form12::Command6_MouseDown(int index) {
 
 void Form12::Command6_MouseUp(int) {
     cursor_.LoadCursorStep = 0.1f;
-    hold_.EndCursorRepeatUp = false;
-    hold_.EndCursorRepeatDown = false;
+    shell_.state().holdRepeat.EndCursorRepeatUp = 0;
+    shell_.state().holdRepeat.EndCursorRepeatDown = 0;
 }
 
 }  // namespace analysis

@@ -128,7 +128,7 @@ void Form12::build(QWidget& widget) {
 void Form12::onControlsDestroyed() {
     ui_.reset();
     // A hold loop still running sees its flag cleared and ends.
-    hold_ = {};
+    shell_.state().holdRepeat = {};
 }
 
 bool Form12::onQueryUnload(platform::CloseReason reason) {
@@ -172,8 +172,16 @@ void Form12::pumpEvents() {
     shell_.services().pump.pump();
 }
 
-platform::draw::Surface* Form12::canvas() {
+app::GraphWindowLink* Form12::elasticPlasticGraph() {
+    // The marks and redraws belong on the elastic and plastic graph only: once
+    // the graph window shows another kind, they would wipe that graph's curve
+    // from the overlay and draw the straight part over it.
     auto* graph = shell_.existingLinkOf<app::GraphWindowLink>(WindowId::Form7);
+    return graph && graph->GraphSelector() == kElasticPlastic ? graph : nullptr;
+}
+
+platform::draw::Surface* Form12::canvas() {
+    auto* graph = elasticPlasticGraph();
     return graph ? &graph->GraphCanvas() : nullptr;
 }
 
@@ -192,7 +200,7 @@ graphs::ElasticAxes Form12::frameOn(platform::draw::Surface& surface) {
 }
 
 void Form12::redrawGraph() {
-    auto* graph = shell_.existingLinkOf<app::GraphWindowLink>(WindowId::Form7);
+    auto* graph = elasticPlasticGraph();
     if (!graph) return;
     auto& surface = graph->GraphCanvas();
     surface.setLayer(platform::draw::Layer::Persistent);

@@ -70,6 +70,8 @@ private:
     graphs::StraightPart captionPart() const;
     // The canvas of the graph window and the window's frame on it; null when
     // the graph window is not there.
+    // The graph window while it shows the elastic and plastic graph.
+    app::GraphWindowLink* elasticPlasticGraph();
     platform::draw::Surface* canvas();
     graphs::ElasticAxes frameOn(platform::draw::Surface& surface);
     // Persistent drawing, a cleared canvas and the elastic and plastic graph.
@@ -97,19 +99,9 @@ private:
         platform::CommandButton* Command3 = nullptr;       // 「全て表示印刷しない」 → Command3_Click
         platform::CommandButton* Command4 = nullptr;       // 「完了」 → Command4_Click
     };
-    // The button-held flags of the start (AutoRepeatUp/Down) and end
-    // (EndCursorRepeatUp/Down) hold buttons.
-    struct HoldRepeatFlags {
-        bool AutoRepeatUp = false;
-        bool AutoRepeatDown = false;
-        bool EndCursorRepeatUp = false;
-        bool EndCursorRepeatDown = false;
-    };
-
     app::Shell& shell_;
     std::unique_ptr<Controls> ui_;
     FrictionCursor cursor_;
-    HoldRepeatFlags hold_;
 };
 
 }  // namespace analysis

@@ -15,16 +15,6 @@ using platform::draw::Surface;
 
 constexpr platform::draw::ColorValue kTitleColour = 0xFF0000;  // blue
 
-// The tick class of a value: 0 for 0–9, 1 for 10–99, 2 for 100–999, 3 for
-// 1000–9999, -1 otherwise.
-int TickClass(double t) {
-    if (t >= 0 && t < 10) return 0;
-    if (t > 9 && t < 100) return 1;
-    if (t > 99 && t < 1000) return 2;
-    if (t > 999 && t < 10000) return 3;
-    return -1;
-}
-
 void Label(Surface& surface, double x, double y, double value) {
     surface.moveTo(x, y);
     surface.print(SignedText(value) + QLatin1Char(' '));

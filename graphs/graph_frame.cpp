@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphs/elastic_analysis.h"
 #include "platform/core/text.h"
 
 namespace graphs {
@@ -51,23 +52,6 @@ std::optional<std::int16_t> GridCount(double maximum, double interval) {
     return platform::ToInt16(count);
 }
 
-int NextCycleColour(int index) {
-    if (index == 15) return 1;
-    if (index == 7 || index == 8) return 9;
-    return index + 1;
-}
-
-ColorValue CyclePaletteColour(int index) {
-    using platform::draw::Rgb;
-    static const ColorValue kPalette[16] = {
-        Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(0, 128, 0),   Rgb(0, 128, 128),
-        Rgb(128, 0, 0),     Rgb(128, 0, 128), Rgb(128, 128, 0), Rgb(192, 192, 192),
-        Rgb(128, 128, 128), Rgb(0, 0, 255),   Rgb(0, 255, 0),   Rgb(0, 255, 255),
-        Rgb(255, 0, 0),     Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(255, 255, 255),
-    };
-    return kPalette[std::clamp(index, 0, 15)];
-}
-
 ScaleSet ApplyScaleDefaults(ScaleBoxes& boxes, const ScaleBoxSpec& spec) {
     const std::pair<int, const QString*> order[4] = {
         {spec.xMax, &spec.xMaxDefault},
@@ -87,14 +71,12 @@ ScaleSet ApplyScaleDefaults(ScaleBoxes& boxes, const ScaleBoxSpec& spec) {
 
 namespace {
 
-// Surface units per unit of value, 0 when it cannot be computed.
-double Factor(double length, double maximum) {
-    const double factor = length / maximum;
-    return std::isfinite(factor) ? factor : 0;
+bool Finite(double a, double b) {
+    return std::isfinite(a) && std::isfinite(b);
 }
 
-// The tick class of a value: 0 for 0–9, 1 for 10–99, 2 for 100–999, 3 for
-// 1000–9999, -1 otherwise.
+}  // namespace
+
 int TickClass(double t) {
     if (t >= 0 && t < 10) return 0;
     if (t > 9 && t < 100) return 1;
@@ -103,18 +85,6 @@ int TickClass(double t) {
     return -1;
 }
 
-bool Finite(double a, double b) {
-    return std::isfinite(a) && std::isfinite(b);
-}
-
-QString TrimmedKind(const record::Text4& kind) {
-    QString text = kind.toQString();
-    text.remove(QChar(u'\0'));
-    return text.trimmed();
-}
-
-}  // namespace
-
 PlotFrame BeginFrame(Surface& surface, const ScaleSet& scales, const FrameGeometry& geometry,
                      YDirection direction) {
     PlotFrame frame;
@@ -122,8 +92,8 @@ PlotFrame BeginFrame(Surface& surface, const ScaleSet& scales, const FrameGeomet
     frame.top = geometry.topMargin;
     frame.width = std::max(0.0, geometry.width - geometry.leftMargin - geometry.rightMargin);
     frame.height = std::max(0.0, geometry.height - geometry.topMargin - geometry.bottomMargin);
-    frame.kx = Factor(frame.width, scales.xMax);
-    frame.ky = Factor(frame.height, scales.yMax);
+    frame.kx = ScaleFactor(frame.width, scales.xMax);
+    frame.ky = ScaleFactor(frame.height, scales.yMax);
     frame.direction = direction;
     surface.setFontSize(geometry.fontPoints);
     return frame;
@@ -201,7 +171,7 @@ std::vector<SeriesPoint> ReadingSeries(const record::TestRecord& record, const s
     std::vector<SeriesPoint> points;
     points.reserve(std::size_t(rows));
     for (int r = 1; r <= rows; ++r)
-        points.push_back({TrimmedKind(record.stages.PointKind[std::size_t(r - 1)]), x(r), y(r)});
+        points.push_back({Trimmed(record.stages.PointKind[std::size_t(r - 1)]), x(r), y(r)});
     return points;
 }
 

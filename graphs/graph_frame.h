@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/draw/surface.h"
+#include "readings/cycle_colours.h"
 #include "record/test_record.h"
 
 namespace graphs {
@@ -147,10 +148,15 @@ QString SignedText(double value);
 // formed (not finite, beyond 16 bits): that axis has no grid.
 std::optional<std::int16_t> GridCount(double maximum, double interval);
 
-// The load-cycle colours: the step at each "XWE" point (15 → 1, 7 and 8 → 9,
-// otherwise + 1) and the 16-colour palette.
-int NextCycleColour(int index);
-platform::draw::ColorValue CyclePaletteColour(int index);
+// The tick-label class of a value, which picks the label's offset from its
+// grid line: 0 for 0–9, 1 for 10–99, 2 for 100–999, 3 for 1000–9999, -1 for
+// any other value.
+int TickClass(double t);
+
+// The load-cycle colours (the step at each "XWE" point and the palette), the
+// same for the correction window's view of the curves.
+using readings::CyclePaletteColour;
+using readings::NextCycleColour;
 
 constexpr platform::draw::ColorValue kGridColour = 0xC0C0C0;
 constexpr platform::draw::ColorValue kCrossHairColour = 0xFF0000;

@@ -91,6 +91,7 @@ void Form8::build(QWidget& widget) {
     ui.Command14 = platform::MakeButton(&widget, QStringLiteral("Command14"), QString(), 4080, 7320, 435, 435,
                                         QStringLiteral("上書き保存"));
     ui.Command14->setIcon(widget.style()->standardIcon(QStyle::SP_DialogSaveButton));
+    platform::NameControl(ui.Command14, QStringLiteral("Command14"), QStringLiteral("上書き保存"));
     ui.Image1->setPixmap(widget.style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(24, 24));
     ui.Image2->setPixmap(widget.style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(24, 24));
     ui.Command4 = platform::MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("平均値編集終了"), 4620,

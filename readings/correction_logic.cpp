@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "readings/averages_logic.h"
+#include "readings/cycle_colours.h"
 
 namespace readings {
 
@@ -18,18 +19,6 @@ using platform::draw::Rgb;
 constexpr ColorValue kCrossHairBlue = Rgb(0, 0, 255);
 constexpr double kLeft = 400;
 constexpr double kTop = 200;
-
-constexpr std::array<ColorValue, 16> kCyclePalette = {
-    Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(0, 128, 0),   Rgb(0, 128, 128), Rgb(128, 0, 0),     Rgb(128, 0, 128),
-    Rgb(128, 128, 0),   Rgb(192, 192, 192), Rgb(128, 128, 128), Rgb(0, 0, 255), Rgb(0, 255, 0),   Rgb(0, 255, 255),
-    Rgb(255, 0, 0),     Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(255, 255, 255),
-};
-
-int nextCycleColour(int k) {
-    if (k == 15) return 1;
-    if (k == 7 || k == 8) return 9;
-    return k + 1;
-}
 
 QString kindCode(const record::LoadStageTable& stages, int point) {
     return FieldText(stages.PointKind[std::size_t(point)].toQString());
@@ -133,10 +122,10 @@ void DrawCorrectionView(platform::draw::Surface& canvas, const CorrectionView& v
         bool placed = false;
         const int rows = std::min<int>(stages.PointCount, kMaxAverageRows);
         for (int i = 1; i <= rows; ++i) {
-            if (kindCode(stages, i - 1) == u"XWE") colour = nextCycleColour(colour);
+            if (kindCode(stages, i - 1) == u"XWE") colour = NextCycleColour(colour);
             const double x = kLeft + xValue(view, stages, i) * plot.kx;
             const double y = canvasY(view, plot, yValue(view, averages, i));
-            const ColorValue pen = kCyclePalette[std::size_t(colour)];
+            const ColorValue pen = CyclePaletteColour(colour);
             if (!placed) {
                 canvas.line(x, y, x, y, pen);
                 placed = true;

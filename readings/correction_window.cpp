@@ -3,6 +3,8 @@
 // reading with its press-and-hold repeat, and the point navigation.
 #include "readings/correction_window.h"
 
+#include <QAbstractButton>
+
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -102,6 +104,10 @@ void Form11::build(QWidget& widget) {
 
 void Form11::onControlsDestroyed() {
     ui_.reset();
+    // The release of a hold that its window's closing cut short: the flags
+    // are shared with the friction-loss window's start buttons, whose next
+    // press would otherwise find this half still held.
+    UpDown1_MouseUp();
 }
 
 // --- Load and activation -----------------------------------------------------
@@ -252,12 +258,15 @@ bool Form11::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         // The repeat starts once the button has taken its press, so that the
-        // button's own click comes with the release as usual.
+        // button's own click comes with the release as usual. A quick click
+        // whose release came before that start (both waiting in one batch of
+        // events) starts no repeat: no later release would end it.
         const int y = platform::PixelsToTwips(
             half->mapTo(ui_->UpDown1, static_cast<QMouseEvent*>(event)->position().toPoint()).y());
         QPointer<Form11> self(this);
-        QTimer::singleShot(0, this, [self, y] {
-            if (self) self->UpDown1_MouseDown(y);
+        QPointer<QAbstractButton> arrow(qobject_cast<QAbstractButton*>(half));
+        QTimer::singleShot(0, this, [self, arrow, y] {
+            if (self && arrow && arrow->isDown()) self->UpDown1_MouseDown(y);
         });
         break;
     }

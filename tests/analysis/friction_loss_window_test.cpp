@@ -35,7 +35,7 @@ public:
     }
     void RedrawGraph() override {}
     void CloseGraphWindow() override {}
-    int GraphSelector() const override { return 2; }
+    int GraphSelector() const override { return selector; }
     void SelectGraph(int) override {}
     QString ScaleBoxText(int index) const override { return boxes.text(index); }
     void setScaleBoxText(int index, const QString& text) override { boxes.setText(index, text); }
@@ -50,6 +50,7 @@ public:
     platform::draw::RecordingSurface canvas{W, H};
     graphs::MemoryScaleBoxes boxes;
     int draws = 0;
+    int selector = 2;
 
 protected:
     void build(QWidget&) override {}
@@ -280,6 +281,46 @@ TEST_F(FrictionLossWindow, EndHoldStepsEveryHundredTurnsAndHoldEndsWithTheWindow
     int turns = 0;
     hold(u"Command5(1)"_s, [&] { return ++turns == 50; }, [this] { click(button(u"Command4"_s)); });
     EXPECT_FALSE(shell->window(WindowId::Form12).isLoaded());
+}
+
+TEST_F(FrictionLossWindow, OverAnotherGraphKindTheCursorsAndDecisionsLeaveTheCanvasAlone) {
+    open();
+    // The graph window now shows the load–displacement graph.
+    graph().selector = 0;
+    const auto calls = graph().canvas.calls().size();
+    const int draws = graph().draws;
+    spin(u"UpDown1"_s, true);
+    EXPECT_EQ(label(u"Label1(0)"_s), u"0.1"_s);
+    click(button(u"Command2"_s));
+    spin(u"UpDown2"_s, false);
+    click(button(u"Command1"_s));
+    EXPECT_EQ(graph().canvas.calls().size(), calls);
+    EXPECT_EQ(graph().draws, draws);
+    EXPECT_EQ(results().LinearPartStartLoad, 0.1f);
+    EXPECT_NE(results().LinearPartEndLoad, 0.0f);
+}
+
+TEST_F(FrictionLossWindow, StartHoldSharesItsFlagsWithTheCorrectionWindow) {
+    open();
+    // Held 「>>」 shows in the run's shared flags; the correction window's
+    // release of its spin button (both flags to 0) ends this hold as well.
+    auto& flags = shell->state().holdRepeat;
+    std::int16_t seen = 0;
+    hold(u"Command5(1)"_s, shows(u"Label1(0)"_s, u"10.0"_s), [&] {
+        seen = flags.AutoRepeatUp;
+        flags.AutoRepeatUp = 0;
+        flags.AutoRepeatDown = 0;
+    });
+    EXPECT_EQ(seen, -1);
+    EXPECT_EQ(label(u"Label1(0)"_s), u"10.0"_s);
+
+    // Closing the window while an end button is held releases every flag.
+    int turns = 0;
+    hold(u"Command6(1)"_s, [&] { return ++turns == 5; }, [&] {
+        EXPECT_EQ(flags.EndCursorRepeatUp, -1);
+        click(button(u"Command4"_s));
+    });
+    EXPECT_EQ(flags.EndCursorRepeatUp, 0);
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ TEST_F(Form7Test, OpensAndDrawsTheReadingsWithAutomaticScales) {
     EXPECT_EQ(platform::AccessibleNameOf(label(u"Label2(1)"_s)), u"Ｙ＝変位"_s);
     EXPECT_EQ(platform::AccessibleNameOf(box(7)), u"Ｘ軸最大"_s);
     EXPECT_EQ(platform::AccessibleNameOf(box(10)), u"Ｙ軸間隔"_s);
+    // The icon-only save button is named for a screen reader.
+    EXPECT_EQ(button(u"Command22"_s)->accessibleName(), u"上書き保存"_s);
 
     // Every edit of the readings shows at the next redraw.
     setReading(8, 0, u"40"_s);
@@ -266,6 +268,8 @@ TEST_F(Form7Test, SelectingAKindAsksTheAxisQuestions) {
     EXPECT_EQ(QApplication::focusWidget(), box(7));
     EXPECT_EQ(label(u"Label2(0)"_s)->text(), QString());
     EXPECT_TRUE(check(u"Check4"_s)->isVisible());
+    // Its long caption is shown whole.
+    EXPECT_GE(check(u"Check4"_s)->width(), check(u"Check4"_s)->sizeHint().width());
 }
 
 TEST_F(Form7Test, ReactionCorrectionLastsUntilAKindIsChosen) {

@@ -39,6 +39,8 @@ TEST_F(AveragesWindowTest, OpeningListsLoadsKindsAndAveragesAndHidesTheReadings)
     EXPECT_EQ(cell(3, 3), u"塑性"_s);
     EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(1, 5)}), (QStringList{u"2.00"_s, u"1.00"_s, u"5.00"_s}));
     EXPECT_EQ(shell->state().readingEditor.AverageReloadPending, 0);
+    // The icon-only save button is named for a screen reader.
+    EXPECT_EQ(control<QPushButton>(WindowId::Form8, u"Command14"_s)->accessibleName(), u"上書き保存"_s);
 }
 
 TEST_F(AveragesWindowTest, WithoutReactionGaugesTheGridHasFiveColumns) {

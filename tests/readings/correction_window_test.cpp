@@ -150,7 +150,9 @@ TEST_F(CorrectionWindowTest, HoldingAHalfRepeatsItsStepUntilTheMouseIsReleased) 
     form.UpDown1_MouseDown(700);
     EXPECT_EQ(head0(2), before);
     EXPECT_FALSE(shell->window(WindowId::Form11).isLoaded());
-    shell->state().holdRepeat.AutoRepeatDown = 0;
+    // The cut-short hold is released in the flags the friction-loss window
+    // shares.
+    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatDown, 0);
 }
 
 TEST_F(CorrectionWindowTest, AMousePressOnTheLowerArrowRepeatsUntilItsRelease) {
@@ -172,6 +174,27 @@ TEST_F(CorrectionWindowTest, AMousePressOnTheLowerArrowRepeatsUntilItsRelease) {
     const double moved = 12.30 - platform::LeadingNumber(head0(2));
     EXPECT_GE(moved, 2 * 0.5 - 1e-9);  // the repeated steps and the button's own click
     EXPECT_EQ(averagesGrid().TextMatrix(2, 4), head0(2));
+}
+
+TEST_F(CorrectionWindowTest, AQuickClickOfAnArrowStepsOnceAndStartsNoRepeat) {
+    openAverages();
+    openCorrection(0);
+    shell->state().graph.SelectedReading = 2;
+    auto* updown = control<platform::UpDown>(WindowId::Form11, u"UpDown1"_s);
+    // Press and release arrive together; a repeat started after the release
+    // would run on until something cleared its flag (here a guard later on).
+    auto guard = shell->services().clock.createTimer();
+    guard->setInterval(1000);
+    guard->onTimer = [&] {
+        guard->setEnabled(false);
+        shell->windowAs<Form11>(WindowId::Form11).UpDown1_MouseUp();
+    };
+    guard->setEnabled(true);
+    click(updown->upButton());
+    QCoreApplication::processEvents();
+    guard->setEnabled(false);
+    EXPECT_EQ(head0(2), u"12.80"_s);
+    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatUp, 0);
 }
 
 TEST_F(CorrectionWindowTest, PointStepsWrapAndRedrawTheGraphShown) {
