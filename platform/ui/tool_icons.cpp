@@ -43,6 +43,18 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to, double head) {
     p.restore();
 }
 
+// A curve from `from` to `to` bent towards the two control points, in a
+// round-capped pen of the colour and width.
+void DrawCurve(QPainter& p, QPointF from, QPointF c1, QPointF c2, QPointF to, const QColor& colour,
+               double width) {
+    QPainterPath curve;
+    curve.moveTo(from);
+    curve.cubicTo(c1, c2, to);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(curve);
+}
+
 }  // namespace
 
 QPixmap CalculatorIcon(int size, double ratio) {
@@ -115,12 +127,7 @@ QPixmap GraphIcon(int size, double ratio) {
         p.drawLine(QPointF(7, 4), QPointF(7, 25));
         p.drawLine(QPointF(7, 25), QPointF(28, 25));
         // The curve rising and bending over, and its way back down.
-        QPainterPath curve;
-        curve.moveTo(7, 25);
-        curve.cubicTo(11, 13, 17, 8, 27, 7);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0, 90, 200), 2.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(curve);
+        DrawCurve(p, {7, 25}, {11, 13}, {17, 8}, {27, 7}, QColor(0, 90, 200), 2.4);
         p.setPen(QPen(QColor(210, 40, 40), 1.8, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(27, 7), QPointF(19, 25));
     });
@@ -154,12 +161,7 @@ QPixmap PrinterIcon(int size, double ratio) {
 QPixmap InstrumentIcon(int size, double ratio) {
     return Icon(size, ratio, [](QPainter& p) {
         // The cable.
-        QPainterPath cable;
-        cable.moveTo(16, 24);
-        cable.cubicTo(16, 30, 24, 27, 30, 30);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(40, 40, 40), 2.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(cable);
+        DrawCurve(p, {16, 24}, {16, 30}, {24, 27}, {30, 30}, QColor(40, 40, 40), 2.0);
         // The case.
         p.setPen(QPen(QColor(30, 40, 60), 1.2));
         p.setBrush(QColor(70, 95, 135));
