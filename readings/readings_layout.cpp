@@ -121,9 +121,9 @@ void Form6::buildCommands(QWidget& widget) {
         button->setFont(font);
         return button;
     };
-    const auto icon = [&widget](const QString& name, const QString& text, int left, int top, int width,
-                                int height, const QString& tip = {}) {
-        auto* label = MakeLabel(&widget, name, text, left, top, width, height);
+    const auto icon = [&widget](const QString& name, int left, int top, int width, int height,
+                                const QString& tip = {}) {
+        auto* label = MakeLabel(&widget, name, QString(), left, top, width, height);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Panel);
         label->setCursor(Qt::PointingHandCursor);
@@ -163,33 +163,33 @@ void Form6::buildCommands(QWidget& widget) {
     platform::NameControl(ui.Check1, QStringLiteral("Check1"), QStringLiteral("BackUp読込のロック"));
     ui.Check1->setValue(1);
 
-    ui.Image1 = icon(QStringLiteral("Image1"), QStringLiteral("グ"), 6240, 7110, 420, 405,
-                     QStringLiteral("グラフウィンドウを表示します。"));
-    ui.Image2 = icon(QStringLiteral("Image2"), QString(), 5700, 7620, 435, 405,
-                     QStringLiteral("常に手前に表示する電卓"));
-    const struct {
-        int left, top, width, height;
-        const char16_t* text;
-    } images[5] = {{6240, 6300, 360, 300, u"印"},
-                   {6180, 6600, 465, 525, u"測"},
-                   {6210, 5820, 480, 480, u"Ex"},
-                   {6240, 4980, 405, 405, u"平"},
-                   {6240, 5430, 405, 345, u"摩"}};
-    for (int k = 0; k < 5; ++k) {
-        const auto& i = images[k];
-        ui.Image3[std::size_t(k)] =
-            icon(Indexed("Image3", k), QString::fromUtf16(i.text), i.left, i.top, i.width, i.height);
-    }
-    // The calculator and the spreadsheet as pictures, drawn at the screen's
-    // density, read by what they do.
+    // The pictures, drawn at the screen's density, each read by the caption
+    // of the button whose click it runs.
     const double ratio = widget.devicePixelRatioF();
     const auto picture = [ratio](platform::Label* label, QPixmap (*draw)(int, double), const QString& name) {
-        label->setText(QString());
         label->setPixmap(draw(std::min(label->width(), label->height()) - 6, ratio));
         platform::NameControl(label, label->objectName(), name);
     };
+    ui.Image1 = icon(QStringLiteral("Image1"), 6240, 7110, 420, 405,
+                     QStringLiteral("グラフウィンドウを表示します。"));
+    picture(ui.Image1, platform::GraphIcon, QStringLiteral("グラフ表示"));
+    ui.Image2 =
+        icon(QStringLiteral("Image2"), 5700, 7620, 435, 405, QStringLiteral("常に手前に表示する電卓"));
     picture(ui.Image2, platform::CalculatorIcon, QStringLiteral("電卓"));
-    picture(ui.Image3[2], platform::SpreadsheetIcon, QStringLiteral("Excel データ送信"));
+    const struct {
+        int left, top, width, height;
+        QPixmap (*draw)(int, double);
+        const char16_t* name;
+    } images[5] = {{6240, 6300, 360, 300, platform::PrinterIcon, u"データ印刷"},
+                   {6180, 6600, 465, 525, platform::InstrumentIcon, u"測定器ﾃﾞｰﾀ読込"},
+                   {6210, 5820, 480, 480, platform::SpreadsheetIcon, u"Excel データ送信"},
+                   {6240, 4980, 405, 405, platform::AveragesIcon, u"平均値で編集する"},
+                   {6240, 5430, 405, 345, platform::FrictionLossIcon, u"摩擦損失量設定"}};
+    for (int k = 0; k < 5; ++k) {
+        const auto& i = images[k];
+        ui.Image3[std::size_t(k)] = icon(Indexed("Image3", k), i.left, i.top, i.width, i.height);
+        picture(ui.Image3[std::size_t(k)], i.draw, QString::fromUtf16(i.name));
+    }
     ui.Image3[1]->setEnabled(false);
 }
 

@@ -33,6 +33,22 @@ TEST_F(ReadingsTest, FirstActivationBuildsTheGridFromThePlanAndTheRecord) {
     EXPECT_EQ(platform::AccessibleNameOf(ctl<platform::TextBox>("Text4")), u"数値："_s);
 }
 
+TEST_F(ReadingsTest, EveryPictureShowsAPictureReadByTheCaptionOfTheButtonItRuns) {
+    storeSimplePlan(2);
+    open();
+    const std::pair<const char*, const char*> pictures[] = {
+        {"Image1", "Command5"},     {"Image2", "Command15"},    {"Image3(0)", "Command19"},
+        {"Image3(1)", "Command21"}, {"Image3(2)", "Command16"}, {"Image3(3)", "Command4"},
+        {"Image3(4)", "Command18"}};
+    for (const auto& [image, button] : pictures) {
+        SCOPED_TRACE(image);
+        auto* label = ctl<platform::Label>(image);
+        EXPECT_TRUE(label->text().isEmpty());
+        EXPECT_FALSE(label->pixmap().isNull());
+        EXPECT_EQ(platform::AccessibleNameOf(label), ctl<platform::CommandButton>(button)->text());
+    }
+}
+
 TEST_F(ReadingsTest, TypingCommitsWithTwoDecimalsAndEnterMovesDown) {
     storeSimplePlan(3);
     shell->record().readings.HeadDisplacement[0][2].store(u"3.00");
