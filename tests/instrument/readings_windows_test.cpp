@@ -1,0 +1,164 @@
+// The logger memory read and the control panel's scan and interval
+// measurement writing into the real readings and graph windows of a sample
+// test, against the simulated logger on a pseudo-terminal.
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "app/windows.h"
+#include "instrument/control_panel_window.h"
+#include "instrument/logger_memory_window.h"
+#include "instrument_fixture.h"
+#include "platform/core/text.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/controls.h"
+#include "readings/readings_window.h"
+#include "record/record_file.h"
+
+namespace instrument::testing {
+namespace {
+
+using platform::MsgResult;
+
+class ReadingsWindowsTest : public InstrumentTest {
+protected:
+    void SetUp() override {
+        // The real readings and graph windows in place of the fixture's fakes.
+        readings::RegisterWindows(*shell);
+        graphs::RegisterWindows(*shell);
+        ASSERT_TRUE(logger.ok());
+        ASSERT_TRUE(record::ReadTestRecord(shell->record(), shell->programFile(QStringLiteral("SampleData2.cmf"))));
+        setting(QSettings::UserScope, QStringLiteral("SerialPorts/Com1"), logger.devicePath());
+        session->makePort = platform::MakeSystemSerialPort;
+        session->link.InstrumentModel = TDS303;
+        logger.model = TDS303;
+        clock.paced = true;
+        device = std::thread([this] {
+            while (!stop) logger.service(1);
+        });
+    }
+    void TearDown() override {
+        stop = true;
+        device.join();
+    }
+    void openReadings(bool withGraph) {
+        shell->showWindow(WindowId::Form6);
+        QCoreApplication::processEvents();
+        if (withGraph) {
+            click(control<QPushButton>(WindowId::Form6, QStringLiteral("Command5")));  // 「グラフ表示」
+            ASSERT_TRUE(visible(WindowId::Form7));
+        }
+    }
+    platform::GridCells& grid() {
+        return shell->existingLinkOf<app::ReadingsWindowLink>(WindowId::Form6)->ReadingsGrid();
+    }
+    int head() const { return shell->record().conditions.HeadGaugeCount; }
+    int reaction() const { return shell->record().conditions.ReactionGaugeCount; }
+    record::Text8& reading(int channel, int row) {
+        auto& readings = shell->record().readings;
+        return channel <= head() ? readings.HeadDisplacement[std::size_t(channel - 1)][std::size_t(row)]
+                                 : readings.ReactionDisplacement[std::size_t(channel - 1 - head())][std::size_t(row)];
+    }
+    // Reads records start..end into the readings and answers "No" to saving.
+    void memoryRead(int start, int end) {
+        shell->showWindow(WindowId::TDSForm4);
+        click(button(WindowId::TDSForm4, QStringLiteral("Command1")));
+        ASSERT_TRUE(visible(WindowId::TDSForm1));
+        type(WindowId::TDSForm1, QStringLiteral("Text1"), QString::number(start));
+        type(WindowId::TDSForm1, QStringLiteral("Text2"), QString::number(end));
+        messages.answer(MsgResult::OK);
+        messages.answer(MsgResult::No);
+        click(button(WindowId::TDSForm1, QStringLiteral("Command1")));
+    }
+    // Every gauge of a reading row: the record, the grid cell and the head
+    // and reaction averages as the graph computed them.
+    void expectRow(int row, int record) {
+        double headSum = 0, reactionSum = 0;
+        for (int k = 1; k <= head() + reaction(); ++k) {
+            const double value = SimulatedValue(record, k);
+            EXPECT_NEAR(reading(k, row).number(), value, 0.006) << "row " << row << " channel " << k;
+            EXPECT_EQ(grid().TextMatrix(row, k + 3), platform::FormatPicture(value, "####0.00"))
+                << "row " << row << " channel " << k;
+            (k <= head() ? headSum : reactionSum) += value;
+        }
+        const auto& averages = shell->state().averages;
+        EXPECT_NEAR(averages.HeadAverage[0][std::size_t(row)].number(), headSum / head(), 0.006) << row;
+        if (reaction() > 0) {
+            EXPECT_NEAR(averages.ReactionAverage[0][std::size_t(row)].number(), reactionSum / reaction(), 0.006)
+                << row;
+        }
+    }
+
+    SimulatedLogger logger{TDS303, 9};
+    std::atomic<bool> stop{false};
+    std::thread device;
+};
+
+TEST_F(ReadingsWindowsTest, MemoryReadLandsInTheReadingsGridRecordAndGraph) {
+    openReadings(true);
+    const int columns = grid().Cols();
+    const int rows = grid().Rows();
+    ASSERT_EQ(columns, 4 + head() + reaction());
+    memoryRead(7, 9);
+    EXPECT_EQ(logger.commands, (std::vector<QByteArray>{"RD0007", "RD0008", "RD0009"}));
+    for (int row = 1; row <= 3; ++row) expectRow(row, row + 6);
+    EXPECT_EQ(grid().Cols(), columns);
+    EXPECT_EQ(grid().Rows(), rows);
+    EXPECT_TRUE(visible(WindowId::Form6));
+    EXPECT_TRUE(visible(WindowId::TDSForm1));
+}
+
+// The panel's scans store at the row the engineer picked in the grid; the
+// next scan goes to the following row.
+TEST_F(ReadingsWindowsTest, ScansLandOnThePickedRowOfTheGridAndTheGraphFollows) {
+    int scans = 0;
+    logger.answer = [this, &scans](const QByteArray& command) {
+        return command == "ST" ? logger.recordReply(40 + ++scans) : logger.defaultAnswer(command);
+    };
+    openReadings(true);
+    shell->showWindow(WindowId::TDSForm17);
+    click(button(WindowId::TDSForm17, QStringLiteral("Command2")));
+    ASSERT_TRUE(shell->windowAs<ControlPanel>(WindowId::TDSForm17).portOpen());
+    shell->record().stages.CurrentPoint = 4;
+    const QString untouched = grid().TextMatrix(3, 4);
+    click(button(WindowId::TDSForm17, QStringLiteral("Command1")));
+    click(button(WindowId::TDSForm17, QStringLiteral("Command1")));
+    ASSERT_EQ(scans, 2);
+    expectRow(4, 41);
+    expectRow(5, 42);
+    EXPECT_EQ(grid().TextMatrix(3, 4), untouched);
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 6);
+}
+
+// A grid sorted by kind holds reading row r elsewhere than in grid row r:
+// the reading still lands on its own row, in the record and on screen.
+TEST_F(ReadingsWindowsTest, ReadingsLandOnTheirOwnRowsOfASortedGrid) {
+    openReadings(true);
+    auto* sort = control<platform::ComboBox>(WindowId::Form6, QStringLiteral("Combo1"));
+    sort->setCurrentIndex(1);  // 「全体を種類別」
+    QCoreApplication::processEvents();
+    int moved = 0;
+    for (int row = 1; row < grid().Rows() && !moved; ++row)
+        if (grid().TextMatrix(row, 0).toInt() != row) moved = row;
+    ASSERT_GT(moved, 0) << "the sample's sort moves no row";
+    memoryRead(moved, moved);  // stored at reading row 1 ...
+    memoryRead(1, moved);      // ... then reading rows 1 .. moved
+    for (int row = 1; row <= moved; ++row) {
+        int gridRow = 0;
+        for (int i = 1; i < grid().Rows(); ++i)
+            if (grid().TextMatrix(i, 0).toInt() == row) gridRow = i;
+        ASSERT_GT(gridRow, 0);
+        for (int k = 1; k <= head() + reaction(); ++k) {
+            EXPECT_NEAR(reading(k, row).number(), SimulatedValue(row, k), 0.006) << row << " " << k;
+            EXPECT_EQ(grid().TextMatrix(gridRow, k + 3), platform::FormatPicture(SimulatedValue(row, k), "####0.00"))
+                << row << " " << k;
+        }
+    }
+    sort->setCurrentIndex(0);  // back to number order
+    QCoreApplication::processEvents();
+    for (int k = 1; k <= head() + reaction(); ++k)
+        EXPECT_EQ(grid().TextMatrix(moved, k + 3), platform::FormatPicture(SimulatedValue(moved, k), "####0.00"));
+}
+
+}  // namespace
+}  // namespace instrument::testing
