@@ -1,6 +1,7 @@
 // The logger memory read and the control panel's scan and interval
 // measurement writing into the real readings and graph windows of a sample
 // test, against the simulated logger on a pseudo-terminal.
+#include <QTableView>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
 #include "readings/readings_window.h"
 #include "record/record_file.h"
 
@@ -158,6 +160,45 @@ TEST_F(ReadingsWindowsTest, ReadingsLandOnTheirOwnRowsOfASortedGrid) {
     QCoreApplication::processEvents();
     for (int k = 1; k <= head() + reaction(); ++k)
         EXPECT_EQ(grid().TextMatrix(moved, k + 3), platform::FormatPicture(SimulatedValue(moved, k), "####0.00"));
+}
+
+// The interval measurement over the readings window: each due point's
+// reading lands on its own row of the grid, from the row the engineer
+// picked by clicking into the grid.
+TEST_F(ReadingsWindowsTest, IntervalMeasurementStoresEachPointOnItsRow) {
+    auto& stages = shell->record().stages;
+    const std::array<std::array<const char16_t*, 3>, 4> plan{
+        {{u"10", u"0", u"0"}, {u"10", u"1", u"1"}, {u"10", u"2", u"2"}, {u"10", u"3", u"3"}}};
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        stages.PointLoad[i].store(plan[i][0]);
+        stages.PointHoldTime[i].store(plan[i][1]);
+        stages.PointElapsedTime[i].store(plan[i][2]);
+        stages.PointKind[i].store(u"SJM");
+    }
+    stages.PointCount = std::int16_t(plan.size());
+    shell->record().readings.DataReadingCount = 0;
+    int scans = 0;
+    logger.answer = [this, &scans](const QByteArray& command) {
+        return command == "ST" ? logger.recordReply(60 + ++scans) : logger.defaultAnswer(command);
+    };
+    openReadings(true);
+    ASSERT_EQ(grid().Rows(), 5);
+    shell->showWindow(WindowId::TDSForm17);
+    click(button(WindowId::TDSForm17, QStringLiteral("Command2")));
+    auto* view = shell->existingLinkOf<app::ReadingsWindowLink>(WindowId::Form6);
+    ASSERT_NE(view, nullptr);
+    auto& readingsGrid = shell->windowAs<readings::Form6>(WindowId::Form6).grid();
+    readingsGrid.setRow(2);
+    readingsGrid.setCol(4);
+    QTest::mouseRelease(readingsGrid.view()->viewport(), Qt::LeftButton);
+    ASSERT_EQ(stages.CurrentPoint, 2);
+    const QString first = grid().TextMatrix(1, 4);
+    messages.answer(MsgResult::OK);
+    click(button(WindowId::TDSForm17, QStringLiteral("Command5")));
+    ASSERT_EQ(scans, 2);  // points 2 and 3: the plan ends with its last point due
+    for (int row = 2; row < 2 + scans; ++row) expectRow(row, 60 + row - 1);
+    EXPECT_EQ(grid().TextMatrix(1, 4), first);
+    EXPECT_EQ(stages.CurrentPoint, 2 + scans);
 }
 
 }  // namespace
