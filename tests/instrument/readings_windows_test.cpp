@@ -201,5 +201,53 @@ TEST_F(ReadingsWindowsTest, IntervalMeasurementStoresEachPointOnItsRow) {
     EXPECT_EQ(stages.CurrentPoint, 2 + scans);
 }
 
+// From the main menu through the link settings, where the engineer sets new
+// gauge counts, to a read saved from the logger window; the readings window
+// opened afterwards has a column for every gauge and the read's rows.
+TEST_F(ReadingsWindowsTest, FromTheMainMenuThroughAReadIntoTheReadingsWindow) {
+    const int newHead = head() == 3 ? 2 : 3;
+    const int newReaction = reaction() == 1 ? 2 : 1;
+    shell->showWindow(WindowId::Form1);
+    // 「測定器接続」: the button stays disabled, its clip above it leads on.
+    QTest::mouseClick(control<QWidget>(WindowId::Form1, QStringLiteral("Animation1(1)")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(visible(WindowId::TDSForm2));
+    EXPECT_FALSE(visible(WindowId::Form1));
+    type(WindowId::TDSForm2, QStringLiteral("Text1"), QString::number(newHead));
+    type(WindowId::TDSForm2, QStringLiteral("Text2"), QString::number(newReaction));
+    QTest::mouseClick(control<platform::OptionButton>(WindowId::TDSForm2, QStringLiteral("Option6(1)")),
+                      Qt::LeftButton);  // TDS-303
+    messages.answer(MsgResult::OK);
+    messages.answer(MsgResult::OK);
+    click(button(WindowId::TDSForm2, QStringLiteral("Command1")));
+    ASSERT_EQ(head(), newHead);
+    ASSERT_EQ(reaction(), newReaction);
+    ASSERT_TRUE(visible(WindowId::TDSForm16));
+    click(button(WindowId::TDSForm16, QStringLiteral("Command1")));  // 「ﾃﾞｰﾀﾒﾓﾘ読込」
+    ASSERT_TRUE(visible(WindowId::TDSForm4));
+    click(button(WindowId::TDSForm4, QStringLiteral("Command1")));
+    type(WindowId::TDSForm1, QStringLiteral("Text1"), QStringLiteral("1"));
+    type(WindowId::TDSForm1, QStringLiteral("Text2"), QStringLiteral("3"));
+    messages.answer(MsgResult::OK);
+    messages.answer(MsgResult::Yes);
+    click(button(WindowId::TDSForm1, QStringLiteral("Command1")));
+    ASSERT_TRUE(visible(WindowId::SaveForm));
+    EXPECT_FALSE(shell->windowExists(WindowId::TDSForm1) && shell->window(WindowId::TDSForm1).isLoaded());
+    EXPECT_FALSE(shell->windowExists(WindowId::TDSForm4) && shell->window(WindowId::TDSForm4).isLoaded());
+    EXPECT_EQ(shell->state().run.OverwriteSaveFlag, 0);
+    click(button(WindowId::SaveForm, QStringLiteral("Command2")));  // 「メニュー」
+    ASSERT_TRUE(visible(WindowId::Form1));
+
+    const std::size_t before = messages.shown.size();
+    click(button(WindowId::Form1, QStringLiteral("Command1")));  // data editing
+    ASSERT_TRUE(visible(WindowId::Form6)) << (messages.shown.size() > before ? messages.shown.back().text.toStdString() : "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid().Cols(), 4 + newHead + newReaction);
+    EXPECT_EQ(grid().Rows(), 4);
+    for (int row = 1; row <= 3; ++row)
+        for (int k = 1; k <= newHead + newReaction; ++k)
+            EXPECT_EQ(grid().TextMatrix(row, k + 3), platform::FormatPicture(SimulatedValue(row, k), "####0.00"));
+}
+
 }  // namespace
 }  // namespace instrument::testing
