@@ -2,9 +2,7 @@
 // measurement writing into the real readings and graph windows of a sample
 // test, against the simulated logger on a pseudo-terminal.
 #include <QTableView>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "app/windows.h"
 #include "instrument/control_panel_window.h"
@@ -22,26 +20,14 @@ namespace {
 
 using platform::MsgResult;
 
-class ReadingsWindowsTest : public InstrumentTest {
+class ReadingsWindowsTest : public LoggerOnCom1Test {
 protected:
     void SetUp() override {
         // The real readings and graph windows in place of the fixture's fakes.
         readings::RegisterWindows(*shell);
         graphs::RegisterWindows(*shell);
-        ASSERT_TRUE(logger.ok());
         ASSERT_TRUE(record::ReadTestRecord(shell->record(), shell->programFile(QStringLiteral("SampleData2.cmf"))));
-        setting(QSettings::UserScope, QStringLiteral("SerialPorts/Com1"), logger.devicePath());
-        session->makePort = platform::MakeSystemSerialPort;
-        session->link.InstrumentModel = TDS303;
-        logger.model = TDS303;
-        clock.paced = true;
-        device = std::thread([this] {
-            while (!stop) logger.service(1);
-        });
-    }
-    void TearDown() override {
-        stop = true;
-        device.join();
+        LoggerOnCom1Test::SetUp();
     }
     void openReadings(bool withGraph) {
         shell->showWindow(WindowId::Form6);
@@ -90,10 +76,6 @@ protected:
                 << row;
         }
     }
-
-    SimulatedLogger logger{TDS303, 9};
-    std::atomic<bool> stop{false};
-    std::thread device;
 };
 
 TEST_F(ReadingsWindowsTest, MemoryReadLandsInTheReadingsGridRecordAndGraph) {
