@@ -144,6 +144,30 @@ TEST_F(ReadingsWindowsTest, ReadingsLandOnTheirOwnRowsOfASortedGrid) {
         EXPECT_EQ(grid().TextMatrix(moved, k + 3), platform::FormatPicture(SimulatedValue(moved, k), "####0.00"));
 }
 
+// A scan taken while the monitor runs stops it, stores into the grid and the
+// graph, and lets the monitor run on.
+TEST_F(ReadingsWindowsTest, AScanDuringTheMonitorStoresAndTheMonitorRunsOn) {
+    logger.answer = [this](const QByteArray& command) {
+        return command == "ST" ? logger.recordReply(70) : logger.defaultAnswer(command);
+    };
+    openReadings(true);
+    shell->showWindow(WindowId::TDSForm17);
+    click(button(WindowId::TDSForm17, QStringLiteral("Command2")));
+    auto& panel = shell->windowAs<ControlPanel>(WindowId::TDSForm17);
+    shell->record().stages.CurrentPoint = 2;
+    control<platform::OptionButton>(WindowId::TDSForm17, QStringLiteral("Option1"))->setValue(true);
+    for (int i = 0; i < 20; ++i) pump.pump();
+    ASSERT_TRUE(panel.monitorRunning());
+    click(button(WindowId::TDSForm17, QStringLiteral("Command1")));
+    for (int i = 0; i < 20 && !panel.monitorRunning(); ++i) pump.pump();
+    EXPECT_TRUE(panel.monitorRunning());
+    expectRow(2, 70);
+    control<platform::OptionButton>(WindowId::TDSForm17, QStringLiteral("Option2"))->setValue(true);
+    for (int i = 0; i < 20; ++i) pump.pump();
+    EXPECT_FALSE(panel.monitorRunning());
+    EXPECT_EQ(shell->record().stages.CurrentPoint, 3);
+}
+
 // The interval measurement over the readings window: each due point's
 // reading lands on its own row of the grid, from the row the engineer
 // picked by clicking into the grid.
