@@ -1,6 +1,7 @@
 // How the instrument windows put a logger's channel into the readings: the
 // gauge field a channel stands for, and its cell in the readings window's
-// grid and the graph, while those windows are shown.
+// grid (the row showing that reading row, also in a sorted grid) and the
+// graph, while those windows are shown.
 #pragma once
 
 #include "app/shell/shell.h"

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -183,6 +184,32 @@ protected:
     platform::testing::ScriptedSerialPort* port = nullptr;
     std::function<void(platform::testing::ScriptedSerialPort&, const QByteArray&)> script;
     bool refuseOpen = false;
+};
+
+// The TDS-303 simulated logger on the pseudo-terminal that "Com1" names,
+// answering from a thread of its own as a device does while the panels wait
+// without pumping.
+class LoggerOnCom1Test : public InstrumentTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(logger.ok());
+        setting(QSettings::UserScope, QStringLiteral("SerialPorts/Com1"), logger.devicePath());
+        session->makePort = platform::MakeSystemSerialPort;
+        session->link.InstrumentModel = TDS303;
+        logger.model = TDS303;
+        clock.paced = true;
+        device = std::thread([this] {
+            while (!stop) logger.service(1);
+        });
+    }
+    void TearDown() override {
+        stop = true;
+        if (device.joinable()) device.join();
+    }
+
+    SimulatedLogger logger{TDS303, 9};
+    std::atomic<bool> stop{false};
+    std::thread device;
 };
 
 }  // namespace instrument::testing

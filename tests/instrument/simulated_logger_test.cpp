@@ -142,32 +142,15 @@ TEST_F(SimulatedLoggerTest, CardTextIsReadAndExported) {
 namespace instrument::testing {
 namespace {
 
-// The control panel against the simulated logger, which answers from a thread
-// of its own as a device does while the panel waits without pumping.
-class PanelOnSimulatedLoggerTest : public InstrumentTest {
+// The control panel against the simulated logger.
+class PanelOnSimulatedLoggerTest : public LoggerOnCom1Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(logger.ok());
-        setting(QSettings::UserScope, QStringLiteral("SerialPorts/Com1"), logger.devicePath());
-        session->makePort = platform::MakeSystemSerialPort;
-        session->link.InstrumentModel = TDS303;
-        logger.model = TDS303;
-        clock.paced = true;
-        device = std::thread([this] {
-            while (!stop) logger.service(1);
-        });
+        LoggerOnCom1Test::SetUp();
         shell->record().conditions.HeadGaugeCount = 2;
         shell->record().conditions.ReactionGaugeCount = 1;
     }
-    void TearDown() override {
-        stop = true;
-        device.join();
-    }
     QString text(const QString& name) { return control<QLabel>(WindowId::TDSForm17, name)->text(); }
-
-    SimulatedLogger logger{TDS303, 9};
-    std::atomic<bool> stop{false};
-    std::thread device;
 };
 
 TEST_F(PanelOnSimulatedLoggerTest, ConnectScanAndMonitor) {
