@@ -1,5 +1,5 @@
-// The conditions sheet print: page set-up, frame, title, specification
-// items, test loads, results, formulas, unit notes and the supervisor line.
+// The conditions sheet print: page set-up, frame, title, anchor and
+// tendon items, test loads, results, formulas, unit notes and the supervisor line.
 #include "printing/conditions_sheet.h"
 
 #include <algorithm>
@@ -136,7 +136,7 @@ void FamilyItem(Sheet& sheet, double x, double y, const QString& label, double v
 }
 
 // The page's frame, title, heading and the left-hand column of the
-// specification, from the project name to the jack extra length.
+// 「仕 様」 block, from the project name to the jack extra length.
 void PrintLeftColumn(Sheet& sheet, const ConditionsSheetInputs& in, double width) {
     const record::TestConditions& c = in.conditions;
     Surface& page = sheet.page();
@@ -187,7 +187,7 @@ void PrintLeftColumn(Sheet& sheet, const ConditionsSheetInputs& in, double width
     }
 }
 
-// The right-hand column of the specification, from the elastic modulus to
+// The right-hand column of the 「仕 様」 block, from the elastic modulus to
 // the four test loads. The smaller pieces of a line are printed at its y,
 // their tops level, so that they stand raised like exponents.
 void PrintRightColumn(Sheet& sheet, const ConditionsSheetInputs& in, double rightColumnX) {

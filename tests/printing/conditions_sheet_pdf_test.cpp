@@ -1,6 +1,6 @@
 // The conditions sheet of every shipped sample printed through the system's
 // print dialog into a PDF file, from the conditions window's "印刷": one A4
-// portrait page with the specification, the formulas, the unit notes and the
+// portrait page with the anchor and tendon items, the formulas, the unit notes and the
 // supervisor line where the sheet places them.
 #include <gtest/gtest.h>
 

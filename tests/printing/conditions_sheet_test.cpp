@@ -170,7 +170,7 @@ TEST_F(ConditionsSheetTest, PrintsTheSpecificationAndResultsWhereTheyBelongOnOne
               (std::array{-250.0, 800.0, 11906.0 - 3150, 4850.0}));
 
     const double r = kRightColumnX;
-    const std::vector<Expected> specification{
+    const std::vector<Expected> anchorItems{
         {(11906.0 - 7800) / 2, -200, 14, QStringLiteral("品質保証試験（多サイクル確認試験）")},
         {-250, 500, 12, QStringLiteral("【 仕 様 】")},
         {500, 1000, 11, QStringLiteral("工事件名： 国道12号法面アンカー工事")},
@@ -186,7 +186,7 @@ TEST_F(ConditionsSheetTest, PrintsTheSpecificationAndResultsWhereTheyBelongOnOne
         {500, 4400, 11, QStringLiteral("ジャッキ部余長：") + Blanks(5) + QStringLiteral("1.00 ｍ")},
         {r, 1950, 11, QStringLiteral("弾性係数： 200.0 kN/㎜")},
     };
-    expectTexts(textsFrom(QStringLiteral("品質保証"), specification.size()), specification);
+    expectTexts(textsFrom(QStringLiteral("品質保証"), anchorItems.size()), anchorItems);
 
     // The raised "2"s stand right after their lines, tops level.
     const auto modulus = textsFrom(QStringLiteral("弾性係数"), 2);
