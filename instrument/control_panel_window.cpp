@@ -54,6 +54,7 @@ platform::PictureBox* Panel(QWidget* parent, const QString& name, int left, int 
 platform::OptionButton* Switch(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                                int width, int height) {
     auto* option = new platform::OptionButton(caption, parent);
+    option->setGraphical(true);  // the switches are drawn as push buttons
     platform::PlaceTwips(option, left, top, width, height);
     platform::NameControl(option, name);
     return option;
@@ -174,13 +175,19 @@ void ControlPanel::build(QWidget& widget) {
     ui.Image4[0]->hide();
     if (!small) {
         auto* note = platform::MakeLabel(second, QStringLiteral("Label3"), QStringLiteral("※モニタリング速度が遅くなります。"),
-                                         630, 840, 2625, 195);
+                                         570, 840, 2745, 195);  // a little wider than designed, to show it whole
         note->setAlignment(Qt::AlignCenter);
     }
     auto* peak = small ? Panel(second, QStringLiteral("Picture4"), 2520, 120, 1935, 435)
                        : Panel(monitors, QStringLiteral("Picture4"), 1260, 30, 2295, 615);
-    ui.Option5[0] = Switch(peak, QStringLiteral("Option5(0)"), QStringLiteral("MAX"), 90, 30, 700, 225);
-    ui.Option5[1] = Switch(peak, QStringLiteral("Option5(1)"), QStringLiteral("MIN"), 840, 30, 600, 225);
+    // On the small panel the pair keeps clear of "CLEAR" beside it.
+    ui.Option5[0] = Switch(peak, QStringLiteral("Option5(0)"), QStringLiteral("MAX"), small ? 15 : 90, 30,
+                           small ? 600 : 700, 225);
+    ui.Option5[1] = Switch(peak, QStringLiteral("Option5(1)"), QStringLiteral("MIN"), small ? 615 : 840, 30,
+                           small ? 615 : 660, 225);
+    // Plain options with white text; on the small panel, whose strip leaves
+    // no room for the indicators, drawn as push buttons like its switches.
+    for (auto* option : ui.Option5) option->setGraphical(small);
     ui.Option5[0]->setChecked(true);
     ui.Command4 = platform::MakeButton(peak, QStringLiteral("Command4"), QStringLiteral("CLEAR"), small ? 1230 : 1500, 0, 705, 255);
     platform::MakeLabel(peak, QStringLiteral("Label6"), QStringLiteral("2nd Peek"), 120, 300, 855, 255);

@@ -123,18 +123,22 @@ void Form8::build(QWidget& widget) {
 
     connectControls();
     connectGrid();
-    resizeTwips(6375 - 90, 7950 - 400);
+    // The bottom row of buttons ends at 7755: the inner height keeps it in
+    // sight under a title bar of any height.
+    resizeTwips(6375 - 90, 7950 - 120);
 }
 
 void Form8::buildArithmeticFrames(QWidget& widget) {
     auto& ui = *ui_;
     const QString signs[] = {QStringLiteral("＋"), QStringLiteral("－"), QStringLiteral("×"), QStringLiteral("÷")};
-    const int lefts[] = {120, 660, 1200, 1740};
+    // As in the readings window: wide enough for the sign beside its
+    // indicator, and clear of the frame's right edge.
+    const int lefts[] = {90, 630, 1170, 1710};
     auto group = [&](platform::Frame* frame, std::array<platform::OptionButton*, 4>& options, const QString& name) {
         for (int i = 0; i < 4; ++i) {
             auto* option = new platform::OptionButton(signs[i], frame);
             option->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
-            platform::PlaceTwips(option, lefts[i], 240, 375, 315);
+            platform::PlaceTwips(option, lefts[i], 240, 375 + 120, 315);
             platform::NameControl(option, QStringLiteral("%1(%2)").arg(name).arg(i));
             options[std::size_t(i)] = option;
         }
@@ -142,16 +146,18 @@ void Form8::buildArithmeticFrames(QWidget& widget) {
     };
     ui.Frame2 = MakeFrame(&widget, QStringLiteral("Frame2"), QStringLiteral("選択中のセル以下の計算"), 4020, 120);
     group(ui.Frame2, ui.Option1, QStringLiteral("Option1"));
-    platform::MakeLabel(ui.Frame2, QStringLiteral("Label5(0)"), QStringLiteral("数値："), 360, 720, 615, 255);
+    auto* value0 = platform::MakeLabel(ui.Frame2, QStringLiteral("Label5(0)"), QStringLiteral("数値："), 360, 720, 615, 255);
     ui.Text5 = MakeBox(ui.Frame2, QStringLiteral("Text5"), {}, 840, 660, 1035, 270);
+    platform::SetBuddyLabel(ui.Text5, value0);
     ui.Text5->setAlignment(Qt::AlignRight);
     ui.Command2 =
         platform::MakeButton(ui.Frame2, QStringLiteral("Command2"), QStringLiteral("計算実行"), 450, 1080, 1335, 315);
 
     ui.Frame3 = MakeFrame(&widget, QStringLiteral("Frame3"), QStringLiteral("選択範囲内の計算"), 4020, 1740);
     group(ui.Frame3, ui.Option2, QStringLiteral("Option2"));
-    platform::MakeLabel(ui.Frame3, QStringLiteral("Label5(1)"), QStringLiteral("数値："), 360, 720, 615, 255);
+    auto* value1 = platform::MakeLabel(ui.Frame3, QStringLiteral("Label5(1)"), QStringLiteral("数値："), 360, 720, 615, 255);
     ui.Text4 = MakeBox(ui.Frame3, QStringLiteral("Text4"), {}, 840, 660, 1035, 270);
+    platform::SetBuddyLabel(ui.Text4, value1);
     ui.Text4->setAlignment(Qt::AlignRight);
     ui.Command3 = platform::MakeButton(ui.Frame3, QStringLiteral("Command3"), QStringLiteral("範囲内計算実行"), 360,
                                        1080, 1515, 315);

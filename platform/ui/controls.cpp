@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "platform/ui/window.h"
 
@@ -126,6 +128,28 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) emit Click();
     });
+}
+
+void OptionButton::setGraphical(bool graphical) {
+    graphical_ = graphical;
+    update();
+}
+
+void OptionButton::paintEvent(QPaintEvent* event) {
+    if (!graphical_) {
+        QRadioButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.text = text();
+    option.state |= isChecked() ? (QStyle::State_On | QStyle::State_Sunken) : QStyle::State_Raised;
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const {
+    return graphical_ ? rect().contains(pos) : QRadioButton::hitButton(pos);
 }
 
 void OptionButton::setValue(bool value) {

@@ -103,8 +103,19 @@ public:
     bool value() const { return isChecked(); }
     // Selecting in code raises Click at once; false clears the button.
     void setValue(bool value);
+    // Drawn as a push button that stays pressed while selected, with no
+    // indicator, so that a short caption fills a small button.
+    void setGraphical(bool graphical);
+    bool graphical() const { return graphical_; }
 signals:
     void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    bool graphical_ = false;
 };
 
 class TextBox : public QLineEdit {

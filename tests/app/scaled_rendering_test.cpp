@@ -30,6 +30,8 @@ const QStringList kTableFaces{QStringLiteral("IPAPGothic"), QStringLiteral("IPAG
 
 // The room a caption has inside its control, in logical pixels.
 int CaptionRoom(const QWidget& control) {
+    if (const auto* option = qobject_cast<const platform::OptionButton*>(&control); option && option->graphical())
+        return control.width() - 4;  // drawn as a button
     if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control)) {
         const bool check = qobject_cast<const QCheckBox*>(&control) != nullptr;
         const QStyle* style = control.style();
@@ -148,7 +150,8 @@ TEST_F(ScaledWindowsTest, CaptionsFitAndCanvasesDrawAtTheDeviceResolution) {
         shell->window(id).destroyWithoutHandlers();
     }
     for (WindowId id :
-         {WindowId::Form6, WindowId::Form7, WindowId::Form5, WindowId::Form17, WindowId::Form15}) {
+         {WindowId::Form6, WindowId::Form7, WindowId::Form5, WindowId::Form17, WindowId::Form15, WindowId::Form8,
+          WindowId::TDSForm17, WindowId::TDSForm18}) {
         check(id, true);
         shell->window(id).destroyWithoutHandlers();
     }
