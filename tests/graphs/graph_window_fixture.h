@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "tests/support/link_stubs.h"
 #include "../app/shell_fixture.h"
 #include "graphs/graph_scales.h"
 #include "graphs/graph_window.h"
@@ -22,20 +23,13 @@ using namespace Qt::StringLiterals;
 using app::WindowId;
 
 // The readings window as the graph window sees it.
-class FakeReadingsWindow : public platform::Window, public app::ReadingsWindowLink {
+class FakeReadingsWindow : public platform::Window, public app::testing::ReadingsLinkStub {
 public:
     explicit FakeReadingsWindow(app::Shell& shell) : platform::Window(shell.windowManager(), u"Form6"_s) {}
     platform::GridCells& ReadingsGrid() override { return grid; }
     QString ReadingCountBoxText() const override { return countText; }
     void setReadingCountBoxText(const QString& text) override { countText = text; }
-    void setCreepCoefficientBoxText(const QString&) override {}
-    void StoreReadingsGrid() override {}
-    void RestoreReadingOrder() override {}
-    void OpenGraphWindow() override {}
-    void FocusEditAveragesButton() override {}
     std::array<int, 4> ReadingsSelection() const override { return {}; }
-    void setReadingsSelectionRows(int, int) override {}
-    void HideReadingsCellEditor() override {}
 
     platform::MemoryGridCells grid;
     QString countText;

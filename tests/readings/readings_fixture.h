@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "tests/support/link_stubs.h"
 #include "../app/shell_fixture.h"
 #include "platform/draw/recording_surface.h"
 #include "platform/testing/fake_clipboard.h"
@@ -20,7 +21,7 @@ namespace readings::testing {
 using app::WindowId;
 
 // Stands for the graph window: counts its redraws and closes.
-class FakeGraphWindow : public platform::Window, public app::GraphWindowLink {
+class FakeGraphWindow : public platform::Window, public app::testing::GraphLinkStub {
 public:
     explicit FakeGraphWindow(app::Shell& shell)
         : platform::Window(shell.windowManager(), QStringLiteral("Form7")) {}
@@ -31,11 +32,7 @@ public:
     }
     int GraphSelector() const override { return selected; }
     void SelectGraph(int index) override { selected = index; }
-    QString ScaleBoxText(int) const override { return {}; }
-    void setScaleBoxText(int, const QString&) override {}
     platform::draw::Surface& GraphCanvas() override { return canvas; }
-    void DrawGraph(int, bool) override {}
-    int CanvasCheckValue(int) const override { return 0; }
     int redraws = 0;
     int closes = 0;
     int selected = -1;
