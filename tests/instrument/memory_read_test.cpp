@@ -246,6 +246,22 @@ TEST_F(MemoryReadTest, Tds302ReadsSevenCharactersWithThreeDigits) {
     EXPECT_EQ(head(0, 1), QStringLiteral("  -0.49 "));
 }
 
+TEST_F(MemoryReadTest, AFreshWindowStartsAtRecordZeroWithoutAMessage) {
+    for (const int model : {TC31K, TDS303}) {
+        session->link.InstrumentModel = std::int16_t(model);
+        open();
+        EXPECT_EQ(control<QLineEdit>(WindowId::TDSForm1, QStringLiteral("Text1"))->text(),
+                  QStringLiteral("0"))
+            << model;
+        EXPECT_TRUE(control<QLineEdit>(WindowId::TDSForm1, QStringLiteral("Text2"))->text().isEmpty());
+        EXPECT_EQ(form().status(), QStringLiteral("読み込み設定待ち"));
+        EXPECT_TRUE(control<QWidget>(WindowId::TDSForm1, QStringLiteral("Option4(1)"))->isEnabled());
+        click(button(WindowId::TDSForm1, QStringLiteral("Command6")));
+        ASSERT_FALSE(shell->window(WindowId::TDSForm1).isLoaded());
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(MemoryReadTest, RecordNumberBoxesAndStatus) {
     open();
     auto* text1 = control<QLineEdit>(WindowId::TDSForm1, QStringLiteral("Text1"));
