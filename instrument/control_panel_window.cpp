@@ -332,6 +332,7 @@ void ControlPanel::onLoad() {
 bool ControlPanel::portOpen() const { return port_ && port_->isOpen(); }
 
 void ControlPanel::showConnection(bool connected) {
+    shownConnected_ = connected;
     if (!ui_) return;
     ui_->Image1->setVisible(connected);
     ui_->Image2->setVisible(!connected);
@@ -371,9 +372,19 @@ void ControlPanel::Command2_Click() {
     }
     // A port that cannot be opened leaves the panel not connected, and says so.
     showConnection(false);
+    shell_.services().messages.show({PortOpenFailureText(session_->link, port_->errorText()),
+                                     QStringLiteral("通信エラー"), platform::MsgButtons::OK,
+                                     platform::MsgIcon::Exclamation});
+}
+
+void ControlPanel::checkLine() {
+    // Only a line that failed while the panel showed it connected is news;
+    // exchanges on a line never opened fail quietly.
+    if (!ui_ || !port_ || port_->isOpen() || !shownConnected_) return;
     const QString error = port_->errorText();
-    shell_.services().messages.show({PortName(session_->link) + QStringLiteral(" を開けません。") +
-                                         (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error),
+    port_->close();
+    showConnection(false);
+    shell_.services().messages.show({PortFailureText(session_->link, error, false),
                                      QStringLiteral("通信エラー"), platform::MsgButtons::OK,
                                      platform::MsgIcon::Exclamation});
 }

@@ -81,6 +81,7 @@ void ControlPanel::scanFailed() {
     scanInProgress_ = false;
     platform::WaitSeconds(shell_.services().clock, 0.5, nullptr);
     if (ui_ && ui_->Option1->value()) ui_->Option2->setValue(true);
+    checkLine();
 }
 
 void ControlPanel::Command1_Click() { scanOnce(); }

@@ -100,7 +100,24 @@ TEST_F(ControlPanelTest, ConnectDisconnectAndARefusedPort) {
     EXPECT_EQ(status(), QStringLiteral("接続待ちです。"));
     EXPECT_TRUE(control<QWidget>(panelId, QStringLiteral("Image2"))->isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Com1 を開けません。")));
+    // The message names the device in Japanese and where it can be chosen.
+    const QString userFile = folder.path() + QStringLiteral("/user/Rilvanto/Rilvanto.ini");
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral(
+                  "Com1 を開けません。\r\n/dev/ttyS0 が見つかりません。\r\nCom1 の装置は既定の /dev/ttyS0 "
+                  "です（設定ファイル ") +
+                  userFile + QStringLiteral(" の SerialPorts/Com1 で選べます）。"));
+
+    // A device chosen in the installation's file is named with that file.
+    setting(QSettings::SystemScope, QStringLiteral("SerialPorts/Com1"), QStringLiteral("/dev/ttyUSB7"));
+    messages.answer(MsgResult::OK);
+    connect();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text,
+              QStringLiteral("Com1 を開けません。\r\n/dev/ttyUSB7 が見つかりません。\r\nCom1 の装置 "
+                             "/dev/ttyUSB7 は設定ファイル ") +
+                  folder.path() +
+                  QStringLiteral("/system/Rilvanto/Rilvanto.ini の SerialPorts/Com1 で選ばれています。"));
 }
 
 TEST_F(ControlPanelTest, ScanStoresScaledReadingsAndMovesTheRowOn) {
@@ -171,14 +188,32 @@ TEST_F(ControlPanelTest, FailedScansLeaveTheRowAndReadings) {
     EXPECT_GE(clock.monotonicMs() - before, 3 * kScanSilenceMs);
     EXPECT_FALSE(QFile::exists(shell->programFile(QStringLiteral("AutoSave.cef"))));
 
-    // A hang-up in the middle of the reply.
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A hang-up in the middle of the reply leaves the panel not connected,
+    // with the message of a failed port; a later scan fails quietly and the
+    // button connects again.
     script = [](ScriptedSerialPort& p, const QByteArray&) {
         p.deliver("'26/12", 10);
         p.hangUp(20);
     };
+    messages.answer(MsgResult::OK);
     scan();
     EXPECT_EQ(shell->record().stages.CurrentPoint, 5);
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("通信エラー"));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("Com1 で測定器と通信できません。\r\n/dev/ttyS0 との接続が切れました。"));
+    EXPECT_FALSE(panel().portOpen());
+    EXPECT_EQ(status(), QStringLiteral("接続待ちです。"));
+    EXPECT_EQ(button(panelId, QStringLiteral("Command2"))->text(), QStringLiteral("接続 "));
+    EXPECT_TRUE(control<QWidget>(panelId, QStringLiteral("Image2"))->isVisible());
+    scan();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    const auto opens = port->opens.size();
+    messages.answer(MsgResult::OK);
+    connect();
+    EXPECT_EQ(port->opens.size(), opens + 1);  // an open, not a disconnect
 }
 
 TEST_F(ControlPanelTest, CloseActionWaitsClosesThePortAndLeadsBack) {

@@ -159,7 +159,9 @@ TEST_F(MemoryReadTest, PortThatCannotOpenOrHangsUpEndsTheReadWithAMessage) {
     read(QStringLiteral("1"), QStringLiteral("3"), MsgResult::No, true);
     ASSERT_EQ(messages.shown.size(), 3u);
     EXPECT_EQ(messages.shown[1].title, QStringLiteral("通信エラー"));
-    EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("Com1 で測定器と通信できません。")));
+    EXPECT_TRUE(messages.shown[1].text.startsWith(
+        QStringLiteral("Com1 で測定器と通信できません。\r\n/dev/ttyS0 が見つかりません。\r\nCom1 "
+                       "の装置は既定の /dev/ttyS0 です")));
     EXPECT_TRUE(port->writes.isEmpty());
     EXPECT_EQ(form().status(), QStringLiteral("COMPLETE."));
 
@@ -181,6 +183,8 @@ TEST_F(MemoryReadTest, PortThatCannotOpenOrHangsUpEndsTheReadWithAMessage) {
     EXPECT_EQ(head(0, 2), QStringLiteral("        "));
     EXPECT_EQ(titles(), QStringList({QStringLiteral("PRINTボタンの確認"), QStringLiteral("通信エラー"),
                                      QStringLiteral("保存の問い合わせ")}));
+    EXPECT_EQ(messages.shown[1].text,
+              QStringLiteral("Com1 で測定器と通信できません。\r\n/dev/ttyS0 との接続が切れました。"));
 }
 
 TEST_F(MemoryReadTest, RecordNumbersOutsideTheRangeAreRefusedLikeEmptyBoxes) {
