@@ -1,6 +1,7 @@
 // The link settings window.
 #include "instrument/link_settings_window.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 #include "platform/core/text.h"
@@ -208,8 +209,18 @@ void TDSForm2::Command2_Click() {
 }
 
 void TDSForm2::Command3_Click() {
-    // A document that cannot be opened is passed over without a word.
-    (void)shell_.services().opener.openFile(shell_.programFile(QStringLiteral("シリアルポートの設定.doc")));
+    // A document that cannot be opened is reported with the place of its
+    // file, where the engineer can open it by hand.
+    const QString path = shell_.programFile(QStringLiteral("シリアルポートの設定.doc"));
+    if (shell_.services().opener.openFile(path)) return;
+    const QString text =
+        QFileInfo::exists(path)
+            ? QStringLiteral(
+                  "説明書を開けません（開くアプリケーションがないか、起動できません）。\r\n"
+                  "説明書は次の場所にあります。\r\n")
+            : QStringLiteral("説明書が見つかりません。\r\n説明書の場所は次のとおりです。\r\n");
+    shell_.services().messages.show(
+        {text + path, QStringLiteral("Rilvanto"), MsgButtons::OK, MsgIcon::Exclamation});
 }
 
 }  // namespace instrument

@@ -89,6 +89,11 @@ TEST_F(OutputsTest, ReadingsSheetIsAWorkbookOpenedOnTheDesktop) {
     for (const ExportCell& c : ReadingsExportCells(shell->record())) expected[{c.row, c.column}] = c.text;
     EXPECT_EQ(*cells, expected);
     EXPECT_EQ(cells->at({3, 4}), u"1.25"_s);
+    const auto held = rilvanto_tests::ReadXlsxSheet(opener.files[0]);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->at({3, 4}).number);
+    EXPECT_EQ(held->at({3, 4}).value, u"1.25"_s);
+    EXPECT_FALSE(held->at({1, 4}).number);
 }
 
 TEST(ReadingsSheet, PointThousandHasNoReadingCells) {
