@@ -24,6 +24,18 @@ using app::WindowId;
 using platform::Grid;
 using platform::LeadingNumber;
 
+namespace {
+
+// The editor's text into the current cell; a value the average's field
+// cannot hold puts back the text the cell had before the edit, with a beep.
+void CommitEditorText(Grid& grid, const QString& typed, const QString& before, platform::Beeper& beeper) {
+    const auto text = platform::CellEditor::CommitText(typed);
+    if (!text) beeper.beep();
+    grid.setText(text ? *text : before);
+}
+
+}  // namespace
+
 Form8::Form8(app::Shell& shell)
     : platform::Window(shell.windowManager(), QStringLiteral("Form8")), shell_(shell),
       clipboard_(&platform::SystemClipboard()) {}
@@ -227,7 +239,8 @@ void Form8::EditorGotFocus() {
 
 void Form8::EditorUpDown(int key) {
     Grid& grid = *ui_->MSFlexGrid1;
-    grid.setText(platform::CellEditor::CommitText(editor_->box().text()));
+    CommitEditorText(grid, editor_->box().text(), shell_.state().readingEditor.AverageCellTextBeforeEdit,
+                     shell_.services().beeper);
     if (key == Qt::Key_Up) {
         if (grid.Row() > 1) grid.setRow(grid.Row() - 1);
     } else {
@@ -238,7 +251,8 @@ void Form8::EditorUpDown(int key) {
 
 void Form8::EditorEnter() {
     Grid& grid = *ui_->MSFlexGrid1;
-    grid.setText(platform::CellEditor::CommitText(editor_->box().text()));
+    CommitEditorText(grid, editor_->box().text(), shell_.state().readingEditor.AverageCellTextBeforeEdit,
+                     shell_.services().beeper);
     if (grid.Row() + 1 <= RowCount()) {
         grid.setRow(grid.Row() + 1);
     } else {
@@ -261,7 +275,8 @@ void Form8::EditorLostFocus() {
     GraphRefresh();
     editor_->box().setLook(platform::cell_colors::kCursorBack, platform::cell_colors::kCursorText);
     if (!shell_.state().readingEditor.GridReordered)
-        ui_->MSFlexGrid1->setText(platform::CellEditor::CommitText(editor_->box().text()));
+        CommitEditorText(*ui_->MSFlexGrid1, editor_->box().text(),
+                         shell_.state().readingEditor.AverageCellTextBeforeEdit, shell_.services().beeper);
     editor_->hide();
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 
 namespace readings {
@@ -166,11 +167,7 @@ void ShiftGaugeRowsUp(platform::GridCells& grid, int at, int rows, int gaugeColu
 }
 
 std::optional<QString> ReadingText(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    const QString text = FormatPicture(value, "####0.00");
-    const qsizetype point = text.indexOf(u'.');
-    if ((point < 0 ? text.size() : point) > 8) return std::nullopt;
-    return text;
+    return platform::FieldText(value, "####0.00");
 }
 
 }  // namespace readings

@@ -364,6 +364,7 @@ void Form6::Commit() {
     Grid& grid = *ui_->MSFlexGrid1;
     const auto text = ReadingText(platform::LeadingNumber(ui_->Text1->box().text()));
     // A value the reading field cannot hold puts the text back the cell had.
+    if (!text) shell_.services().beeper.beep();
     grid.setText(text ? *text : shell_.state().readingEditor.CellTextBeforeEdit);
 }
 

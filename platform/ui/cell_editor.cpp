@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -82,8 +83,8 @@ CellEditor::CellEditor(Grid& grid, Hooks hooks) : QObject(&grid), grid_(grid), h
     });
 }
 
-QString CellEditor::CommitText(const QString& text) {
-    return FormatPicture(LeadingNumber(text), "####0.00");
+std::optional<QString> CellEditor::CommitText(const QString& text) {
+    return FieldText(LeadingNumber(text), "####0.00");
 }
 
 void CellEditor::placeOverCurrentCell() {

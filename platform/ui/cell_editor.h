@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -91,8 +92,10 @@ public:
     // Gives the editor the focus; with selectAll its whole text is selected,
     // otherwise the caret goes to the end.
     void focusEditor(bool selectAll);
-    // The text as committed: the leading number with two decimals.
-    static QString CommitText(const QString& text);
+    // The text as committed: the leading number with two decimals, as an
+    // 8-character field keeps it; empty when the field cannot hold it (see
+    // FieldText).
+    static std::optional<QString> CommitText(const QString& text);
 
 private:
     void gridKeyDown(int key, bool* consumed);

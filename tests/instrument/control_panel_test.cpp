@@ -120,6 +120,26 @@ TEST_F(ControlPanelTest, ConnectDisconnectAndARefusedPort) {
                   QStringLiteral("/system/Rilvanto/Rilvanto.ini の SerialPorts/Com1 で選ばれています。"));
 }
 
+TEST_F(ControlPanelTest, AScaledReadingItsFieldCannotHoldKeepsTheReadingWithABeep) {
+    shell->record().stages.CurrentPoint = 1;
+    shell->record().readings.HeadDisplacement[0][1].store(QStringLiteral("5.00"));
+    open();
+    connect();
+    for (const QString& coefficient : {QStringLiteral("99999999"), QStringLiteral("1") + QString(40, u'0')}) {
+        type(panelId, QStringLiteral("Text3(1)"), coefficient);
+        const int beeps = beeper.count;
+        scan();
+        EXPECT_EQ(head(0, 1), QStringLiteral("5.00    ")) << coefficient.toStdString();
+        EXPECT_EQ(beeper.count, beeps + 1);
+        shell->record().stages.CurrentPoint = 1;
+    }
+    // One that fits loses only the decimals its field cannot hold.
+    type(panelId, QStringLiteral("Text3(1)"), QStringLiteral("10000"));
+    scan();
+    EXPECT_EQ(head(0, 1), QStringLiteral("123400.0"));
+    EXPECT_EQ(head(1, 1), QStringLiteral("-3.46   "));
+}
+
 TEST_F(ControlPanelTest, ScanStoresScaledReadingsAndMovesTheRowOn) {
     auto& grid = [this]() -> FakeReadingsWindow& {
         shell->showWindow(WindowId::Form6);
@@ -264,6 +284,14 @@ TEST(ChannelScaling, Values) {
         EXPECT_EQ(ScaledValue(QString::fromLatin1(c.value), QString::fromLatin1(c.coefficient), c.decimals, c.model),
                   c.shown)
             << c.value << " " << c.coefficient;
+    // The stored reading keeps to its field of 8 characters.
+    EXPECT_EQ(ScaledReading(QStringLiteral("12.34"), QStringLiteral("99999999"), 2, TC31K), std::nullopt);
+    EXPECT_EQ(ScaledValue(QStringLiteral("12.34"), QStringLiteral("1000000"), 2, TC31K),
+              QStringLiteral("12340000.00"));
+    EXPECT_EQ(ScaledReading(QStringLiteral("12.34"), QStringLiteral("1000000"), 2, TC31K),
+              QStringLiteral("12340000"));
+    EXPECT_EQ(ScaledReading(QStringLiteral("-1.5"), QStringLiteral("1.000"), 2, TC31K),
+              QStringLiteral("-1.50"));
     EXPECT_TRUE(ScanReplyComplete(QStringLiteral("'abc E")));
     EXPECT_TRUE(ScanReplyComplete(QStringLiteral("'abc end")));
     EXPECT_FALSE(ScanReplyComplete(QStringLiteral("'abc e 0123456789abcd")));

@@ -90,6 +90,26 @@ TEST_F(AveragesWindowTest, TypedStartCharacterSelectsNothingAndEscPutsTheCellBac
     EXPECT_EQ(readingCells(2), (QStringList{u"2.00"_s, u"2.00"_s}));
 }
 
+TEST_F(AveragesWindowTest, AnAverageItsFieldCannotHoldKeepsTheCellWithABeep) {
+    setUpTest(2, 0, {{u"1.00"_s, u"3.00"_s}, {u"2.00"_s, u"2.00"_s}, {u"4.00"_s, u"4.00"_s}});
+    openAverages();
+    const int beeps = beeper.count;
+    typeAverage(1, 4, u"1e308"_s);
+    EXPECT_EQ(cell(1, 4), u"2.00"_s);
+    EXPECT_EQ(beeper.count, beeps + 1);
+    // Straight on in the next cell, where Enter has put the editor.
+    for (const QString& typed : {u"100000000"_s, u"nan1"_s}) {
+        QTest::keyClicks(&editor(), typed);
+        QTest::keyClick(&editor(), Qt::Key_Return);
+    }
+    EXPECT_EQ(cell(2, 4), u"2.00"_s);
+    EXPECT_EQ(cell(3, 4), u"0.00"_s);  // no leading number: 0, as the grids read it
+    EXPECT_EQ(beeper.count, beeps + 2);
+    QTest::keyClicks(&editor(), u"1234567.891"_s);
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    EXPECT_EQ(cell(1, 4), u"1234568"_s);  // what the field keeps
+}
+
 TEST_F(AveragesWindowTest, FinishWithTheGraphClosedStoresTheEditedAverage) {
     setUpTest(2, 0, {{u"1.00"_s, u"2.00"_s}});
     openAverages();
