@@ -395,7 +395,9 @@ void Form7::RedrawGraph() {
 
     const int kind = selectedKind();
     if (kind < 0) return;
-    if (ui_->Check1->value() == 1 && state.record.scales.GraphScaleMode == 1)
+    // Automatic while the switch is ticked: a test never switched (mode 0)
+    // shows the tick and so is drawn to automatic scales as well.
+    if (ui_->Check1->value() == 1 && state.record.scales.GraphScaleMode != 2)
         AutoScaleGraph(GraphKind(kind), ComputeExtents(state.record, state.averages), *boxes_,
                        state.record.scales);
     else

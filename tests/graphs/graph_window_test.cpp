@@ -83,6 +83,25 @@ TEST_F(Form7Test, OpensAndDrawsTheReadingsWithAutomaticScales) {
     EXPECT_EQ(box(9)->text(), u"40"_s);
 }
 
+TEST_F(Form7Test, ANewTestIsDrawnToTheAutomaticScalesItsTickShows) {
+    // A 300 kN test never switched between automatic and manual scales.
+    sampleReadings();
+    ASSERT_EQ(shell->record().scales.GraphScaleMode, 0);
+    open();
+    EXPECT_EQ(check(u"Check1"_s)->value(), 1);
+    EXPECT_FALSE(control<QWidget>(WindowId::Form7, u"Frame4"_s)->isVisible());
+    // The boxes and slots the drawing uses are the automatic ones, not the
+    // design texts (a 0–100 plot).
+    EXPECT_EQ(box(7)->text(), u"360"_s);
+    EXPECT_EQ(box(9)->text(), u"20"_s);
+    EXPECT_EQ(slot(0), u"360     "_s);
+    EXPECT_EQ(shell->record().scales.GraphScaleMode, 0);  // written only by the switch
+    // Cleared, the boxes keep the automatic scales as the manual start.
+    click(check(u"Check1"_s));
+    EXPECT_EQ(shell->record().scales.GraphScaleMode, 2);
+    EXPECT_EQ(box(7)->text(), u"360"_s);
+}
+
 TEST_F(Form7Test, WithoutTheReadingsWindowARedrawCopiesNothing) {
     makeTest(3, 1, 0);
     shell->state().averages.HeadAverage[0][1].store(u"7.00"_s);
@@ -298,6 +317,9 @@ TEST_F(Form7Test, TheCorrectionWindowFollowsTheSelection) {
     sampleReadings();
     open();
     agreeTimeAxes();
+    // The automatic time axis against the time–load boxes, at both selections.
+    messages.answer(MsgResult::No);
+    messages.answer(MsgResult::No);
     click(option(1));
     EXPECT_TRUE(visible(WindowId::Form11));
     EXPECT_EQ(form().GraphCanvas().layer(), platform::draw::Layer::Overlay);
