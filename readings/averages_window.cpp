@@ -234,6 +234,7 @@ void Form8::EditorUpDown(int key) {
         grid.setRow(grid.Row() + 1 <= RowCount() ? grid.Row() + 1 : 1);
     }
     editor_->placeOverCurrentCell();
+    editor_->box().selectWhole();
 }
 
 void Form8::EditorEnter() {
@@ -250,7 +251,7 @@ void Form8::EditorEnter() {
     }
     editor_->placeOverCurrentCell();
     editor_->box().setText(grid.Text());
-    editor_->box().selectAll();
+    editor_->box().selectWhole();
     GridIN();
     GraphRefresh();
 }

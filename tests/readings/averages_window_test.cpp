@@ -67,6 +67,45 @@ TEST_F(AveragesWindowTest, TypedAverageWithTheGraphOpenIsConvertedOnceAndFinishe
     EXPECT_EQ(stored(2), (QStringList{u"2.00"_s, u"2.00"_s}));
 }
 
+// The ways the editor comes to row 2 of a test whose rows hold 1.00, 8.30
+// and 3.00.
+enum class Arrival { EnterFromAbove, DownInTheEditor, ArrowKeyInTheGrid };
+
+class AveragesCaretTest : public AveragesWindowTest, public ::testing::WithParamInterface<Arrival> {};
+
+TEST_P(AveragesCaretTest, TheEditorSelectsItsWholeTextHoweverItComesToACell) {
+    setUpTest(1, 0, {{u"1.00"_s}, {u"8.30"_s}, {u"3.00"_s}});
+    openAverages();
+    switch (GetParam()) {
+        case Arrival::EnterFromAbove:
+            typeAverage(1, 4, u"1"_s);
+            break;
+        case Arrival::DownInTheEditor:
+            typeAverage(3, 4, u"3"_s);  // Enter on the last row: back to row 1
+            QTest::keyClick(&editor(), Qt::Key_Down);
+            break;
+        case Arrival::ArrowKeyInTheGrid:
+            averagesGrid().setCurrentCell(1, 4);
+            averagesGrid().setFocusToGrid();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            break;
+    }
+    ASSERT_EQ(averagesGrid().Row(), 2);
+    ASSERT_TRUE(editor().isVisible());
+    // A click on the cell, at the left end of its text, then "-5": the value
+    // is replaced, not typed into.
+    QTest::mouseClick(&editor(), Qt::LeftButton, {}, QPoint(2, editor().height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), &editor());
+    EXPECT_EQ(editor().selectedText(), u"8.30"_s);
+    QTest::keyClicks(&editor(), u"-5"_s);
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    EXPECT_EQ(cell(2, 4), u"-5.00"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, AveragesCaretTest,
+                         ::testing::Values(Arrival::EnterFromAbove, Arrival::DownInTheEditor,
+                                           Arrival::ArrowKeyInTheGrid));
+
 TEST_F(AveragesWindowTest, TypedStartCharacterSelectsNothingAndEscPutsTheCellBack) {
     setUpTest(2, 0, {{u"1.00"_s, u"3.00"_s}, {u"2.00"_s, u"2.00"_s}});
     openAverages();
