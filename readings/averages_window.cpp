@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTimer>
 
 #include "platform/core/text.h"
 #include "platform/ui/cell_editor.h"
@@ -259,7 +260,13 @@ void Form8::EditorEnter() {
 void Form8::EditorLostFocus() {
     if (!ui_) return;
     GridIN();
-    GraphRefresh();
+    // The graph follows once the input that took the focus has been handled:
+    // its redraw pumps events, and the release of a click pumped while the
+    // click's press is still on its way would reach the button before the
+    // press and be lost.
+    QTimer::singleShot(0, this, [this] {
+        if (ui_) GraphRefresh();
+    });
     editor_->box().setLook(platform::cell_colors::kCursorBack, platform::cell_colors::kCursorText);
     if (!shell_.state().readingEditor.GridReordered)
         ui_->MSFlexGrid1->setText(platform::CellEditor::CommitText(editor_->box().text()));

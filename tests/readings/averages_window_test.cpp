@@ -67,6 +67,21 @@ TEST_F(AveragesWindowTest, TypedAverageWithTheGraphOpenIsConvertedOnceAndFinishe
     EXPECT_EQ(stored(2), (QStringList{u"2.00"_s, u"2.00"_s}));
 }
 
+TEST_F(AveragesWindowTest, OneQuickClickFinishesStraightAfterACommitWithTheGraphShown) {
+    setUpTest(2, 0, {{u"1.00"_s, u"3.00"_s}, {u"2.00"_s, u"2.00"_s}});
+    openGraph();
+    openAverages();
+    typeAverage(1, 4, u"12"_s);
+    ASSERT_EQ(QApplication::focusWidget(), &editor());
+    // The click takes the focus from the editor, whose leaving redraws the
+    // graph; the release waiting meanwhile still finishes.
+    quickClick(button(u"Command4"_s));
+    EXPECT_FALSE(shell->window(WindowId::Form8).isLoaded());
+    EXPECT_TRUE(visible(WindowId::Form6));
+    EXPECT_EQ(graphWindow().closes, 1);
+    EXPECT_EQ(stored(1), (QStringList{u"6.00"_s, u"18.00"_s}));
+}
+
 // The ways the editor comes to row 2 of a test whose rows hold 1.00, 8.30
 // and 3.00.
 enum class Arrival { EnterFromAbove, DownInTheEditor, ArrowKeyInTheGrid };
