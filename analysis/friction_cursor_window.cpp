@@ -15,7 +15,6 @@ namespace {
 
 constexpr platform::draw::ColorValue kStartColour = 0xFF0000;  // blue
 constexpr platform::draw::ColorValue kEndColour = 0x0000FF;    // red
-constexpr int kEndHoldTurns = 100;
 
 // The cursor load as its caption shows it, from its plain text read back.
 QString LoadCaption(float load) {
@@ -107,33 +106,26 @@ void Form12::UpDown2_UpClick() {
     endStep(true);
 }
 
+// The hold buttons step once on their press and, held past a short delay,
+// repeat at a fixed rate until the release: the start cursor fast, the end
+// cursor (twice the step) slow.
 void Form12::Command5_MouseDown(int index) {
     // The start buttons share AutoRepeatUp/Down with the correction window's
     // spin button, so a release there ends this hold too.
     auto& hold = shell_.state().holdRepeat;
     cursor_.LoadCursorStep = 0.1f;
-    if (index == 1)
-        hold.AutoRepeatUp = -1;
-    else
-        hold.AutoRepeatDown = -1;
-    // One step at every turn of the event pump until the release; the loop
-    // also ends when the window closes meanwhile.
-    while (hold.AutoRepeatUp) {
-        pumpEvents();
-        if (!hold.AutoRepeatUp || !ui_) break;
-        startStep(true);
-    }
-    while (hold.AutoRepeatDown) {
-        pumpEvents();
-        if (!hold.AutoRepeatDown || !ui_) break;
-        startStep(false);
-    }
+    const bool up = index == 1;
+    std::int16_t& flag = up ? hold.AutoRepeatUp : hold.AutoRepeatDown;
+    flag = -1;
+    hold_.press(
+        platform::kFastHoldRate, [this, up] { startStep(up); }, [this, &flag] { return ui_ && flag != 0; });
 }
 
 void Form12::Command5_MouseUp(int) {
     cursor_.LoadCursorStep = 0.1f;
     shell_.state().holdRepeat.AutoRepeatUp = 0;
     shell_.state().holdRepeat.AutoRepeatDown = 0;
+    hold_.stop();
 }
 
 void Form12::Command6_MouseDown(int index) {
@@ -142,23 +134,15 @@ void Form12::Command6_MouseDown(int index) {
     auto& hold = shell_.state().holdRepeat;
     std::int16_t& flag = up ? hold.EndCursorRepeatUp : hold.EndCursorRepeatDown;
     flag = -1;
-    // One step every hundred turns of the event pump, the first at turn 101.
-    int turns = 0;
-    while (flag) {
-        pumpEvents();
-        if (!flag || !ui_) break;
-        if (turns == kEndHoldTurns) {
-            endStep(up);
-            turns = 0;
-        }
-        ++turns;
-    }
+    hold_.press(
+        platform::kSlowHoldRate, [this, up] { endStep(up); }, [this, &flag] { return ui_ && flag != 0; });
 }
 
 void Form12::Command6_MouseUp(int) {
     cursor_.LoadCursorStep = 0.1f;
     shell_.state().holdRepeat.EndCursorRepeatUp = 0;
     shell_.state().holdRepeat.EndCursorRepeatDown = 0;
+    hold_.stop();
 }
 
 }  // namespace analysis

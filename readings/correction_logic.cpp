@@ -170,24 +170,4 @@ PointLabelTexts SelectedPointLabelTexts(const record::LoadStageTable& stages,
     return texts;
 }
 
-void RepeatWhileHeld(std::int16_t& upFlag, std::int16_t& downFlag, int interval, platform::EventPump& pump,
-                     const std::function<void()>& upStep, const std::function<void()>& downStep,
-                     const std::function<bool()>& alive) {
-    int turn = 0;
-    auto hold = [&](std::int16_t& flag, const std::function<void()>& step) {
-        while (flag) {
-            pump.pump();
-            if (!flag || !alive()) return;
-            if (turn == interval) {
-                step();
-                turn = 0;
-                if (!alive()) return;
-            }
-            ++turn;
-        }
-    };
-    hold(upFlag, upStep);
-    if (alive()) hold(downFlag, downStep);
-}
-
 }  // namespace readings

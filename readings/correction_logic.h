@@ -1,7 +1,6 @@
 // The displacement correction of one reading, apart from its window: the step
 // of the selected reading's average, the correction view drawn over the graph
-// canvas, the move of the selected reading, the point labels and the
-// press-and-hold repeat of the step buttons.
+// canvas, the move of the selected reading and the point labels.
 #pragma once
 
 #include <QString>
@@ -9,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-#include "platform/core/clock.h"
 #include "platform/draw/surface.h"
 #include "platform/ui/grid_cells.h"
 #include "record/test_record.h"
@@ -75,14 +73,5 @@ PointLabelTexts SelectedPointLabelTexts(const record::LoadStageTable& stages,
 
 // A text field without its padding.
 QString FieldText(const QString& text);
-
-// The press-and-hold repeat: while the flag of the pressed half stays set,
-// pumps events every turn and runs that half's step every `interval` turns,
-// the first at turn interval + 1; the up half first, then the down half, the
-// turn count going on. Ends as soon as the flag is cleared or `alive` turns
-// false (the window closed meanwhile).
-void RepeatWhileHeld(std::int16_t& upFlag, std::int16_t& downFlag, int interval, platform::EventPump& pump,
-                     const std::function<void()>& upStep, const std::function<void()>& downStep,
-                     const std::function<bool()>& alive);
 
 }  // namespace readings

@@ -1,12 +1,10 @@
 // The correction of one reading apart from its window: the step, the view
-// over the graph canvas, the move of the selection, the labels and the
-// press-and-hold repeat.
+// over the graph canvas, the move of the selection and the labels.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/draw/recording_surface.h"
-#include "platform/testing/fake_clock.h"
 #include "readings/averages_logic.h"
 #include "readings/correction_logic.h"
 
@@ -184,40 +182,6 @@ TEST_F(CorrectionFixture, PointLabels) {
     EXPECT_FALSE(blank.kind);
     auto outside = SelectedPointLabelTexts(stages, *averages, 1001, false);
     EXPECT_FALSE(outside.load || outside.displacement || outside.kind);
-}
-
-TEST(CorrectionRepeat, StepsEveryIntervalTurnsWhileHeld) {
-    platform::testing::FakeClock clock(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-    platform::testing::FakeEventPump pump(clock);
-    for (int interval : {2, 10000}) {
-        std::int16_t up = -1, down = 0;
-        std::vector<int> stepTurns;
-        RepeatWhileHeld(
-            up, down, interval, pump,
-            [&] {
-                stepTurns.push_back(pump.pumps);
-                if (stepTurns.size() == 3) up = 0;  // the mouse-up comes
-            },
-            [] { ADD_FAILURE(); }, [] { return true; });
-        const int start = stepTurns.empty() ? 0 : stepTurns[0] - (interval + 1);
-        EXPECT_EQ(stepTurns, (std::vector<int>{start + interval + 1, start + 2 * interval + 1,
-                                               start + 3 * interval + 1}));
-    }
-}
-
-TEST(CorrectionRepeat, EndsWhenTheWindowGoes) {
-    platform::testing::FakeClock clock(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-    platform::testing::FakeEventPump pump(clock);
-    std::int16_t up = 0, down = -1;
-    int steps = 0;
-    bool alive = true;
-    RepeatWhileHeld(up, down, 2, pump, [] { ADD_FAILURE(); },
-                    [&] {
-                        if (++steps == 2) alive = false;
-                    },
-                    [&] { return alive; });
-    EXPECT_EQ(steps, 2);
-    EXPECT_EQ(down, -1);  // the flag is the mouse-up's to clear
 }
 
 }  // namespace
