@@ -112,11 +112,11 @@ std::optional<QString> StepSelectedAverage(platform::GridCells& averagesGrid, in
 
 void DrawCorrectionView(platform::draw::Surface& canvas, const CorrectionView& view,
                         const record::LoadStageTable& stages, const record::AverageDisplacements& averages,
-                        const std::function<void()>& pumpEvents) {
+                        const std::function<bool()>& pumpEvents) {
     canvas.clear();
     const Plot plot = plotOf(canvas, view);
     canvas.setFontSize(8);
-    if (pumpEvents) pumpEvents();
+    if (pumpEvents && !pumpEvents()) return;
     if (view.graph != CorrectionGraph::Other) {
         int colour = 0;
         bool placed = false;

@@ -45,10 +45,12 @@ struct CorrectionView {
 // polyline through reading rows 1 … PointCount (at most 1,000) with a circle
 // of radius 30 at each, in the load-cycle colours, and the blue cross-hair at
 // the selected reading. A maximum that reads 0 or holds no number gives that
-// axis the scale 0. `pumpEvents` runs once before the readings are drawn.
+// axis the scale 0. `pumpEvents` runs once before the readings are drawn;
+// when it answers false (the view is no longer wanted: its window closed or
+// another graph chosen meanwhile) nothing more is drawn.
 void DrawCorrectionView(platform::draw::Surface& canvas, const CorrectionView& view,
                         const record::LoadStageTable& stages, const record::AverageDisplacements& averages,
-                        const std::function<void()>& pumpEvents);
+                        const std::function<bool()>& pumpEvents);
 
 // The blue cross-hair alone at a reading (the point navigation's mark).
 void DrawCorrectionCrossHair(platform::draw::Surface& canvas, const CorrectionView& view,

@@ -189,7 +189,13 @@ void Form11::DrawView(bool switchToOverlay) {
     auto& canvas = graph->GraphCanvas();
     if (switchToOverlay) canvas.setLayer(platform::draw::Layer::Overlay);
     auto& pump = shell_.services().pump;
-    DrawCorrectionView(canvas, ViewInputs(), shell_.record().stages, shell_.state().averages, [&pump] { pump.pump(); });
+    const CorrectionView view = ViewInputs();
+    // The events let through may close this window or choose another graph,
+    // which then has the canvas to itself.
+    DrawCorrectionView(canvas, view, shell_.record().stages, shell_.state().averages, [this, &pump, &view] {
+        pump.pump();
+        return ui_ && ShownGraph() == view.graph;
+    });
 }
 
 // --- The step ----------------------------------------------------------------

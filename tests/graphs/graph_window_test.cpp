@@ -2,6 +2,7 @@
 // from the grid, scales automatic or from the boxes, kinds selected, the
 // axis questions answered, the window resized and closed.
 #include <QFile>
+#include <QMouseEvent>
 
 #include "graph_window_fixture.h"
 #include "platform/core/text.h"
@@ -326,6 +327,36 @@ TEST_F(Form7Test, TheCorrectionWindowFollowsTheSelection) {
     click(option(2));
     EXPECT_FALSE(shell->window(WindowId::Form11).isLoaded());
     EXPECT_TRUE(button(u"Command4"_s)->isVisible());
+}
+
+TEST_F(Form7Test, AGraphSelectedWhileTheOneBeforeIsDrawnShowsNothingOfIt) {
+    // A new test: selecting 時間 - 変位 asks the time question, and its Yes
+    // redraws that graph; the click on 弾性 ＆ 塑性 that follows comes while
+    // the redraw lets the window's events through.
+    sampleReadings();
+    open();
+    for (int i = 0; i < 12; ++i) messages.answer(MsgResult::Yes);
+    messages.onShow = [this](const platform::MessageSpec& spec) {
+        if (!spec.text.contains(u"時間軸"_s)) return;
+        messages.onShow = nullptr;
+        QWidget* target = option(2);
+        const QPointF at = target->rect().center();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                        Qt::NoModifier));
+    };
+    click(option(1));
+    ASSERT_EQ(messages.onShow, nullptr);
+    ASSERT_TRUE(option(2)->value());
+    EXPECT_FALSE(shell->window(WindowId::Form11).isLoaded());
+    const QImage shown = picture();
+    // The elastic and plastic graph selected anew, from the load–displacement
+    // graph: what it shows alone.
+    click(option(0));
+    click(option(2));
+    EXPECT_EQ(shown, picture());
 }
 
 TEST_F(Form7Test, PrintAsksAboutTheHalfPageOnlyForTheElasticGraph) {

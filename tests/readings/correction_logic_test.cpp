@@ -103,8 +103,8 @@ TEST_F(CorrectionFixture, ViewDrawsThePolylineInCycleColoursAndTheCrossHair) {
     RecordingSurface canvas(1650, 1400);  // plot 1000 × 1000
     canvas.setLayer(platform::draw::Layer::Overlay);
     int pumps = 0;
-    DrawCorrectionView(canvas, {CorrectionGraph::TimeDisplacement, u"10"_s, u"20"_s, false, 2}, stages, *averages,
-                       [&] { ++pumps; });
+    DrawCorrectionView(canvas, {CorrectionGraph::TimeDisplacement, u"10"_s, u"20"_s, false, 2}, stages,
+                       *averages, [&] { return ++pumps > 0; });
     EXPECT_EQ(pumps, 1);
     ASSERT_EQ(canvas.callsOf(DrawCall::Kind::Clear).size(), 1u);
     EXPECT_EQ(canvas.calls().front().layer, platform::draw::Layer::Overlay);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
 #include "averages_fixture.h"
@@ -186,6 +187,23 @@ TEST_F(CorrectionWindowTest, AHoldEndsWithTheSharedReleaseOrTheWindow) {
     clock.advance(2000);
     EXPECT_EQ(head0(2), u"12.80"_s);
     EXPECT_EQ(flags.AutoRepeatDown, 0);
+}
+
+TEST_F(CorrectionWindowTest, AGraphChosenWhileTheViewIsDrawnKeepsTheCanvasToItself) {
+    openAverages();
+    auto& form = openCorrection(1);
+    shell->state().graph.SelectedReading = 2;
+    // The step's redraw lets events through, and among them the choice of
+    // the elastic and plastic graph, drawn at once.
+    QTimer::singleShot(0, [this] {
+        graphWindow().selector = 2;
+        graphWindow().DrawGraph(2, false);
+        graphWindow().canvas.forget();  // what comes after the new graph
+    });
+    form.UpDown1_UpClick();
+    EXPECT_EQ(head0(2), u"12.80"_s);
+    EXPECT_TRUE(graphWindow().canvas.callsOf(DrawCall::Kind::Circle).empty());
+    EXPECT_TRUE(blueLines().empty());
 }
 
 TEST_F(CorrectionWindowTest, PointStepsWrapAndRedrawTheGraphShown) {
