@@ -41,10 +41,15 @@ void Form12::startStep(bool up) {
     if (up) pumpEvents();
     if (!ui_) return;
     ui_->Label1[0]->setText(LoadCaption(cursor_.LoadCursor));
+    // Another graph chosen during the events let through has the canvas to
+    // itself.
+    if (up) surface = surface ? canvas() : nullptr;
     if (!surface) return;
     const graphs::ElasticAxes axes = frameOn(*surface);
     if (up) pumpEvents();
     if (!ui_) return;
+    if (up) surface = canvas();
+    if (!surface) return;
     drawMark(*surface, axes, cursor_.LoadCursor, platform::LeadingNumber(ui_->Label3->text()), kStartColour);
 }
 
@@ -70,6 +75,9 @@ void Form12::endStep(bool up) {
     ui_->Label1[1]->setText(LoadCaption(cursor_.LoadCursor));
     pumpEvents();
     if (!ui_) return;
+    // Another graph chosen during the events let through has the canvas to
+    // itself.
+    surface = surface ? canvas() : nullptr;
 
     const graphs::StraightPart part = captionPart();
     // Equal displacements give no intercept: the stored one and the shown

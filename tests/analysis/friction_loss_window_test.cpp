@@ -11,6 +11,7 @@
 #include "platform/ui/up_down.h"
 #include "tests/analysis/analysis_fixture.h"
 
+#include <QTimer>
 #include <QToolButton>
 
 namespace analysis {
@@ -312,6 +313,27 @@ TEST_F(FrictionLossWindow, OverAnotherGraphKindTheCursorsAndDecisionsLeaveTheCan
     EXPECT_EQ(graph().draws, draws);
     EXPECT_EQ(results().LinearPartStartLoad, 0.1f);
     EXPECT_NE(results().LinearPartEndLoad, 0.0f);
+}
+
+TEST_F(FrictionLossWindow, AGraphChosenDuringAStepKeepsTheCanvasToItself) {
+    open();
+    // The events a step lets through choose the load–displacement graph,
+    // which is drawn at once: no mark of the step comes after it.
+    auto chooseAnother = [this] {
+        QTimer::singleShot(0, [this] {
+            graph().selector = 0;
+            graph().canvas.forget();
+        });
+    };
+    chooseAnother();
+    spin(u"UpDown1"_s, true);
+    EXPECT_EQ(label(u"Label1(0)"_s), u"0.1"_s);
+    EXPECT_TRUE(graph().canvas.calls().empty());
+    graph().selector = 2;
+    chooseAnother();
+    spin(u"UpDown2"_s, true);
+    EXPECT_EQ(label(u"Label1(1)"_s), u"0.2"_s);
+    EXPECT_TRUE(graph().canvas.calls().empty());
 }
 
 TEST_F(FrictionLossWindow, StartHoldSharesItsFlagsWithTheCorrectionWindow) {
