@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTimer>
 
 #include "platform/core/text.h"
 #include "platform/ui/cell_editor.h"
@@ -247,6 +248,7 @@ void Form8::EditorUpDown(int key) {
         grid.setRow(grid.Row() + 1 <= RowCount() ? grid.Row() + 1 : 1);
     }
     editor_->placeOverCurrentCell();
+    editor_->box().selectWhole();
 }
 
 void Form8::EditorEnter() {
@@ -264,7 +266,7 @@ void Form8::EditorEnter() {
     }
     editor_->placeOverCurrentCell();
     editor_->box().setText(grid.Text());
-    editor_->box().selectAll();
+    editor_->box().selectWhole();
     GridIN();
     GraphRefresh();
 }
@@ -272,7 +274,13 @@ void Form8::EditorEnter() {
 void Form8::EditorLostFocus() {
     if (!ui_) return;
     GridIN();
-    GraphRefresh();
+    // The graph follows once the input that took the focus has been handled:
+    // its redraw pumps events, and the release of a click pumped while the
+    // click's press is still on its way would reach the button before the
+    // press and be lost.
+    QTimer::singleShot(0, this, [this] {
+        if (ui_) GraphRefresh();
+    });
     editor_->box().setLook(platform::cell_colors::kCursorBack, platform::cell_colors::kCursorText);
     if (!shell_.state().readingEditor.GridReordered)
         CommitEditorText(*ui_->MSFlexGrid1, editor_->box().text(),

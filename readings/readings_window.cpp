@@ -435,7 +435,7 @@ void Form6::Editor_Enter() {
     grid.setCol(col);
     auto& box = ui_->Text1->box();
     box.setText(grid.Text());
-    box.selectAll();
+    box.selectWhole();
     selection_ = {grid.Row(), grid.Col(), grid.Row(), grid.Col()};
     grid.setCellForeColor(Grid::kDefaultColor);
     grid.setCellBackColor(0xFFFFFF);

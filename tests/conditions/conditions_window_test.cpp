@@ -553,6 +553,30 @@ TEST_F(ConditionsWindowTest, OverwriteSaveAndPrintStoreAndStayBeneath) {
     EXPECT_EQ(labels.angleUnit, QStringLiteral(" °"));
 }
 
+TEST_F(ConditionsWindowTest, AFinishClickedWhileTheWindowFillsActsOnceItIsFilled) {
+    open();
+    enter(QStringLiteral("Text5"), QStringLiteral("8.5"));
+    key(Qt::Key_Return);
+    click(button(QStringLiteral("Command5")));  // 「印刷」
+    ASSERT_TRUE(visible(WindowId::Form15));
+    shell->window(WindowId::Form15).close(platform::CloseReason::Program);
+    // Back from the print dialog, 「完了」 is clicked at once, while the
+    // window's fill still waits.
+    auto during = clock.createTimer();
+    during->setInterval(50);
+    during->onTimer = [&] {
+        during->setEnabled(false);
+        click(button(QStringLiteral("Command1")));
+    };
+    during->setEnabled(true);
+    shell->window(WindowId::Form4).activate();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(during->isEnabled());
+    EXPECT_FALSE(visible(WindowId::Form4));
+    EXPECT_TRUE(visible(WindowId::Form1));
+    EXPECT_EQ(shell->record().conditions.TendonFreeLength.toQString(), QStringLiteral("8.50    "));
+}
+
 TEST_F(ConditionsWindowTest, SavedAndReloadedThroughTheRecordFile) {
     open();
     typeWorkedExample();
