@@ -49,12 +49,10 @@ QString ReadForm::sampleFile(int entry) {
     return QStringLiteral("SampleData%1.cmf").arg(entry + 1);
 }
 
-ReadForm::ReadForm(Shell& shell) : ReadForm(shell, platform::SystemFileSystems()) {}
-
-ReadForm::ReadForm(Shell& shell, platform::FileSystems& fileSystems)
+ReadForm::ReadForm(Shell& shell)
     : platform::Window(shell.windowManager(), QStringLiteral("ReadForm")),
       shell_(shell),
-      fileSystems_(fileSystems) {}
+      fileSystems_(shell.services().fileSystems) {}
 
 ReadForm::~ReadForm() = default;
 

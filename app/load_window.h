@@ -32,7 +32,6 @@ class ReadForm : public platform::Window {
     Q_OBJECT
 public:
     explicit ReadForm(Shell& shell);
-    ReadForm(Shell& shell, platform::FileSystems& fileSystems);
     ~ReadForm() override;
 
     // The entries of the sample list and the files they load from the

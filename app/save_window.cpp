@@ -56,12 +56,10 @@ bool HasForbiddenCharacter(const QString& base) {
 
 }  // namespace
 
-SaveForm::SaveForm(Shell& shell) : SaveForm(shell, platform::SystemFileSystems()) {}
-
-SaveForm::SaveForm(Shell& shell, platform::FileSystems& fileSystems)
+SaveForm::SaveForm(Shell& shell)
     : platform::Window(shell.windowManager(), QStringLiteral("SaveForm")),
       shell_(shell),
-      fileSystems_(fileSystems) {}
+      fileSystems_(shell.services().fileSystems) {}
 
 SaveForm::~SaveForm() = default;
 

@@ -31,7 +31,6 @@ class SaveForm : public platform::Window, public AutoSaver {
     Q_OBJECT
 public:
     explicit SaveForm(Shell& shell);
-    SaveForm(Shell& shell, platform::FileSystems& fileSystems);
     ~SaveForm() override;
 
     // Writes the whole test record to "AutoSave.cef" in the program folder

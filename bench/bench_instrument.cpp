@@ -44,7 +44,8 @@ public:
         device_ = std::thread([this] {
             while (!stop_) logger_.service(1);
         });
-        shell_ = std::make_unique<app::Shell>(services_, windows_, folder_.path() + QStringLiteral("/"));
+        shell_ =
+            std::make_unique<app::Shell>(services_.services, windows_, folder_.path() + QStringLiteral("/"));
         app::RegisterWindows(*shell_);
         shell_->record().conditions.HeadGaugeCount = 4;
         shell_->record().conditions.ReactionGaugeCount = 4;
@@ -75,8 +76,7 @@ private:
     bench::SilentBeeper beeper_;
     bench::NoProgramEnd program_;
     platform::WindowManager windows_;
-    app::Services services_{messages_, beeper_, platform::SystemClock(), platform::QtEventPump(),
-                            platform::DesktopOpener(), program_};
+    bench::BenchServices services_{folder_.path(), messages_, beeper_, program_};
     std::unique_ptr<app::Shell> shell_;
 };
 

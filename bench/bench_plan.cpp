@@ -80,10 +80,9 @@ void BM_PlanWindowFirstActivation(benchmark::State& state) {
     bench::SilentBeeper beeper;
     bench::NoProgramEnd program;
     platform::WindowManager windows;
-    app::Services services{
-        messages, beeper, platform::SystemClock(), platform::QtEventPump(), platform::DesktopOpener(),
-        program};
-    auto shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/"));
+    bench::BenchServices services{folder.path(), messages, beeper, program};
+    auto shell =
+        std::make_unique<app::Shell>(services.services, windows, folder.path() + QStringLiteral("/"));
     app::RegisterWindows(*shell);
     shell->record().plan = FullPlan();
     for (auto _ : state) {

@@ -69,10 +69,10 @@ void Key(QWidget* widget, Qt::Key key, const QString& text = {}) {
 // A program with a test of 1,000 points and 4 head and 4 reaction gauges.
 struct Program {
     Program() {
-        services = std::make_unique<app::Services>(app::Services{messages, beeper, platform::SystemClock(),
-                                                                 platform::QtEventPump(),
-                                                                 platform::DesktopOpener(), program});
-        shell = std::make_unique<app::Shell>(*services, windows, folder.path() + QStringLiteral("/"));
+        services =
+            std::make_unique<bench::BenchServices>(folder.path(), messages, beeper, program, &clipboard);
+        shell =
+            std::make_unique<app::Shell>(services->services, windows, folder.path() + QStringLiteral("/"));
         app::RegisterWindows(*shell);
         shell->registerWindow(app::WindowId::Form7, [this](app::Shell& s) {
             auto window = std::make_unique<CountingGraphWindow>(s);
@@ -101,7 +101,6 @@ struct Program {
     readings::Form6& open() {
         shell->showWindow(app::WindowId::Form6);
         auto& form = shell->windowAs<readings::Form6>(app::WindowId::Form6);
-        form.setClipboard(clipboard);
         QApplication::setActiveWindow(form.widget());
         return form;
     }
@@ -121,7 +120,7 @@ struct Program {
     NoProgramEnd program;
     HeldClipboard clipboard;
     platform::WindowManager windows;
-    std::unique_ptr<app::Services> services;
+    std::unique_ptr<bench::BenchServices> services;
     std::unique_ptr<app::Shell> shell;
     CountingGraphWindow* graph = nullptr;
 };

@@ -1,6 +1,7 @@
 // Platform services for the benchmarks of whole windows: message boxes that
-// answer at once (OK unless told otherwise), a silent beep, a program end that does nothing, and the
-// main function that runs the benchmarks on the offscreen platform.
+// answer at once (OK unless told otherwise), a silent beep, a program end that does nothing, the
+// services taken from the system as the program takes them, and the main function that runs the
+// benchmarks on the offscreen platform.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,6 +9,13 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/shell/shell.h"
+#include "platform/core/clock.h"
+#include "platform/print/print_dialog.h"
+#include "platform/serial/serial_port.h"
+#include "platform/sheet/xlsx_workbook.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/file_lists.h"
 #include "platform/ui/services.h"
 
 namespace bench {
@@ -27,6 +35,31 @@ public:
 class NoProgramEnd : public platform::ProgramControl {
 public:
     void endProgram() override {}
+};
+
+// The whole set of a program's services on the given message boxes, beep,
+// program end and clipboard; the rest are the system's, with the workbooks in
+// the program folder.
+struct BenchServices {
+    BenchServices(const QString& programFolder, platform::MessageBoxes& messages, platform::Beeper& beeper,
+                  platform::ProgramControl& program, platform::Clipboard* clipboard = nullptr)
+        : workbooks(platform::sheet::ExportFolderIn(programFolder), platform::DesktopOpener()),
+          services{messages,
+                   beeper,
+                   platform::SystemClock(),
+                   platform::QtEventPump(),
+                   platform::DesktopOpener(),
+                   program,
+                   printers,
+                   clipboard ? *clipboard : systemClipboard,
+                   fileSystems,
+                   workbooks,
+                   platform::MakeSystemSerialPort} {}
+    platform::print::SystemPrinterChooser printers;
+    platform::SystemClipboard systemClipboard;
+    platform::SystemFileSystems fileSystems;
+    platform::sheet::XlsxWorkbooks workbooks;
+    app::Services services;
 };
 
 inline int RunBenchmarks(int argc, char** argv) {

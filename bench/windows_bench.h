@@ -16,7 +16,7 @@ namespace bench {
 // a program folder of its own and every window registered.
 struct QuietProgram {
     QuietProgram() {
-        shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/"));
+        shell = std::make_unique<app::Shell>(services.services, windows, folder.path() + QStringLiteral("/"));
         app::RegisterWindows(*shell);
     }
     QTemporaryDir folder;
@@ -24,8 +24,7 @@ struct QuietProgram {
     SilentBeeper beeper;
     NoProgramEnd program;
     platform::WindowManager windows;
-    app::Services services{messages, beeper, platform::SystemClock(), platform::QtEventPump(),
-                           platform::DesktopOpener(), program};
+    BenchServices services{folder.path(), messages, beeper, program};
     std::unique_ptr<app::Shell> shell;
 };
 

@@ -313,7 +313,7 @@ void ControlPanel::onLoad() {
     platform::SetWindowTopmost(*this, 0, 0, platform::TwipsToPixels(width - kFrameWidth),
                                platform::TwipsToPixels(height - kFrameHeight), true);
     place(width, height);
-    port_ = session_->makePort();
+    port_ = shell_.services().ports();
     platform::SerialLine line = PortLine(session_->link);
     line.dropNul = false;  // the panels keep NUL characters
     port_->setLine(line);

@@ -1,13 +1,12 @@
 // What the instrument windows share for the run: the confirmed link
-// settings, the abort request of the memory read, the maker of serial ports,
-// and the waits' limits.
+// settings, the abort request of the memory read, and the waits' limits.
+// Their serial ports come from the shell's services.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "instrument/link_settings.h"
-#include "platform/serial/serial_port.h"
 
 namespace instrument {
 
@@ -23,7 +22,6 @@ constexpr int kPollIdleMs = 5;
 struct InstrumentSession {
     LinkSettings link;
     std::int16_t AbortRequest = 0;  // 1 asks the running memory read to stop
-    platform::SerialPortFactory makePort = platform::MakeSystemSerialPort;
 };
 
 }  // namespace instrument

@@ -34,7 +34,7 @@ bool TDSForm1::pumpAlive() {
 }
 
 bool TDSForm1::openPort() {
-    if (!port_) port_ = session_->makePort();
+    if (!port_) port_ = shell_.services().ports();
     port_->close();
     port_->setLine(PortLine(session_->link));
     return port_->open();

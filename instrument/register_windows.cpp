@@ -7,7 +7,6 @@
 #include "instrument/logger_memory_window.h"
 #include "instrument/register_windows.h"
 #include "instrument/text_export_window.h"
-#include "platform/ui/file_lists.h"
 
 namespace instrument {
 
@@ -24,9 +23,7 @@ void RegisterWindows(app::Shell& shell, std::shared_ptr<InstrumentSession> sessi
                          [session](app::Shell& s) { return std::make_unique<TDSForm17>(s, session); });
     shell.registerWindow(WindowId::TDSForm18,
                          [session](app::Shell& s) { return std::make_unique<TDSForm18>(s, session); });
-    shell.registerWindow(WindowId::FileSForm, [](app::Shell& s) {
-        return std::make_unique<FileSForm>(s, platform::SystemFileSystems());
-    });
+    shell.registerWindow(WindowId::FileSForm, [](app::Shell& s) { return std::make_unique<FileSForm>(s); });
 }
 
 void RegisterWindows(app::Shell& shell) { RegisterWindows(shell, std::make_shared<InstrumentSession>()); }

@@ -29,8 +29,10 @@ const char* const kHelp =
 
 }  // namespace
 
-FileSForm::FileSForm(app::Shell& shell, platform::FileSystems& fileSystems)
-    : platform::Window(shell.windowManager(), QStringLiteral("FileSForm")), shell_(shell), fileSystems_(fileSystems) {}
+FileSForm::FileSForm(app::Shell& shell)
+    : platform::Window(shell.windowManager(), QStringLiteral("FileSForm")),
+      shell_(shell),
+      fileSystems_(shell.services().fileSystems) {}
 
 FileSForm::~FileSForm() = default;
 

@@ -22,7 +22,7 @@ namespace instrument {
 class FileSForm : public platform::Window {
     Q_OBJECT
 public:
-    FileSForm(app::Shell& shell, platform::FileSystems& fileSystems);
+    explicit FileSForm(app::Shell& shell);
     ~FileSForm() override;
 
     void Form_Activate();   // the folder list to the documents folder

@@ -5,16 +5,10 @@
 
 #include "app/shell/shell.h"
 
-namespace platform::sheet {
-class SheetApplication;
-}
-
 namespace loadplan {
 
-// Form3.Command16.Click: the workbook goes into the export folder of the
-// program folder.
+// Form3.Command16.Click: the sheet comes from the spreadsheet of the shell's
+// services.
 void ExportPlan(app::Shell& shell);
-// The same into the sheets given.
-void ExportPlan(app::Shell& shell, platform::sheet::SheetApplication& sheets);
 
 }  // namespace loadplan

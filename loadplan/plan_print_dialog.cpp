@@ -42,10 +42,10 @@ CycleChartBoxes PlanWindowChartBoxes(app::Shell& shell) {
     return plan ? plan->ChartBoxes() : CycleChartBoxes{};
 }
 
-Form14::Form14(app::Shell& shell) : Form14(shell, platform::print::SystemPrinters()) {}
-
-Form14::Form14(app::Shell& shell, platform::print::PrinterChooser& printers)
-    : platform::Window(shell.windowManager(), QStringLiteral("Form14")), shell_(shell), printers_(printers) {}
+Form14::Form14(app::Shell& shell)
+    : platform::Window(shell.windowManager(), QStringLiteral("Form14")),
+      shell_(shell),
+      printers_(shell.services().printers) {}
 
 Form14::~Form14() = default;
 

@@ -25,9 +25,8 @@ namespace loadplan {
 class Form14 : public platform::Window {
     Q_OBJECT
 public:
-    // Prints through the system's print dialog.
+    // Prints through the print dialog of the shell's services.
     explicit Form14(app::Shell& shell);
-    Form14(app::Shell& shell, platform::print::PrinterChooser& printers);
     ~Form14() override;
 
     void Command1_Click();  // 「次へ」 → title, ChoosePrinter, InsatuGraphs, notice, close

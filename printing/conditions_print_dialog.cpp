@@ -17,10 +17,10 @@ namespace {
 using app::WindowId;
 }  // namespace
 
-Form15::Form15(app::Shell& shell) : Form15(shell, platform::print::SystemPrinters()) {}
-
-Form15::Form15(app::Shell& shell, platform::print::PrinterChooser& printers)
-    : platform::Window(shell.windowManager(), QStringLiteral("Form15")), shell_(shell), printers_(printers) {}
+Form15::Form15(app::Shell& shell)
+    : platform::Window(shell.windowManager(), QStringLiteral("Form15")),
+      shell_(shell),
+      printers_(shell.services().printers) {}
 
 Form15::~Form15() = default;
 

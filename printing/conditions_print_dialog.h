@@ -30,9 +30,8 @@ namespace printing {
 class Form15 : public platform::Window {
     Q_OBJECT
 public:
-    // Prints through the system's print dialog.
+    // Prints through the print dialog of the shell's services.
     explicit Form15(app::Shell& shell);
-    Form15(app::Shell& shell, platform::print::PrinterChooser& printers);
     ~Form15() override;
 
     // Every activation: centred over the conditions window, top edges level;

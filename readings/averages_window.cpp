@@ -38,8 +38,7 @@ void CommitEditorText(Grid& grid, const QString& typed, const QString& before, p
 }  // namespace
 
 Form8::Form8(app::Shell& shell)
-    : platform::Window(shell.windowManager(), QStringLiteral("Form8")), shell_(shell),
-      clipboard_(&platform::SystemClipboard()) {}
+    : platform::Window(shell.windowManager(), QStringLiteral("Form8")), shell_(shell) {}
 
 Form8::~Form8() = default;
 

@@ -20,7 +20,6 @@ class QPlainTextEdit;
 
 namespace platform {
 class CellEditor;
-class Clipboard;
 class CommandButton;
 class Frame;
 class Grid;
@@ -41,9 +40,6 @@ public:
     // --- AveragesWindowLink ------------------------------------------------
     platform::GridCells& AveragesGrid() override;
     void FocusAveragesGrid() override;
-
-    // The clipboard of the copy and paste commands (the desktop's unless set).
-    void setClipboard(platform::Clipboard& clipboard) { clipboard_ = &clipboard; }
 
     // --- Handlers ------------------------------------------------------------
     void Command1_Click();   // 「Reflesh」 (hidden) → the grid build, the editor's place
@@ -127,7 +123,6 @@ private:
     GaugeCounts Gauges() const;
 
     app::Shell& shell_;
-    platform::Clipboard* clipboard_;
     std::unique_ptr<Controls> ui_;
     std::unique_ptr<platform::CellEditor> editor_;
     // An empty grid while the window is not loaded.

@@ -123,11 +123,11 @@ void Form8::DataCopyA_Click() {
     const GridBlock& block = AveragesClipSelection;
     const QString text = CopyBlockText(*ui_->MSFlexGrid1, block.row, block.col, block.rowSel, block.colSel);
     ui_->Text7->setText(text);
-    clipboard_->setText(text);
+    shell_.services().clipboard.setText(text);
 }
 
 void Form8::DataPastA_Click() {
-    const QString text = clipboard_->text().value_or(QString());
+    const QString text = shell_.services().clipboard.text().value_or(QString());
     ui_->Text7->setText(text);
     if (PasteIsRefused(text)) {
         platform::MessageSpec spec;

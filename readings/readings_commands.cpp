@@ -224,12 +224,12 @@ void Form6::Command3_Run(bool button) {
 void Form6::DataCopyA_Click() {
     if (!ui_) return;
     const auto [c0, r0, c1, r1] = mouseBlock_;
-    clipboard_->setText(CopyBlockText(grid(), r0, c0, r1, c1));
+    shell_.services().clipboard.setText(CopyBlockText(grid(), r0, c0, r1, c1));
 }
 
 void Form6::DataPastA_Click() {
     if (!ui_) return;
-    const QString text = clipboard_->text().value_or(QString());
+    const QString text = shell_.services().clipboard.text().value_or(QString());
     if (PasteIsRefused(text)) {
         shell_.services().messages.show(
             platform::MessageSpec{PasteRefusedMessage(), QString::fromUtf16(kPasteRefusedTitle),

@@ -3,7 +3,6 @@
 #include "platform/core/clock.h"
 #include "platform/print/print_dialog.h"
 #include "platform/sheet/export_sheet.h"
-#include "platform/sheet/xlsx_workbook.h"
 #include "platform/ui/controls.h"
 #include "readings/data_sheet.h"
 #include "readings/readings_controls.h"
@@ -13,18 +12,10 @@ namespace readings {
 
 namespace {
 
-// One export, into the sheet application given or else a new workbook in
-// the exports folder named by the program's clock.
-void Export(app::Shell& shell, platform::sheet::SheetApplication* sheets, const QString& question,
-            const std::vector<ExportCell>& cells) {
-    using namespace platform::sheet;
-    std::unique_ptr<XlsxWorkbooks> workbooks;
-    if (!sheets) {
-        workbooks = std::make_unique<XlsxWorkbooks>(ExportFolderIn(shell.programFolder()),
-                                                    shell.services().opener, shell.services().clock);
-        sheets = workbooks.get();
-    }
-    ExportCells(question, true, shell.services().messages, shell.services().beeper, *sheets, cells);
+// One export, into the spreadsheet of the shell's services.
+void Export(app::Shell& shell, const QString& question, const std::vector<ExportCell>& cells) {
+    auto& services = shell.services();
+    platform::sheet::ExportCells(question, true, services.messages, services.beeper, services.sheets, cells);
 }
 
 }  // namespace
@@ -32,7 +23,7 @@ void Export(app::Shell& shell, platform::sheet::SheetApplication* sheets, const 
 void Form6::Command16_Click() {
     shell_.AutoSaveTest();
     // The readings go as last stored: the grid is not stored first.
-    Export(shell_, sheets_, platform::sheet::ExportQuestion(), ReadingsExportCells(shell_.record()));
+    Export(shell_, platform::sheet::ExportQuestion(), ReadingsExportCells(shell_.record()));
 }
 
 void Form6::prepareRecordForOutput() {
@@ -46,8 +37,7 @@ void Form6::prepareRecordForOutput() {
 void Form6::Command19_Click() {
     shell_.AutoSaveTest();
     prepareRecordForOutput();
-    platform::print::PrinterChooser& chooser = printers_ ? *printers_ : platform::print::SystemPrinters();
-    std::unique_ptr<platform::draw::Printer> printer = chooser.ChoosePrinter(widget());
+    std::unique_ptr<platform::draw::Printer> printer = shell_.services().printers.ChoosePrinter(widget());
     if (!printer) return;  // cancelled: what was stored stays stored
     platform::WaitSeconds(shell_.services().clock, 1, &shell_.services().pump);
     // A print that fails part way is discarded without a word.
@@ -58,7 +48,7 @@ void Form6::Command24_Click() {
     shell_.AutoSaveTest();
     prepareRecordForOutput();
     const auto& record = shell_.record();
-    Export(shell_, sheets_, platform::sheet::CreepTableExportQuestion(),
+    Export(shell_, platform::sheet::CreepTableExportQuestion(),
            CycleTableCells(record, GatherCycleTables(record)));
 }
 

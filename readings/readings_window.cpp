@@ -50,9 +50,7 @@ private:
 };
 
 Form6::Form6(app::Shell& shell)
-    : platform::Window(shell.windowManager(), QStringLiteral("Form6")),
-      shell_(shell),
-      clipboard_(&platform::SystemClipboard()) {}
+    : platform::Window(shell.windowManager(), QStringLiteral("Form6")), shell_(shell) {}
 
 Form6::~Form6() = default;
 

@@ -18,7 +18,6 @@ class QMenu;
 namespace platform {
 class CellEditor;
 class CheckBox;
-class Clipboard;
 class ComboBox;
 class CommandButton;
 class Frame;
@@ -28,13 +27,6 @@ class OptionButton;
 class TextBox;
 }  // namespace platform
 
-namespace platform::sheet {
-class SheetApplication;
-}
-namespace platform::print {
-class PrinterChooser;
-}
-
 namespace readings {
 
 class Form6 : public platform::Window, public app::ReadingsWindowLink {
@@ -42,12 +34,6 @@ class Form6 : public platform::Window, public app::ReadingsWindowLink {
 public:
     explicit Form6(app::Shell& shell);
     ~Form6() override;
-
-    // The clipboard, the spreadsheet and the print dialog the window uses
-    // (the system's unless a test sets them).
-    void setClipboard(platform::Clipboard& clipboard) { clipboard_ = &clipboard; }
-    void setSheets(platform::sheet::SheetApplication& sheets) { sheets_ = &sheets; }
-    void setPrinters(platform::print::PrinterChooser& printers) { printers_ = &printers; }
 
     // --- What other windows use (app::ReadingsWindowLink) ------------------
     platform::GridCells& ReadingsGrid() override;
@@ -156,9 +142,6 @@ private:
     class RedrawHold;
 
     app::Shell& shell_;
-    platform::Clipboard* clipboard_ = nullptr;
-    platform::sheet::SheetApplication* sheets_ = nullptr;
-    platform::print::PrinterChooser* printers_ = nullptr;
     // Window state (Part of Form6, not of the record).
     bool ActiveForms = false;
     bool FirstActivationPending = false;

@@ -8,7 +8,12 @@
 #include "app/shell/shell.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
+#include "platform/print/print_dialog.h"
+#include "platform/serial/serial_port.h"
+#include "platform/sheet/xlsx_workbook.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/file_lists.h"
 #include "platform/ui/services.h"
 
 namespace {
@@ -37,12 +42,23 @@ int main(int argc, char** argv) {
     platform::WindowManager windows;
     platform::QtProgramControl program(windows);
     platform::QtWindowMessageBoxes messages(windows);
+    platform::print::SystemPrinterChooser printers;
+    platform::SystemClipboard clipboard;
+    platform::SystemFileSystems fileSystems;
+    // Each export is a workbook of its own in the export folder, named by the clock.
+    platform::sheet::XlsxWorkbooks workbooks(platform::sheet::ExportFolderIn(folder),
+                                             platform::DesktopOpener(), platform::SystemClock());
     app::Services services{messages,
                            platform::SystemBeeper(),
                            platform::SystemClock(),
                            platform::QtEventPump(),
                            platform::DesktopOpener(),
-                           program};
+                           program,
+                           printers,
+                           clipboard,
+                           fileSystems,
+                           workbooks,
+                           platform::MakeSystemSerialPort};
     auto shell = std::make_unique<app::Shell>(services, windows, folder);
     app::RegisterWindows(*shell);
 

@@ -11,9 +11,21 @@
 
 #include "app/shell/window_links.h"
 #include "platform/core/clock.h"
+#include "platform/serial/serial_port.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
 #include "record/test_record.h"
+
+namespace platform {
+class Clipboard;
+class FileSystems;
+}  // namespace platform
+namespace platform::print {
+class PrinterChooser;
+}
+namespace platform::sheet {
+class SheetApplication;
+}
 
 namespace app {
 
@@ -48,6 +60,8 @@ enum class WindowId {
     TDSForm18,   // small control panel
 };
 
+// Every service with an outside effect that a window uses. The program's
+// main makes the real ones once; the tests give doubles.
 struct Services {
     platform::MessageBoxes& messages;
     platform::Beeper& beeper;
@@ -55,6 +69,11 @@ struct Services {
     platform::EventPump& pump;
     platform::DocumentOpener& opener;
     platform::ProgramControl& program;
+    platform::print::PrinterChooser& printers;  // the print dialog before every print
+    platform::Clipboard& clipboard;
+    platform::FileSystems& fileSystems;         // the drives of the file windows
+    platform::sheet::SheetApplication& sheets;  // the spreadsheet of the exports
+    platform::SerialPortFactory ports;          // the serial ports of the instrument windows
 };
 
 class Shell {

@@ -92,9 +92,4 @@ std::unique_ptr<draw::Printer> SystemPrinterChooser::showDialog(QWidget* parent)
     return std::make_unique<QtPrinter>(std::move(printer));
 }
 
-SystemPrinterChooser& SystemPrinters() {
-    static SystemPrinterChooser chooser;
-    return chooser;
-}
-
 }  // namespace platform::print

@@ -57,7 +57,4 @@ private:
     QString outputFile_;
 };
 
-// The one system chooser of the program.
-SystemPrinterChooser& SystemPrinters();
-
 }  // namespace platform::print

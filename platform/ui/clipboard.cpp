@@ -25,27 +25,16 @@ QString WithCrLfLineEnds(const QString& text) {
     return result;
 }
 
-namespace {
+void SystemClipboard::setText(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
 
-class QtClipboard : public Clipboard {
-public:
-    void setText(const QString& text) override {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(text);
-    }
-    std::optional<QString> text() const override {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        if (!data || !data->hasText()) return std::nullopt;
-        return WithCrLfLineEnds(data->text());
-    }
-};
-
-}  // namespace
-
-Clipboard& SystemClipboard() {
-    static QtClipboard clipboard;
-    return clipboard;
+std::optional<QString> SystemClipboard::text() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) return std::nullopt;
+    return WithCrLfLineEnds(data->text());
 }
 
 }  // namespace platform

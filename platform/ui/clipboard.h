@@ -24,6 +24,10 @@ public:
 QString WithCrLfLineEnds(const QString& text);
 
 // The system clipboard of the desktop.
-Clipboard& SystemClipboard();
+class SystemClipboard : public Clipboard {
+public:
+    void setText(const QString& text) override;
+    std::optional<QString> text() const override;
+};
 
 }  // namespace platform

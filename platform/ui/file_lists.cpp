@@ -162,39 +162,32 @@ QString FileSystems::startFolder(const QString& drive) const {
     return drive;
 }
 
-namespace {
+QStringList SystemFileSystems::drives() const {
+    QFile table(QStringLiteral("/proc/self/mounts"));
+    QStringList result;
+    if (table.open(QIODevice::ReadOnly)) result = DataDrives(ParseMountTable(table.readAll()));
+    if (result.isEmpty()) result << QStringLiteral("/");
+    // The drive of the home folder is always offered, whatever it is.
+    const QString homeRoot = QStorageInfo(homeFolder()).rootPath();
+    if (!homeRoot.isEmpty() && !result.contains(homeRoot)) result << homeRoot;
+    return result;
+}
 
-class LocalFileSystems : public FileSystems {
-public:
-    QStringList drives() const override {
-        QFile table(QStringLiteral("/proc/self/mounts"));
-        QStringList result;
-        if (table.open(QIODevice::ReadOnly)) result = DataDrives(ParseMountTable(table.readAll()));
-        if (result.isEmpty()) result << QStringLiteral("/");
-        // The drive of the home folder is always offered, whatever it is.
-        const QString homeRoot = QStorageInfo(homeFolder()).rootPath();
-        if (!homeRoot.isEmpty() && !result.contains(homeRoot)) result << homeRoot;
-        return result;
-    }
-    std::optional<qint64> freeBytes(const QString& folder) const override {
-        const QStorageInfo storage(folder);
-        if (!storage.isValid() || !storage.isReady()) return std::nullopt;
-        const qint64 bytes = storage.bytesAvailable();
-        if (bytes < 0) return std::nullopt;
-        return bytes;
-    }
-    QString volumeName(const QString& folder) const override {
-        const QStorageInfo storage(folder);
-        return storage.isValid() ? storage.name() : QString();
-    }
-    QString homeFolder() const override { return QDir::homePath(); }
-};
+std::optional<qint64> SystemFileSystems::freeBytes(const QString& folder) const {
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady()) return std::nullopt;
+    const qint64 bytes = storage.bytesAvailable();
+    if (bytes < 0) return std::nullopt;
+    return bytes;
+}
 
-}  // namespace
+QString SystemFileSystems::volumeName(const QString& folder) const {
+    const QStorageInfo storage(folder);
+    return storage.isValid() ? storage.name() : QString();
+}
 
-FileSystems& SystemFileSystems() {
-    static LocalFileSystems local;
-    return local;
+QString SystemFileSystems::homeFolder() const {
+    return QDir::homePath();
 }
 
 // ---------------------------------------------------------------------------

@@ -67,7 +67,13 @@ public:
 
 // The file systems of this computer (/proc/self/mounts and the storage
 // queries of the system).
-FileSystems& SystemFileSystems();
+class SystemFileSystems : public FileSystems {
+public:
+    QStringList drives() const override;
+    std::optional<qint64> freeBytes(const QString& folder) const override;
+    QString volumeName(const QString& folder) const override;
+    QString homeFolder() const override;
+};
 
 // The drive list. Its text shows a mount point and, when there is one, the
 // volume label in brackets; drive() is the mount point alone.

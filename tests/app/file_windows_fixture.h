@@ -42,9 +42,14 @@ public:
     QString home;
 };
 
-class FileWindowsTest : public ShellTest {
+// Made before the shell that is given them.
+struct FileSystemsDouble {
+    FakeFileSystems fs;
+};
+
+class FileWindowsTest : protected FileSystemsDouble, public ShellTest {
 protected:
-    FileWindowsTest() {
+    FileWindowsTest() : ShellTest({.fileSystems = &fs}) {
         EXPECT_TRUE(disks.isValid());
         driveA = disks.path() + QStringLiteral("/A");
         driveB = disks.path() + QStringLiteral("/B");
@@ -54,10 +59,6 @@ protected:
         QDir().mkpath(driveB);
         fs.driveList = {driveA, driveB, driveC};
         fs.home = home;
-        shell->registerWindow(WindowId::SaveForm,
-                              [this](Shell& s) { return std::make_unique<SaveForm>(s, fs); });
-        shell->registerWindow(WindowId::ReadForm,
-                              [this](Shell& s) { return std::make_unique<ReadForm>(s, fs); });
     }
     // The windows go before the file systems they were given.
     ~FileWindowsTest() override {
@@ -151,7 +152,6 @@ protected:
 
     QTemporaryDir disks;
     QString driveA, driveB, driveC, home;
-    FakeFileSystems fs;
 };
 
 }  // namespace app::testing

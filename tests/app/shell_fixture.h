@@ -1,5 +1,9 @@
 // A whole program on fake services: scripted message boxes, a clock that
-// advances at once, a program folder of its own seeded with the shipped files.
+// advances at once, a recording print dialog, a clipboard of its own, a
+// program folder of its own seeded with the shipped files and the exported
+// workbooks in it; the file systems and serial ports are the system's. A
+// fixture that needs a double of its own in place of one of these hands it
+// to the constructor.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,17 +16,41 @@
 
 #include "app/shell/shell.h"
 #include "platform/core/files.h"
+#include "platform/print/fake_printers.h"
+#include "platform/serial/serial_port.h"
+#include "platform/sheet/xlsx_workbook.h"
+#include "platform/testing/fake_clipboard.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/fakes.h"
+#include "platform/ui/file_lists.h"
 
 namespace app::testing {
 
+// The doubles a fixture gives the shell in place of the shell fixture's own.
+// They live in a base of the fixture listed before the shell fixture, so that
+// they are made before the shell and outlive its windows.
+struct OwnDoubles {
+    platform::print::PrinterChooser* printers = nullptr;
+    platform::FileSystems* fileSystems = nullptr;
+    platform::sheet::SheetApplication* sheets = nullptr;
+};
+
 class ShellTest : public ::testing::Test {
 protected:
-    ShellTest() {
+    explicit ShellTest(OwnDoubles own = {}) {
         EXPECT_TRUE(folder.isValid());
         platform::SeedProgramFolder(folder.path() + QStringLiteral("/"), QStringLiteral(RILVANTO_BUILD_DATA_DIR));
-        Services services{messages, beeper, clock, pump, opener, program};
+        Services services{messages,
+                          beeper,
+                          clock,
+                          pump,
+                          opener,
+                          program,
+                          own.printers ? *own.printers : printers,
+                          clipboard,
+                          own.fileSystems ? *own.fileSystems : fileSystems,
+                          own.sheets ? *own.sheets : workbooks,
+                          platform::MakeSystemSerialPort};
         shell = std::make_unique<Shell>(services, windows, folder.path() + QStringLiteral("/"));
         RegisterWindows(*shell);
     }
@@ -80,8 +108,13 @@ protected:
     platform::testing::FakeEventPump pump{clock};
     platform::testing::FakeDocumentOpener opener;
     platform::testing::FakeProgramControl program;
+    platform::print::FakePrinterChooser printers;
+    platform::testing::FakeClipboard clipboard;
+    platform::SystemFileSystems fileSystems;
     platform::WindowManager windows;
     QTemporaryDir folder;
+    // Named by the test clock, opened by the fake opener.
+    platform::sheet::XlsxWorkbooks workbooks{platform::sheet::ExportFolderIn(folder.path()), opener, clock};
     std::unique_ptr<Shell> shell;
 };
 

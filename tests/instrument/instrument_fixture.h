@@ -22,9 +22,13 @@
 #include "instrument/register_windows.h"
 #include "instrument/simulated_logger.h"
 #include "platform/core/files.h"
+#include "platform/print/fake_printers.h"
 #include "platform/serial/scripted_port.h"
+#include "platform/sheet/xlsx_workbook.h"
+#include "platform/testing/fake_clipboard.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/fakes.h"
+#include "platform/ui/file_lists.h"
 #include "platform/ui/grid_cells.h"
 #include "platform/ui/input_box.h"
 #include "tests/support/link_stubs.h"
@@ -105,11 +109,7 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path() + QStringLiteral("/system"));
         platform::SeedProgramFolder(folder.path() + QStringLiteral("/program/"),
                                     QStringLiteral(RILVANTO_BUILD_DATA_DIR));
-        app::Services services{messages, beeper, clock, pump, opener, program};
-        shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/program/"));
-        app::RegisterWindows(*shell);
-        session = std::make_shared<InstrumentSession>();
-        session->makePort = [this]() -> std::unique_ptr<platform::SerialPort> {
+        makePort = [this]() -> std::unique_ptr<platform::SerialPort> {
             auto made = std::make_unique<platform::testing::ScriptedSerialPort>(clock);
             made->onWrite = [this](platform::testing::ScriptedSerialPort& p, const QByteArray& written) {
                 if (script) script(p, written);
@@ -118,6 +118,20 @@ protected:
             port = made.get();
             return made;
         };
+        app::Services services{messages,
+                               beeper,
+                               clock,
+                               pump,
+                               opener,
+                               program,
+                               printers,
+                               clipboard,
+                               fileSystems,
+                               workbooks,
+                               [this] { return makePort(); }};
+        shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/program/"));
+        app::RegisterWindows(*shell);
+        session = std::make_shared<InstrumentSession>();
         RegisterWindows(*shell, session);
         shell->registerWindow(WindowId::Form6, [](app::Shell& s) {
             return std::make_unique<FakeReadingsWindow>(s.windowManager());
@@ -176,8 +190,15 @@ protected:
     LoggerPump pump{clock};
     platform::testing::FakeDocumentOpener opener;
     platform::testing::FakeProgramControl program;
+    platform::print::FakePrinterChooser printers;
+    platform::testing::FakeClipboard clipboard;
+    platform::SystemFileSystems fileSystems;
     platform::WindowManager windows;
     QTemporaryDir folder;
+    platform::sheet::XlsxWorkbooks workbooks{
+        platform::sheet::ExportFolderIn(folder.path() + QStringLiteral("/program/")), opener, clock};
+    // The ports of the windows: scripted ones unless a test sets another maker.
+    platform::SerialPortFactory makePort;
     std::unique_ptr<app::Shell> shell;
     std::shared_ptr<InstrumentSession> session;
     // The port the last window made, and how it answers each write.
@@ -194,7 +215,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(logger.ok());
         setting(QSettings::UserScope, QStringLiteral("SerialPorts/Com1"), logger.devicePath());
-        session->makePort = platform::MakeSystemSerialPort;
+        makePort = platform::MakeSystemSerialPort;
         session->link.InstrumentModel = TDS303;
         logger.model = TDS303;
         clock.paced = true;

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(logger.ok());
         setting(QSettings::UserScope, QStringLiteral("SerialPorts/Com2"), logger.devicePath());
-        session->makePort = platform::MakeSystemSerialPort;
+        makePort = platform::MakeSystemSerialPort;
         session->link.CommPort = 2;
         pump.logger = &logger;
         shell->record().conditions.HeadGaugeCount = 3;

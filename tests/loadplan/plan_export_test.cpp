@@ -76,19 +76,29 @@ TEST(PlanExportCellsTest, EachCellIsTheLeadingNumberInItsColumnsPicture) {
 
 class PlanExportTest : public app::testing::ShellTest {
 protected:
-    PlanExportTest() {
+    explicit PlanExportTest(app::testing::OwnDoubles own = {}) : ShellTest(own) {
         shell->record().stages = Table({u"0", u"5", u"10", u"0"});
         QFile::remove(file(record::kAutoSaveFile));
     }
     bool backupWritten() const { return QFileInfo::exists(file(record::kAutoSaveFile)); }
 };
 
-TEST_F(PlanExportTest, YesSendsTheCellsAfterTheBackupAndTheQuestion) {
+// Made before the shell that is given them.
+struct RecordedSheets {
     platform::sheet::RecordingSheets sheets;
+};
+
+// The export into recorded sheets.
+class RecordedPlanExportTest : protected RecordedSheets, public PlanExportTest {
+protected:
+    RecordedPlanExportTest() : PlanExportTest({.sheets = &sheets}) {}
+};
+
+TEST_F(RecordedPlanExportTest, YesSendsTheCellsAfterTheBackupAndTheQuestion) {
     bool backupBeforeQuestion = false;
     messages.onShow = [&](const platform::MessageSpec&) { backupBeforeQuestion = backupWritten(); };
     messages.answer(platform::MsgResult::Yes);
-    ExportPlan(*shell, sheets);
+    ExportPlan(*shell);
 
     EXPECT_TRUE(backupBeforeQuestion);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -104,10 +114,9 @@ TEST_F(PlanExportTest, YesSendsTheCellsAfterTheBackupAndTheQuestion) {
     EXPECT_EQ(sheets.sheets[0]->lastRow(), 4);
 }
 
-TEST_F(PlanExportTest, NoSendsNothingButTheBackupIsWritten) {
-    platform::sheet::RecordingSheets sheets;
+TEST_F(RecordedPlanExportTest, NoSendsNothingButTheBackupIsWritten) {
     messages.answer(platform::MsgResult::No);
-    ExportPlan(*shell, sheets);
+    ExportPlan(*shell);
     EXPECT_EQ(sheets.opened(), 0);
     EXPECT_TRUE(backupWritten());
     EXPECT_EQ(messages.shown.size(), 1u);

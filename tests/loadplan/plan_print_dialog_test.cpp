@@ -63,8 +63,6 @@ protected:
     PlanPrintDialogTest() {
         shell->registerWindow(WindowId::Form3,
                               [](app::Shell& s) { return std::make_unique<PlanWindowStandIn>(s); });
-        shell->registerWindow(WindowId::Form14,
-                              [this](app::Shell& s) { return std::make_unique<Form14>(s, printers); });
         auto& stages = shell->record().stages;
         stages.PointElapsedTime[0].store(QStringLiteral("0"));
         stages.PointLoad[0].store(QStringLiteral("30"));
@@ -88,8 +86,6 @@ protected:
         return control<T>(WindowId::Form14, name);
     }
     void next() { click(ctl<QAbstractButton>(QStringLiteral("Command1"))); }
-
-    platform::print::FakePrinterChooser printers;
 };
 
 TEST_F(PlanPrintDialogTest, OpensWithItsDesignStateAtThePlanWindowsTopEdge) {
@@ -213,9 +209,7 @@ TEST_F(PlanPrintDialogTest, AJobThatCannotBeCompletedIsNotAnnouncedAsTransferred
 // the dialog, "次へ" prints the plan window's boxes and labels as shown.
 class PlanWindowPrintTest : public app::testing::ShellTest {
 protected:
-    PlanWindowPrintTest() {
-        shell->registerWindow(WindowId::Form14,
-                              [this](app::Shell& s) { return std::make_unique<Form14>(s, printers); });
+    explicit PlanWindowPrintTest(app::testing::OwnDoubles own = {}) : ShellTest(own) {
         auto& plan = shell->record().plan;
         const char16_t* levels[] = {u"30", u"100", u"200", u"300"};
         const char16_t* times[] = {u"0", u"1", u"5", u"15"};
@@ -231,7 +225,6 @@ protected:
         plan.UnloadingSpeed.store(QStringLiteral("60.0"));
         plan.LoadUnitText.store(QStringLiteral("kN"));
     }
-    platform::print::FakePrinterChooser printers;
 };
 
 TEST_F(PlanWindowPrintTest, PrintsThePlanAsThePlanWindowShowsIt) {
@@ -262,20 +255,28 @@ TEST_F(PlanWindowPrintTest, PrintsThePlanAsThePlanWindowShowsIt) {
     EXPECT_TRUE(visible(WindowId::Form3));
 }
 
+// Made before the shell that is given it.
+struct SystemPrintDialog {
+    platform::print::SystemPrinterChooser system;
+};
+
+// The same road through the system's print dialog.
+class PlanWindowPdfTest : protected SystemPrintDialog, public PlanWindowPrintTest {
+protected:
+    PlanWindowPdfTest() : PlanWindowPrintTest({.printers = &system}) {}
+};
+
 // A shipped sample printed through the system's print dialog into a PDF
 // file: the chart lands on one A4 landscape page, the diagram frame 1500
 // twips inside the printable area.
-TEST_F(PlanWindowPrintTest, ASamplePlanPrintsToAPdfFileThroughThePrintDialog) {
+TEST_F(PlanWindowPdfTest, ASamplePlanPrintsToAPdfFileThroughThePrintDialog) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
     ASSERT_TRUE(record::ReadTestRecord(shell->record(), file(QStringLiteral("SampleData1.cmf"))));
     QTemporaryDir out;
     const QString pdf = out.path() + QStringLiteral("/chart.pdf");
-    platform::print::SystemPrinterChooser system;
     system.setOutputFile(pdf);
-    shell->registerWindow(WindowId::Form14,
-                          [&system](app::Shell& s) { return std::make_unique<Form14>(s, system); });
     shell->showWindow(WindowId::Form3);
     QCoreApplication::processEvents();
     click(control<QAbstractButton>(WindowId::Form3, QStringLiteral("Command10")));

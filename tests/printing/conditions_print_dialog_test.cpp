@@ -27,13 +27,7 @@ using platform::MsgResult;
 
 class ConditionsPrintDialogTest : public ConditionsPrintTest {
 protected:
-    ConditionsPrintDialogTest() {
-        shell->registerWindow(WindowId::Form15,
-                              [this](app::Shell& s) { return std::make_unique<Form15>(s, printers); });
-    }
     void next() { click(ctl<QAbstractButton>(QStringLiteral("Command1"))); }
-
-    platform::print::FakePrinterChooser printers;
 };
 
 TEST_F(ConditionsPrintDialogTest, OpensOverTheConditionsWindowInItsDesignState) {

@@ -38,13 +38,14 @@ double TopOf(const QString& boxes, const QString& word) {
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
 
-class ConditionsSheetPdfTest : public ConditionsPrintTest {
-protected:
-    ConditionsSheetPdfTest() {
-        shell->registerWindow(WindowId::Form15,
-                              [this](app::Shell& s) { return std::make_unique<Form15>(s, system); });
-    }
+// Made before the shell that is given it.
+struct SystemPrintDialog {
     platform::print::SystemPrinterChooser system;
+};
+
+class ConditionsSheetPdfTest : protected SystemPrintDialog, public ConditionsPrintTest {
+protected:
+    ConditionsSheetPdfTest() : ConditionsPrintTest({.printers = &system}) {}
 };
 
 TEST_F(ConditionsSheetPdfTest, EverySampleSheetPrintsOnOneA4PortraitPage) {

@@ -15,6 +15,8 @@ namespace printing {
 
 class ConditionsPrintTest : public app::testing::ShellTest {
 protected:
+    using ShellTest::ShellTest;
+
     // Loads the sample and opens its conditions window, active.
     void openConditions(const QString& sample) {
         ASSERT_TRUE(record::ReadTestRecord(shell->record(), file(sample)));

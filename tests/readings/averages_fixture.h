@@ -12,7 +12,6 @@
 
 #include "app/shell/stand_in_window.h"
 #include "platform/draw/recording_surface.h"
-#include "platform/testing/fake_clipboard.h"
 #include "platform/ui/grid.h"
 #include "readings/averages_logic.h"
 #include "readings/averages_window.h"
@@ -107,7 +106,6 @@ protected:
     Form8& openAverages() {
         click(control<QPushButton>(app::WindowId::Form6, u"Command4"_s));
         auto& form8 = averagesWindow();
-        form8.setClipboard(clipboard);
         QApplication::setActiveWindow(form8.widget());
         QCoreApplication::processEvents();
         return form8;
@@ -151,8 +149,6 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-
-    platform::testing::FakeClipboard clipboard;
 };
 
 }  // namespace readings::averages_testing

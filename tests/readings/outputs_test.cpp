@@ -15,8 +15,11 @@ namespace {
 using namespace Qt::StringLiterals;
 using platform::sheet::RecordingSheets;
 
-class OutputsTest : public ReadingsTest {
+// The window's outputs: the exports go into the workbooks of the program
+// folder, the prints to the recording print dialog.
+class WorkbookOutputsTest : public ReadingsTest {
 protected:
+    using ReadingsTest::ReadingsTest;
     // Points with kinds, loads and elapsed times; holding times 0.
     void storePoints(const std::vector<std::tuple<const char16_t*, double, double>>& points, int head,
                      int reaction) {
@@ -29,8 +32,17 @@ protected:
     void storeHead(int gauge, int row, const QString& text) {
         shell->record().readings.HeadDisplacement[std::size_t(gauge)][std::size_t(row)].store(text);
     }
+};
+
+// Made before the shell that is given them.
+struct RecordedSheets {
     RecordingSheets sheets;
-    platform::print::FakePrinterChooser printers;
+};
+
+// The same with the exports into recorded sheets.
+class OutputsTest : protected RecordedSheets, public WorkbookOutputsTest {
+protected:
+    OutputsTest() : WorkbookOutputsTest({.sheets = &sheets}) {}
 };
 
 TEST_F(OutputsTest, ReadingsSheetHoldsThePointsUpToTheFirstZeroTimeWithTheStoredReadings) {
@@ -38,7 +50,6 @@ TEST_F(OutputsTest, ReadingsSheetHoldsThePointsUpToTheFirstZeroTimeWithTheStored
     storeHead(0, 1, u"1.00"_s);
     storeHead(1, 1, u"2.00"_s);
     auto& form = open();
-    form.setSheets(sheets);
     clickCell(2, 4);
     typeInGrid(u"9"_s);  // typed, not stored: the sheet shows the stored value
     messages.answer(platform::MsgResult::Yes);
@@ -64,7 +75,6 @@ TEST_F(OutputsTest, ReadingsSheetHoldsThePointsUpToTheFirstZeroTimeWithTheStored
 TEST_F(OutputsTest, ReadingsSheetAnsweredNoWritesTheBackupOnly) {
     storeSimplePlan(3);
     auto& form = open();
-    form.setSheets(sheets);
     QFile::remove(file(u"AutoSave.cef"_s));
     messages.answer(platform::MsgResult::No);
     form.Command16_Click();
@@ -72,7 +82,7 @@ TEST_F(OutputsTest, ReadingsSheetAnsweredNoWritesTheBackupOnly) {
     EXPECT_TRUE(QFile::exists(file(u"AutoSave.cef"_s)));
 }
 
-TEST_F(OutputsTest, ReadingsSheetIsAWorkbookOpenedOnTheDesktop) {
+TEST_F(WorkbookOutputsTest, ReadingsSheetIsAWorkbookOpenedOnTheDesktop) {
     if (!rilvanto_tests::HaveUnzip()) GTEST_SKIP() << "unzip is not installed";
     storePoints({{u"SJS", 10, 0}, {u"SJE", 20, 5}}, 1, 1);
     storeHead(0, 2, u"1.25"_s);
@@ -129,7 +139,6 @@ TEST_F(OutputsTest, CycleTablePairsEachPeakWithTheCycleEndThatClosedItsSearch) {
     const double heads[] = {0, 0.5, 3, 0.4, 1, 4.5, 5, 1.25};
     for (int r = 1; r <= 7; ++r) storeHead(0, r, QString::number(heads[r]));
     auto& form = open();
-    form.setSheets(sheets);
     messages.answer(platform::MsgResult::Yes);
     form.Command24_Click();
     EXPECT_EQ(messages.shown.back().text,
@@ -188,7 +197,6 @@ TEST_F(OutputsTest, DataSheetPrintsFortyRowsAPageWithHeadsAndRules) {
     shell->record().plan.LoadUnitText.store(u"kN"_s);
     storeHead(0, 41, u"2.5"_s);
     auto& form = open();
-    form.setPrinters(printers);
     form.Command19_Click();
     auto* printer = printers.last();
     ASSERT_NE(printer, nullptr);
@@ -215,7 +223,6 @@ TEST_F(OutputsTest, DataSheetOfAPlanWithATimeAtEveryPointEndsAtPointThousand) {
     storePoints(points, 1, 0);
     shell->record().stages.PointCount = 1000;
     auto& form = open();
-    form.setPrinters(printers);
     form.Command19_Click();
     auto* printer = printers.last();
     ASSERT_NE(printer, nullptr);
@@ -228,7 +235,6 @@ TEST_F(OutputsTest, DataSheetOnAPrinterThatRefusesPortraitIsDiscarded) {
     storeSimplePlan(3);
     auto& form = open();
     printers.setUp = [](platform::draw::RecordingPrinter& printer) { printer.refuseOrientation = true; };
-    form.setPrinters(printers);
     form.Command19_Click();
     auto* printer = printers.last();
     ASSERT_NE(printer, nullptr);

@@ -10,7 +10,6 @@
 #include "tests/support/link_stubs.h"
 #include "../app/shell_fixture.h"
 #include "platform/draw/recording_surface.h"
-#include "platform/testing/fake_clipboard.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -58,7 +57,7 @@ protected:
 
 class ReadingsTest : public app::testing::ShellTest {
 protected:
-    ReadingsTest() {
+    explicit ReadingsTest(app::testing::OwnDoubles own = {}) : ShellTest(own) {
         shell->registerWindow(WindowId::Form7, [this](app::Shell& s) {
             auto window = std::make_unique<FakeGraphWindow>(s);
             graph = window.get();
@@ -95,7 +94,6 @@ protected:
         shell->showWindow(WindowId::Form6);
         QCoreApplication::processEvents();
         auto& form = shell->windowAs<Form6>(WindowId::Form6);
-        form.setClipboard(clipboard);
         QApplication::setActiveWindow(form.widget());
         return form;
     }
@@ -129,7 +127,6 @@ protected:
         return shell->record().readings.HeadDisplacement[std::size_t(gauge)][std::size_t(row)].toQString();
     }
 
-    platform::testing::FakeClipboard clipboard;
     FakeGraphWindow* graph = nullptr;
     FakeAveragesWindow* averages = nullptr;
 };
