@@ -42,7 +42,7 @@ public:
     QString home;
 };
 
-// Made before the shell that is given them.
+// Made before the shell that is given them (see OwnDoubles).
 struct FileSystemsDouble {
     FakeFileSystems fs;
 };

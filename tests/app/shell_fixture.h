@@ -17,7 +17,9 @@
 #include "app/shell/shell.h"
 #include "platform/core/files.h"
 #include "platform/print/fake_printers.h"
+#include "platform/print/print_dialog.h"
 #include "platform/serial/serial_port.h"
+#include "platform/sheet/recording_sheet.h"
 #include "platform/sheet/xlsx_workbook.h"
 #include "platform/testing/fake_clipboard.h"
 #include "platform/testing/fake_clock.h"
@@ -33,6 +35,15 @@ struct OwnDoubles {
     platform::print::PrinterChooser* printers = nullptr;
     platform::FileSystems* fileSystems = nullptr;
     platform::sheet::SheetApplication* sheets = nullptr;
+};
+
+// Own doubles in common use: the system's print dialog (printing to PDF
+// files), and sheets that record the cells of the exports.
+struct SystemPrintDialog {
+    platform::print::SystemPrinterChooser system;
+};
+struct RecordedSheets {
+    platform::sheet::RecordingSheets sheets;
 };
 
 class ShellTest : public ::testing::Test {

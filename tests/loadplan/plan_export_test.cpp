@@ -83,13 +83,8 @@ protected:
     bool backupWritten() const { return QFileInfo::exists(file(record::kAutoSaveFile)); }
 };
 
-// Made before the shell that is given them.
-struct RecordedSheets {
-    platform::sheet::RecordingSheets sheets;
-};
-
 // The export into recorded sheets.
-class RecordedPlanExportTest : protected RecordedSheets, public PlanExportTest {
+class RecordedPlanExportTest : protected app::testing::RecordedSheets, public PlanExportTest {
 protected:
     RecordedPlanExportTest() : PlanExportTest({.sheets = &sheets}) {}
 };

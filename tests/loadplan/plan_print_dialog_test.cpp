@@ -255,13 +255,8 @@ TEST_F(PlanWindowPrintTest, PrintsThePlanAsThePlanWindowShowsIt) {
     EXPECT_TRUE(visible(WindowId::Form3));
 }
 
-// Made before the shell that is given it.
-struct SystemPrintDialog {
-    platform::print::SystemPrinterChooser system;
-};
-
 // The same road through the system's print dialog.
-class PlanWindowPdfTest : protected SystemPrintDialog, public PlanWindowPrintTest {
+class PlanWindowPdfTest : protected app::testing::SystemPrintDialog, public PlanWindowPrintTest {
 protected:
     PlanWindowPdfTest() : PlanWindowPrintTest({.printers = &system}) {}
 };

@@ -38,12 +38,7 @@ double TopOf(const QString& boxes, const QString& word) {
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
 
-// Made before the shell that is given it.
-struct SystemPrintDialog {
-    platform::print::SystemPrinterChooser system;
-};
-
-class ConditionsSheetPdfTest : protected SystemPrintDialog, public ConditionsPrintTest {
+class ConditionsSheetPdfTest : protected app::testing::SystemPrintDialog, public ConditionsPrintTest {
 protected:
     ConditionsSheetPdfTest() : ConditionsPrintTest({.printers = &system}) {}
 };

@@ -13,7 +13,6 @@ namespace readings::testing {
 namespace {
 
 using namespace Qt::StringLiterals;
-using platform::sheet::RecordingSheets;
 
 // The window's outputs: the exports go into the workbooks of the program
 // folder, the prints to the recording print dialog.
@@ -34,13 +33,8 @@ protected:
     }
 };
 
-// Made before the shell that is given them.
-struct RecordedSheets {
-    RecordingSheets sheets;
-};
-
 // The same with the exports into recorded sheets.
-class OutputsTest : protected RecordedSheets, public WorkbookOutputsTest {
+class OutputsTest : protected app::testing::RecordedSheets, public WorkbookOutputsTest {
 protected:
     OutputsTest() : WorkbookOutputsTest({.sheets = &sheets}) {}
 };
