@@ -206,7 +206,8 @@ void LPrintsForm::PrintSelectedGraph(platform::draw::Printer& printer) {
     switches.creepCoefficient = graph->CanvasCheckValue(2);
     switches.pointLoads = graph->CanvasCheckValue(3);
     switches.lastElastic = graph->CanvasCheckValue(4);
-    const GraphSheetInputs inputs{state, boxes, switches, [this] { shell_.services().pump.pump(); }};
+    const GraphSheetInputs inputs{state, boxes, switches, [this] { shell_.services().pump.pump(); },
+                                  &shell_.state().elasticCurve};
     if (sheet(printer, inputs) == SheetPrint::SetUpFailed) ERRShori(shell_.services().messages);
 }
 
