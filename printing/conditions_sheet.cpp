@@ -14,7 +14,7 @@ namespace printing {
 
 namespace {
 
-using conditions::Trimmed;
+using platform::Trimmed;
 using platform::FormatPicture;
 using platform::LeadingNumber;
 using platform::draw::Surface;

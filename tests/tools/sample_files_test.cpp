@@ -25,7 +25,7 @@
 
 namespace {
 
-using loadplan::Trimmed;
+using platform::Trimmed;
 using platform::FormatPicture;
 
 struct Expected {
