@@ -87,7 +87,7 @@ std::optional<float> WindowLoadAxisIntercept(const graphs::StraightPart& part) {
 
 QString FrictionLossLabel(float intercept, const record::LoadPlanInput& plan) {
     return platform::FormatPicture(graphs::FrictionLossValue(intercept, plan), "#####0.0") + QStringLiteral(" ") +
-           graphs::LoadUnit(plan);
+           record::LoadUnit(plan);
 }
 
 std::optional<QString> FreeLengthLabel(const graphs::StraightPart& part, const record::TestConditions& conditions,
