@@ -132,7 +132,7 @@ void Form4::build(QWidget& widget) {
         box(b)->setAccessibleName(QStringLiteral("工事件名"));  // the frame's caption, without its blanks
     }
 
-    buildSpecification(widget);
+    buildAnchorItems(widget);
 
     // The kind of test: the combo over the box that mirrors it.
     auto* kind = new platform::Frame(QStringLiteral("試験の種類（入力可）"), &widget);
@@ -242,7 +242,7 @@ void Form4::build(QWidget& widget) {
     connectControls();
 }
 
-void Form4::buildSpecification(QWidget& widget) {
+void Form4::buildAnchorItems(QWidget& widget) {
     auto& ui = *ui_;
     auto* column = new platform::Frame(QString(), &widget);
     PlaceTwips(column, 120, 840, 3360, 5580);
