@@ -102,8 +102,9 @@ void DrawTextBlock(Surface& page, const CycleChartBoxes& boxes) {
         500, 1750,
         QStringLiteral("荷重速度(増加時) : ") + Trimmed(boxes.loadingSpeed) + QStringLiteral(" (荷重/分)"));
     // The colon stands under the colon of the line above.
-    page.printAt(1315, 1950,
-                 QStringLiteral("(除荷時) : ") + Trimmed(boxes.unloadingSpeed) + QStringLiteral(" (荷重/分)"));
+    page.printAt(
+        1315, 1950,
+        QStringLiteral("(除荷時) : ") + Trimmed(boxes.unloadingSpeed) + QStringLiteral(" (荷重/分)"));
 }
 
 }  // namespace

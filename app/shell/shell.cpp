@@ -49,7 +49,8 @@ QString Shell::caption(WindowId id) {
     // A window built as a class sets its own caption; only a kind still
     // shown by a stand-in needs one here.
     switch (id) {
-        case WindowId::LPrintsForm: return QStringLiteral("印刷設定");
+        case WindowId::LPrintsForm:
+            return QStringLiteral("印刷設定");
         default: return windowName(id);
     }
 }

@@ -25,8 +25,8 @@
 
 namespace {
 
-using platform::Trimmed;
 using platform::FormatPicture;
+using platform::Trimmed;
 
 struct Expected {
     const char* file;

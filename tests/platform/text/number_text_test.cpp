@@ -60,12 +60,13 @@ TEST(TrimmedTest, RemovesTheRecordsBlanksAtBothEndsOnly) {
         const char16_t* expected;
     } cases[] = {
         {u"  SJE ", u"SJE"},
-        {u"4 0", u"4 0"},           // a blank inside stays
-        {u"\tkN", u"\tkN"},         // a tab is a character of the text
+        {u"4 0", u"4 0"},            // a blank inside stays
+        {u"\tkN", u"\tkN"},          // a tab is a character of the text
         {u"kN\u3000", u"kN\u3000"},  // so is an ideographic space
         {u"", u""},
     };
-    for (const auto& c : cases) EXPECT_EQ(platform::Trimmed(QStringView(c.text)), QString::fromUtf16(c.expected));
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::Trimmed(QStringView(c.text)), QString::fromUtf16(c.expected));
     platform::FixedText<8> field;
     EXPECT_EQ(platform::Trimmed(field), QString());  // never stored: NULs
     field.store(u" 300.0");
