@@ -394,13 +394,13 @@ void Form4::buildPreview(QWidget& widget) {
     ui.Check1[2] = new platform::CheckBox(QStringLiteral("TR点 , TS点無効"), ui.Picture1);
     PlaceTwips(ui.Check1[2], 480, 300, 1635, 255);
     for (int i : {0, 2}) {
-        // White text on the black picture; the box is drawn black with a
-        // white rim and a white tick.
+        // White text on the black picture; the box is drawn white with a
+        // black tick, as a tick box is, so that it shows on the black.
         QPalette colors = ui.Check1[i]->palette();
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            colors.setColor(role, Qt::white);
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            colors.setColor(role, Qt::black);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText}) colors.setColor(role, Qt::white);
+        colors.setColor(QPalette::Text, Qt::black);
+        colors.setColor(QPalette::Base, Qt::white);
+        for (auto role : {QPalette::Window, QPalette::Button}) colors.setColor(role, Qt::black);
         ui.Check1[i]->setPalette(colors);
         ui.Check1[i]->setAutoFillBackground(true);
         platform::NameControl(ui.Check1[i], QStringLiteral("Check1(%1)").arg(i));
