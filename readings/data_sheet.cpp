@@ -48,7 +48,10 @@ struct Sheet {
         for (int g = 1; g <= h; ++g) page.printContinue(QStringLiteral("頭変位%1 ").arg(g));
         for (int g = 1; g <= r; ++g) page.printContinue(QStringLiteral("反変位%1 ").arg(g));
         page.print(QString());
-        page.moveTo(300, 550);
+        // The unit line in 9 point, a little lower: in 11 point at 550 the
+        // upper line of the header's double rule (740) ran through it.
+        page.setFontSize(9);
+        page.moveTo(300, 560);
         page.printContinue(QStringLiteral("     "));
         page.printContinue(QStringLiteral("(分)  "));
         page.printContinue(QStringLiteral("(") + record.plan.LoadUnitText.toQString().trimmed() +
