@@ -4,8 +4,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTableView>
 #include <QStyle>
+#include <QTableView>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "platform/ui/cell_editor.h"
@@ -86,6 +87,8 @@ void Form8::build(QWidget& widget) {
 
     ui.Text6 = new QPlainTextEdit(Notice(), &widget);
     ui.Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A narrow margin leaves each of the notice's lines its own line.
+    ui.Text6->document()->setDocumentMargin(1);
     // Its right edge inside the window's inner width (6285).
     platform::PlaceTwips(ui.Text6, 4020, 4260, 2250, 2835);
     platform::NameControl(ui.Text6, QStringLiteral("Text6"), QStringLiteral("平均値編集での注意"));

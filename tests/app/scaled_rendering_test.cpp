@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStyle>
@@ -249,6 +250,13 @@ protected:
                     EXPECT_TRUE(frame->contentsRect().contains(label->geometry()))
                         << " 「" << label->text().toStdString() << "」";
                 }
+            }
+            // A notice box holds its lines as they are broken.
+            if (auto* notice = qobject_cast<QPlainTextEdit*>(control);
+                notice && notice->objectName() == u"Text6") {
+                const int room = notice->viewport()->width() - 2 * int(notice->document()->documentMargin());
+                for (const QString& line : notice->toPlainText().split(u'\n'))
+                    EXPECT_LE(notice->fontMetrics().horizontalAdvance(line), room) << line.toStdString();
             }
             // Nothing is drawn over a caption or under it, and nothing cuts
             // it off.
