@@ -124,7 +124,7 @@ bool IsBlankText(std::u16string_view text) {
 }
 
 std::optional<QString> KindName(QStringView code) {
-    const QStringView trimmed = code.trimmed();
+    const QString trimmed = platform::Trimmed(code);
     struct Name {
         const char16_t* code;
         const char16_t* name;
