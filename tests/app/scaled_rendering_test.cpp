@@ -310,8 +310,10 @@ TEST_F(ScaledWindowsTest, CaptionsFitAndCanvasesDrawAtTheDeviceResolution) {
         check(id, id == WindowId::Form4 || id == WindowId::Form3);
         shell->window(id).destroyWithoutHandlers();
     }
-    for (WindowId id : {WindowId::Form6, WindowId::Form7, WindowId::Form5, WindowId::Form17, WindowId::Form15,
-                        WindowId::Form8, WindowId::TDSForm17, WindowId::TDSForm18, WindowId::TDSForm2}) {
+    for (WindowId id :
+         {WindowId::Form6, WindowId::Form7, WindowId::Form5, WindowId::Form17, WindowId::Form15,
+          WindowId::Form8, WindowId::TDSForm17, WindowId::TDSForm18, WindowId::TDSForm2, WindowId::Form9,
+          WindowId::TDSForm16, WindowId::TDSForm4, WindowId::FileSForm, WindowId::TDSForm1}) {
         check(id, true);
         if (id == WindowId::Form7) {
             // The scale panel, shown when the automatic scales are switched off.
