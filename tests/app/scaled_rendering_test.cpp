@@ -1,8 +1,10 @@
 // The windows rendered offscreen at the scale factors of high-density
 // screens: each scale runs in a child process of this test program (the
 // scale factor is fixed when the application starts), which opens the
-// windows and checks that every caption fits its control and that the
-// canvases draw at the device resolution.
+// windows and checks that every caption fits its control, that no other
+// control covers it or meets it and no frame or window edge cuts it, that
+// no control runs past its window, and that the canvases draw at the device
+// resolution.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
