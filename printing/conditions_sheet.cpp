@@ -14,9 +14,9 @@ namespace printing {
 
 namespace {
 
-using conditions::Trimmed;
 using platform::FormatPicture;
 using platform::LeadingNumber;
+using platform::Trimmed;
 using platform::draw::Surface;
 
 // The formula lines, printed as they stand: the leading blanks place

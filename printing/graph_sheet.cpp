@@ -57,7 +57,7 @@ void PrintSheetTitle(Surface& page, double x, double y, const QString& title,
                      const record::TestConditions& conditions) {
     page.setFontSize(12);
     page.moveTo(x, y);
-    PrintLine(page, title + graphs::Trimmed(conditions.AnchorHoleNo));
+    PrintLine(page, title + platform::Trimmed(conditions.AnchorHoleNo));
     page.setFontSize(8);
 }
 
@@ -76,7 +76,7 @@ SheetPrint EndGraphSheet(platform::draw::PrintJobGuard& job) {
 }
 
 QString LoadCaption(const record::AppState& state) {
-    return QStringLiteral("荷重(") + graphs::LoadUnit(state.record.plan) + QStringLiteral(")");
+    return QStringLiteral("荷重(") + record::LoadUnit(state.record.plan) + QStringLiteral(")");
 }
 
 }  // namespace printing

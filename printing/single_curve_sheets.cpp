@@ -107,7 +107,7 @@ SheetPrint PTPrint(platform::draw::Printer& printer, const GraphSheetInputs& inp
         [](const record::AppState& state) {
             return QStringList{
                 QStringLiteral(" 荷"), QStringLiteral(" 重"),
-                QStringLiteral("(") + graphs::LoadUnit(state.record.plan) + QStringLiteral(")")};
+                QStringLiteral("(") + record::LoadUnit(state.record.plan) + QStringLiteral(")")};
         }};
     return PrintLinearSheet(printer, inputs, sheet);
 }

@@ -45,6 +45,12 @@ struct LoadPlanInput {
     bool operator==(const LoadPlanInput&) const = default;
 };
 
+// The plan's load unit as graphs and sheets print it: LoadUnitText without
+// its surrounding blanks.
+inline QString LoadUnit(const LoadPlanInput& plan) {
+    return platform::Trimmed(plan.LoadUnitText);
+}
+
 struct TestConditions {
     std::int16_t HeadGaugeCount = 0;
     std::int16_t ReactionGaugeCount = 0;

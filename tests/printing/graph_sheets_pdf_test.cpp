@@ -134,7 +134,7 @@ TEST_F(GraphSheetsPdfTest, EverySheetOfEverySamplePrintsOnOneLandscapePage) {
             EXPECT_TRUE(info.contains(u"Pages:           1"_s)) << info.toStdString();
             EXPECT_TRUE(info.contains(QString::fromLatin1(setting.size))) << info.toStdString();
             const QString text = RunTool(pdftotext, {pdf, u"-"_s});
-            const QString hole = graphs::Trimmed(shell->record().conditions.AnchorHoleNo);
+            const QString hole = platform::Trimmed(shell->record().conditions.AnchorHoleNo);
             EXPECT_TRUE(text.contains(QString::fromUtf8(kind.title))) << text.toStdString();
             EXPECT_TRUE(text.contains(QString::fromUtf8(kind.caption))) << text.toStdString();
             EXPECT_TRUE(hole.isEmpty() || text.contains(hole)) << hole.toStdString();
