@@ -83,7 +83,7 @@ protected:
 
 private:
     void buildPreview(QWidget& parent);
-    void buildSpecification(QWidget& parent);
+    void buildAnchorItems(QWidget& parent);
     void connectControls();
     void fillFromRecord();
     void refuse(const QString& message);

@@ -96,12 +96,17 @@ void TDSForm2::build(QWidget& widget) {
     MakeOptions<9>(ui.Option2, frame(QStringLiteral("速度"), QStringLiteral("Frame3"), 120, 1620, 4935, 765),
                    QStringLiteral("Option2"),
                    {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600"}, 5, 960, 5);
-    MakeOptions<3>(ui.Option3, frame(QStringLiteral("パリティー"), QStringLiteral("Frame4"), 120, 2430, 1935, 525),
-                   QStringLiteral("Option3"), {"なし", "奇数", "偶数"}, 3, 600, 2);
-    MakeOptions<2>(ui.Option5, frame(QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"), QStringLiteral("Frame5"), 2100, 2430, 1455, 525),
-                   QStringLiteral("Option5"), {"1", "2"}, 2, 600, 1);
-    MakeOptions<2>(ui.Option4, frame(QStringLiteral("データ長"), QStringLiteral("Frame6"), 3600, 2430, 1455, 525),
-                   QStringLiteral("Option4"), {"7", "8"}, 2, 600, 1);
+    // The parity group is the widest of the three: its captions have two
+    // characters, the others' one.
+    MakeOptions<3>(ui.Option3,
+                   frame(QStringLiteral("パリティー"), QStringLiteral("Frame4"), 120, 2430, 2475, 525),
+                   QStringLiteral("Option3"), {"なし", "奇数", "偶数"}, 3, 780, 2);
+    MakeOptions<2>(ui.Option5,
+                   frame(QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"), QStringLiteral("Frame5"), 2640, 2430, 1185, 525),
+                   QStringLiteral("Option5"), {"1", "2"}, 2, 510, 1);
+    MakeOptions<2>(ui.Option4,
+                   frame(QStringLiteral("データ長"), QStringLiteral("Frame6"), 3870, 2430, 1185, 525),
+                   QStringLiteral("Option4"), {"7", "8"}, 2, 510, 1);
     MakeOptions<4>(ui.Option7, frame(QStringLiteral("ハンドシェイク"), QStringLiteral("Frame7"), 120, 3000, 4935, 525),
                    QStringLiteral("Option7"), {"なし", "Xon/Xoff", "RTS/CTS", "両方"}, 4, 1200, 1);
     auto* models =

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/topmost.h"
+#include "app/shell/topmost.h"
 #include "platform/core/text.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"

@@ -87,7 +87,7 @@ std::vector<PlanRowTexts> PlanColumnTexts(const record::LoadStageTable& table, i
     const auto loadOf = [&table](int point) { return table.PointLoad[std::size_t(point)].number(); };
     const int points = std::min(rows, record::kPoints);
     for (int j = 0; j < points; ++j) {
-        const QString kind = table.PointKind[std::size_t(j)].toQString().trimmed();
+        const QString kind = platform::Trimmed(table.PointKind[std::size_t(j)]);
         const double load = loadOf(j);
         PlanRowTexts& row = texts[std::size_t(j)];
         int key = 0;

@@ -69,8 +69,6 @@ void Form6::build(QWidget& widget) {
     ui.MSFlexGrid1 = new Grid(&widget);
     PlaceTwips(ui.MSFlexGrid1, 60, 60, 6075, 7455);
     platform::NameControl(ui.MSFlexGrid1, QStringLiteral("MSFlexGrid1"), QStringLiteral("個別変位データ"));
-    platform::NameControl(ui.MSFlexGrid1->view(), QStringLiteral("MSFlexGrid1"),
-                          QStringLiteral("個別変位データ"));
 
     platform::CellEditor::Hooks hooks;
     hooks.lastRow = [this] { return rowCount(); };

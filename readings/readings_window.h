@@ -142,7 +142,7 @@ private:
     class RedrawHold;
 
     app::Shell& shell_;
-    // Window state (Part of Form6, not of the record).
+    // The readings window's own state, not part of the record.
     bool ActiveForms = false;
     bool FirstActivationPending = false;
     bool EnterTextPress = false;

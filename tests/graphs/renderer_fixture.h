@@ -30,8 +30,15 @@ protected:
     GraphContext context{state, boxes};
     platform::draw::RecordingSurface surface{W, H};
     int pumps = 0;
+    // The number of drawing calls made when the renderer last let events run.
+    std::size_t callsAtPump = 0;
 
-    RendererTest() { context.pumpEvents = [this] { ++pumps; }; }
+    RendererTest() {
+        context.pumpEvents = [this] {
+            ++pumps;
+            callsAtPump = surface.calls().size();
+        };
+    }
 
     record::TestRecord& record() { return state.record; }
     void setBox(int box, const QString& text) { boxes.setText(box, text); }
@@ -48,6 +55,18 @@ protected:
         stages.PointElapsedTime[p].store(elapsed);
         state.averages.HeadAverage[0][p + 1].store(head);
     }
+    // Sets measurement point p (load, elapsed time, kind) and the head and
+    // reaction averages of its reading row p + 1; the plan reaches p at least.
+    void pointAt(int p, const QString& load, const QString& time, const QString& head, const QString& reaction,
+                 const QString& kind = u"SJE"_s) {
+        auto& stages = record().stages;
+        stages.PointLoad[std::size_t(p)].store(load);
+        stages.PointElapsedTime[std::size_t(p)].store(time);
+        stages.PointKind[std::size_t(p)].store(kind);
+        state.averages.HeadAverage[0][std::size_t(p + 1)].store(head);
+        state.averages.ReactionAverage[0][std::size_t(p + 1)].store(reaction);
+        stages.PointCount = std::max<std::int16_t>(stages.PointCount, std::int16_t(p + 1));
+    }
     void cycle(const QString& peakLoad, const QString& peak, const QString& residual) {
         point(u"SJS"_s, u"30"_s, u"0"_s);
         point(u"SJE"_s, peakLoad, peak);
@@ -63,6 +82,13 @@ protected:
             if (c.pen.color == colour) result.push_back(c);
         return result;
     }
+    std::vector<DrawCall> circlesOn(platform::draw::Layer layer) const {
+        std::vector<DrawCall> found;
+        for (const auto& c : surface.circles())
+            if (c.layer == layer) found.push_back(c);
+        return found;
+    }
+    std::vector<DrawCall> crossHair() const { return surface.linesIn(kCrossHairColour); }
     const DrawCall& text(const QString& t) const {
         const DrawCall* call = surface.findText(t);
         if (!call) ADD_FAILURE() << "no text " << t.toStdString();

@@ -7,6 +7,7 @@
 
 #include "graphs/screen_graphs.h"
 #include "platform/draw/recording_surface.h"
+#include "tests/graphs/renderer_fixture.h"
 
 namespace graphs {
 namespace {
@@ -16,53 +17,25 @@ using platform::draw::DrawCall;
 using platform::draw::Layer;
 using platform::draw::RecordingSurface;
 
-constexpr double W = 8595;
-constexpr double H = 6795;
+constexpr double W = testing::RendererTest::W;
+constexpr double H = testing::RendererTest::H;
 constexpr double PlotW = W - 650;
 constexpr double PlotH = H - 400;
 
-class RendererTest : public ::testing::Test {
+// The single-curve graphs draw on boxes of 100 and 10 on both axes.
+class SingleCurveRendererTest : public testing::RendererTest {
 protected:
-    RendererTest() {
-        for (int box : {7, 9, 5, 11, 21, 23, 25, 27}) boxes.setText(box, u"100"_s);
-        for (int box : {8, 10, 6, 12, 22, 24, 26, 28}) boxes.setText(box, u"10"_s);
+    SingleCurveRendererTest() {
+        for (int box : {7, 9, 5, 11, 21, 23, 25, 27}) setBox(box, u"100"_s);
+        for (int box : {8, 10, 6, 12, 22, 24, 26, 28}) setBox(box, u"10"_s);
     }
-    // Point p: load, elapsed time, kind; reading row p + 1: head and
-    // reaction averages.
     void point(int p, const QString& load, const QString& time, const QString& head, const QString& reaction,
                const QString& kind = u"SJE"_s) {
-        auto& record = state->record;
-        record.stages.PointLoad[std::size_t(p)].store(load);
-        record.stages.PointElapsedTime[std::size_t(p)].store(time);
-        record.stages.PointKind[std::size_t(p)].store(kind);
-        state->averages.HeadAverage[0][std::size_t(p + 1)].store(head);
-        state->averages.ReactionAverage[0][std::size_t(p + 1)].store(reaction);
-        record.stages.PointCount = std::max<std::int16_t>(record.stages.PointCount, std::int16_t(p + 1));
+        pointAt(p, load, time, head, reaction, kind);
     }
-    void draw(Renderer renderer) {
-        GraphContext context(*state, boxes);
-        context.pumpEvents = [this] {
-            ++pumps;
-            callsAtPump = surface.calls().size();
-        };
-        renderer(surface, context, FrameGeometry::Screen(W, H));
-    }
-    std::vector<DrawCall> circlesOn(Layer layer) {
-        std::vector<DrawCall> found;
-        for (const auto& c : surface.circles())
-            if (c.layer == layer) found.push_back(c);
-        return found;
-    }
-    std::vector<DrawCall> crossHair() { return surface.linesIn(kCrossHairColour); }
-
-    std::unique_ptr<record::AppState> state = std::make_unique<record::AppState>();
-    MemoryScaleBoxes boxes;
-    RecordingSurface surface{W, H};
-    int pumps = 0;
-    std::size_t callsAtPump = 0;
 };
 
-TEST_F(RendererTest, ReactionGraphPlacesLoadAgainstSettlement) {
+TEST_F(SingleCurveRendererTest, ReactionGraphPlacesLoadAgainstSettlement) {
     point(0, u"50"_s, u"0"_s, u"0"_s, u"20.00"_s);
     draw(BackGraph);
     ASSERT_EQ(surface.circles().size(), 1u);
@@ -70,7 +43,7 @@ TEST_F(RendererTest, ReactionGraphPlacesLoadAgainstSettlement) {
     EXPECT_DOUBLE_EQ(surface.circles()[0].y1, 200 + 20 * PlotH / 100);
     EXPECT_EQ(surface.foreColor(), platform::draw::kBlack);
 
-    state->graph.YAxisReversed = -1;
+    state.graph.YAxisReversed = -1;
     surface.forget();
     draw(BackGraph);
     EXPECT_DOUBLE_EQ(surface.circles()[0].y1, 200 + PlotH - 20 * PlotH / 100);
@@ -80,11 +53,11 @@ TEST_F(RendererTest, ReactionGraphPlacesLoadAgainstSettlement) {
     EXPECT_TRUE(circlesOn(Layer::Overlay).empty());
 }
 
-TEST_F(RendererTest, LoadDisplacementPutsTheCurveAndCrossHairOnTheOverlay) {
+TEST_F(SingleCurveRendererTest, LoadDisplacementPutsTheCurveAndCrossHairOnTheOverlay) {
     point(0, u"10"_s, u"0"_s, u"5.00"_s, u""_s);
     point(1, u"20"_s, u"5"_s, u"8.00"_s, u""_s, u"XWE"_s);
     point(2, u"30"_s, u"9"_s, u""_s, u""_s);  // planned, not yet read: drawn at 0
-    state->graph.SelectedReading = 2;
+    state.graph.SelectedReading = 2;
     surface.setLayer(Layer::Overlay);
     draw(PSGraph);
     EXPECT_EQ(surface.calls().front().kind, DrawCall::Kind::Clear);
@@ -109,23 +82,23 @@ TEST_F(RendererTest, LoadDisplacementPutsTheCurveAndCrossHairOnTheOverlay) {
     EXPECT_FALSE(surface.persistentImage().empty());
 }
 
-TEST_F(RendererTest, CrossHairLinesOutsideTheirTablesAreLeftOut) {
+TEST_F(SingleCurveRendererTest, CrossHairLinesOutsideTheirTablesAreLeftOut) {
     point(0, u"10"_s, u"0"_s, u"5.00"_s, u""_s);
-    state->graph.SelectedReading = 0;
+    state.graph.SelectedReading = 0;
     draw(PSGraph);
     ASSERT_EQ(crossHair().size(), 1u);  // only the horizontal line, at row 0
     EXPECT_DOUBLE_EQ(crossHair()[0].y1, crossHair()[0].y2);
-    state->graph.SelectedReading = 1200;
+    state.graph.SelectedReading = 1200;
     surface.forget();
     draw(STGraph);
     EXPECT_TRUE(crossHair().empty());
 }
 
-TEST_F(RendererTest, TimeDisplacementRunsUpwardAndPumpsBetweenGridAndCurve) {
+TEST_F(SingleCurveRendererTest, TimeDisplacementRunsUpwardAndPumpsBetweenGridAndCurve) {
     point(0, u"10"_s, u"30"_s, u"5.00"_s, u""_s);
-    state->graph.YAxisReversed = -1;
+    state.graph.YAxisReversed = -1;
     for (std::int16_t reversed : {0, -1}) {
-        state->graph.YAxisReversed = reversed;
+        state.graph.YAxisReversed = reversed;
         surface.forget();
         pumps = 0;
         draw(STGraph);
@@ -137,7 +110,7 @@ TEST_F(RendererTest, TimeDisplacementRunsUpwardAndPumpsBetweenGridAndCurve) {
     }
 }
 
-TEST_F(RendererTest, TimeLoadDrawsThePlanOnItsLayerWithoutCrossHair) {
+TEST_F(SingleCurveRendererTest, TimeLoadDrawsThePlanOnItsLayerWithoutCrossHair) {
     point(0, u"30"_s, u"0"_s, u"99"_s, u""_s);
     point(1, u"60"_s, u"15"_s, u"99"_s, u""_s);
     draw(PTGraph);
@@ -148,9 +121,9 @@ TEST_F(RendererTest, TimeLoadDrawsThePlanOnItsLayerWithoutCrossHair) {
     EXPECT_TRUE(circlesOn(Layer::Overlay).empty());
 }
 
-TEST_F(RendererTest, ReactionCorrectionViewGrowsUpwardOnTheOverlay) {
+TEST_F(SingleCurveRendererTest, ReactionCorrectionViewGrowsUpwardOnTheOverlay) {
     point(0, u"50"_s, u"0"_s, u"0"_s, u"20.00"_s);
-    state->graph.YAxisReversed = 0;
+    state.graph.YAxisReversed = 0;
     draw(BackTSGraph);
     EXPECT_EQ(surface.layer(), Layer::Overlay);
     const auto circles = circlesOn(Layer::Overlay);
@@ -163,17 +136,17 @@ TEST_F(RendererTest, ReactionCorrectionViewGrowsUpwardOnTheOverlay) {
     EXPECT_EQ(surface.persistentImage().size(), grid);
 }
 
-TEST_F(RendererTest, NoPointsGiveTheGridAloneAndRowsStopAt1000) {
+TEST_F(SingleCurveRendererTest, NoPointsGiveTheGridAloneAndRowsStopAt1000) {
     draw(BackGraph);
     EXPECT_TRUE(surface.circles().empty());
     EXPECT_EQ(surface.linesIn(kGridColour).size(), 22u);
-    state->record.stages.PointCount = 1001;
+    state.record.stages.PointCount = 1001;
     surface.forget();
     draw(PTGraph);
     EXPECT_EQ(surface.circles().size(), 1000u);
 }
 
-TEST_F(RendererTest, EmptyBoxesGetDefaultsAndTheGraphsDrawFromThem) {
+TEST_F(SingleCurveRendererTest, EmptyBoxesGetDefaultsAndTheGraphsDrawFromThem) {
     boxes.setText(9, QString());
     boxes.setText(10, u"0"_s);
     draw(PSGraph);
@@ -181,9 +154,8 @@ TEST_F(RendererTest, EmptyBoxesGetDefaultsAndTheGraphsDrawFromThem) {
     EXPECT_EQ(boxes.text(10), u"10"_s);
 }
 
-TEST_F(RendererTest, KindsDispatchToTheirRenderers) {
+TEST_F(SingleCurveRendererTest, KindsDispatchToTheirRenderers) {
     point(0, u"50"_s, u"0"_s, u"0"_s, u"20.00"_s);
-    GraphContext context(*state, boxes);
     DrawGraphOfKind(GraphKind::ReactionLoadDisplacement, true, surface, context, FrameGeometry::Screen(W, H));
     EXPECT_EQ(surface.layer(), Layer::Overlay);  // BackTSGraph
     surface.forget();

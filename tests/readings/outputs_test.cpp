@@ -209,6 +209,17 @@ TEST_F(OutputsTest, DataSheetPrintsFortyRowsAPageWithHeadsAndRules) {
     for (const auto& line : printer->lines())
         if (line.y1 == 800 + 350 * 5 + 330 && line.y2 == line.y1) cycleRule = true;
     EXPECT_TRUE(cycleRule);
+    // No rule runs through a text of the page head (a text's band is one
+    // em from its top).
+    for (const auto& text : printer->texts()) {
+        if (text.y1 > 790) continue;
+        const double bottom = text.y1 + text.font.points * 20;
+        for (const auto& line : printer->lines()) {
+            if (line.y1 != line.y2) continue;
+            EXPECT_FALSE(line.y1 > text.y1 && line.y1 < bottom)
+                << text.text.toStdString() << " struck through at " << line.y1;
+        }
+    }
 }
 
 TEST_F(OutputsTest, DataSheetOfAPlanWithATimeAtEveryPointEndsAtPointThousand) {
