@@ -6,7 +6,11 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <optional>
+#include <vector>
 
 #include "platform/draw/surface.h"
 
@@ -22,6 +26,8 @@ public:
     explicit PainterSurface(double pixelsPerTwip);
 
     double pixelsPerTwip() const { return pixelsPerTwip_; }
+    // Device pixels per pixel of a pen's width.
+    double lineScale() const { return lineScale_; }
 
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text = QString()) const override;
@@ -40,7 +46,14 @@ protected:
     // pen's width (a screen of a higher density draws a 1-pixel line with
     // more device pixels).
     void setResolution(double pixelsPerTwip, double lineScale);
-    double lineScale() const { return lineScale_; }
+
+    // A device that keeps its painter active across primitives (the image
+    // surface) calls this whenever that painter begins anew: the font set on
+    // it is then known until the next begin, and a text in the same font
+    // does not set it again; the texts it draws are shaped once and kept.
+    // Devices that never call it have the font set and the text shaped for
+    // every text.
+    void painterBegan();
 
     // From the calls' coordinates to device pixels.
     double toDeviceX(double x) const { return (x - originLeft()) * pixelsPerTwip_; }
@@ -55,16 +68,31 @@ protected:
                 ColorValue color) override;
 
 private:
-    // The device font of a font spec and its metrics; the last one is kept,
-    // as a drawing sets its font once and then draws and measures many texts.
-    const QFont& deviceFont(const FontSpec& spec) const;
-    const QFontMetricsF& deviceMetrics(const FontSpec& spec) const;
+    // A font spec at this resolution: the device font, its metrics and the
+    // texts laid out in it. A drawing uses a few fonts and draws the same
+    // numbers over and over (tick labels, the loads beside the points), so
+    // each text is shaped once and then only drawn.
+    struct LaidText {
+        QList<QGlyphRun> runs;
+        double ascent = 0;  // of the laid line, which the runs hang from
+    };
+    struct DeviceFontEntry {
+        FontSpec spec;
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, LaidText> texts;
+        QHash<QString, double> widths;  // device pixels
+    };
+    DeviceFontEntry& entryFor(const FontSpec& spec) const;
+    const QFontMetricsF& deviceMetrics(const FontSpec& spec) const { return entryFor(spec).metrics; }
 
     double pixelsPerTwip_;
     double lineScale_ = 1.0;
-    mutable std::optional<FontSpec> cachedSpec_;
-    mutable QFont cachedFont_;
-    mutable std::optional<QFontMetricsF> cachedMetrics_;
+    // Most recently used first.
+    mutable std::vector<DeviceFontEntry> fonts_;
+    // The spec of the font set on the active painter (see painterBegan).
+    bool tracksPainterFont_ = false;
+    std::optional<FontSpec> painterFont_;
 };
 
 }  // namespace platform::draw
