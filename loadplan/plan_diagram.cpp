@@ -41,9 +41,12 @@ struct DiagramScale {
           total(static_cast<double>(table.TotalTestTime)),
           maxLoad(static_cast<double>(table.MaxLoad)) {}
     // A zero scale puts the coordinate at the picture's edge.
-    double x(double t) const { return total != 0 ? frame.margin + t * (frame.right - frame.left) / (1.1 * total) : 0.0; }
+    double x(double t) const {
+        return total != 0 ? frame.margin + t * (frame.right - frame.left) / (1.1 * total) : 0.0;
+    }
     double y(double load) const {
-        return maxLoad != 0 ? (frame.pictureHeight - frame.margin) - load * (frame.bottom - frame.top) / (1.1 * maxLoad)
+        return maxLoad != 0 ? (frame.pictureHeight - frame.margin) -
+                                  load * (frame.bottom - frame.top) / (1.1 * maxLoad)
                             : 0.0;
     }
     const DiagramFrame& frame;
@@ -156,16 +159,17 @@ struct ScheduleDiagramCache::Key {
                    a.bottom == b.bottom && a.pictureHeight == b.pictureHeight;
         };
         return elapsed == other.elapsed && loads == other.loads && kinds == other.kinds &&
-               totalTestTime == other.totalTestTime && maxLoad == other.maxLoad && sameFrame(frame, other.frame) &&
-               pixels == other.pixels && pixelsPerTwip == other.pixelsPerTwip;
+               totalTestTime == other.totalTestTime && maxLoad == other.maxLoad &&
+               sameFrame(frame, other.frame) && pixels == other.pixels &&
+               pixelsPerTwip == other.pixelsPerTwip;
     }
 };
 
 ScheduleDiagramCache::ScheduleDiagramCache() = default;
 ScheduleDiagramCache::~ScheduleDiagramCache() = default;
 
-DiagramResult ScheduleDiagramCache::draw(platform::draw::ImageSurface& surface, const record::LoadStageTable& table,
-                                         const DiagramFrame& frame) {
+DiagramResult ScheduleDiagramCache::draw(platform::draw::ImageSurface& surface,
+                                         const record::LoadStageTable& table, const DiagramFrame& frame) {
     auto key = std::make_unique<Key>(table, frame, surface);
     if (key_ && *key_ == *key && surface.lineScale() == lineScale_) {
         // The same body as last time: its picture, and the surface as the

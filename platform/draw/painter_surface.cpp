@@ -133,7 +133,8 @@ void PainterSurface::painterBegan() {
 
 PainterSurface::DeviceFontEntry& PainterSurface::entryFor(const FontSpec& spec) const {
     if (!fonts_.empty() && fonts_.front().spec == spec) return fonts_.front();
-    auto found = std::find_if(fonts_.begin(), fonts_.end(), [&spec](const auto& e) { return e.spec == spec; });
+    auto found =
+        std::find_if(fonts_.begin(), fonts_.end(), [&spec](const auto& e) { return e.spec == spec; });
     if (found == fonts_.end()) {
         constexpr std::size_t kFontsKept = 8;
         if (fonts_.size() >= kFontsKept) fonts_.pop_back();

@@ -162,7 +162,6 @@ TEST_F(PlanDiagramTest, TheTotalComesFromPointCountAndTheDrawingFromTheRows) {
     EXPECT_EQ(draw().totalTestTime, 7.0f);
 }
 
-
 // A window's redraws through the cache draw what a whole drawing on a fresh
 // picture draws, whether only the cross-hair moved or the points, the
 // scales, the frame or the picture changed, and over whatever was on the
