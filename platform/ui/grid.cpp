@@ -5,11 +5,16 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGlyphRun>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -201,6 +206,104 @@ private:
     bool pending_ = false;
 };
 
+// Draws a cell as the styled delegate does, but lays the text of a cell out
+// once: a grid of a thousand rows repaints the same texts at every scroll,
+// activation and edit. The cell's panel comes from the style as always; its
+// text is drawn from glyphs kept for the text, font, width and alignment, at
+// the place the style puts it. Cells with the focus, a decoration or a tick
+// box, and texts that do not fit and are cut short, are drawn by the style.
+class GridCellPainter : public QStyledItemDelegate {
+public:
+    explicit GridCellPainter(QObject* parent) : QStyledItemDelegate(parent) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (opt.text.isEmpty() || (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+            (opt.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
+                             QStyleOptionViewItem::HasDecoration))) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
+        const Laid* laid = layOut(opt, textRect.width());
+        if (!laid) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The panel, without the text.
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        opt.text = text;
+
+        painter->save();
+        painter->setClipRect(opt.rect);
+        QPalette::ColorGroup group =
+            (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+        painter->setPen(opt.palette.color(
+            group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const Qt::Alignment vertical = opt.displayAlignment & Qt::AlignVertical_Mask;
+        const QRect lineRect =
+            QStyle::alignedRect(opt.direction, vertical, QSize(textRect.width(), laid->height), textRect);
+        const QPointF origin(textRect.x(), lineRect.top());
+        for (const QGlyphRun& run : laid->runs) painter->drawGlyphRun(origin, run);
+        painter->restore();
+    }
+
+private:
+    struct Laid {
+        QList<QGlyphRun> runs;
+        int height = 0;
+    };
+
+    // The text laid out in one line of the width as the style lays it out;
+    // null when it does not fit (the style cuts it short).
+    const Laid* layOut(const QStyleOptionViewItem& opt, int width) const {
+        QString key = opt.text;
+        key += QChar(0);
+        key += opt.font.key();
+        key += QStringLiteral("|%1|%2|%3").arg(width).arg(int(opt.displayAlignment)).arg(int(opt.direction));
+        auto found = laid_.constFind(key);
+        if (found != laid_.cend()) return found->runs.isEmpty() ? nullptr : &*found;
+        constexpr qsizetype kKept = 8192;
+        if (laid_.size() >= kKept) laid_.clear();
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(opt.text, opt.font);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        bool fits = line.isValid();
+        if (fits) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, 0));
+            // One line, clear of the width by a margin: the style draws it
+            // whole too.
+            fits = !layout.createLine().isValid() && line.naturalTextWidth() + 2 <= width &&
+                   QFontMetrics(opt.font).horizontalAdvance(opt.text) + 2 <= width;
+        }
+        layout.endLayout();
+        Laid result;
+        if (fits) {
+            result.height = int(line.height());
+            result.runs = layout.glyphRuns();
+        }
+        const auto kept = laid_.insert(key, result);
+        return kept->runs.isEmpty() ? nullptr : &*kept;
+    }
+
+    mutable QHash<QString, Laid> laid_;
+};
+
 // The view: keys, mouse, focus and scrolling go to the grid.
 class GridView : public QTableView {
 public:
@@ -245,8 +348,10 @@ Grid::Grid(QWidget* parent) : QFrame(parent), model_(std::make_unique<GridModel>
     layout->addWidget(view_);
     setFocusProxy(view_);
 
-    const auto setUp = [this](QTableView* view) {
+    auto* cells = new GridCellPainter(this);
+    const auto setUp = [this, cells](QTableView* view) {
         view->setModel(model_.get());
+        view->setItemDelegate(cells);
         view->setSelectionMode(QAbstractItemView::NoSelection);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setTabKeyNavigation(false);
