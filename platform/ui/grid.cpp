@@ -229,8 +229,7 @@ public:
         const QWidget* widget = option.widget;
         const QStyle* style = widget ? widget->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect textRect =
-            style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
+        const QRect textRect = textRectOf(opt, style, widget).adjusted(margin, 0, -margin, 0);
         const Laid* laid = layOut(opt, textRect.width());
         if (!laid) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -262,6 +261,24 @@ private:
         QList<QGlyphRun> runs;
         int height = 0;
     };
+
+    // The style's text rectangle of a cell: for a text without decoration or
+    // tick box it depends on the cell's size alone, not on the text (whose
+    // size the style would measure for it).
+    QRect textRectOf(const QStyleOptionViewItem& opt, const QStyle* style, const QWidget* widget) const {
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(opt.rect.width())
+                                .arg(opt.rect.height())
+                                .arg(int(opt.direction))
+                                .arg(int(opt.decorationPosition))
+                                .arg(int(opt.features));
+        auto found = textRects_.constFind(key);
+        if (found == textRects_.cend()) {
+            const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+            found = textRects_.insert(key, rect.translated(-opt.rect.topLeft()));
+        }
+        return found->translated(opt.rect.topLeft());
+    }
 
     // The text laid out in one line of the width as the style lays it out;
     // null when it does not fit (the style cuts it short).
@@ -302,6 +319,7 @@ private:
     }
 
     mutable QHash<QString, Laid> laid_;
+    mutable QHash<QString, QRect> textRects_;
 };
 
 // The view: keys, mouse, focus and scrolling go to the grid.
