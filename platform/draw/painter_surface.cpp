@@ -124,11 +124,19 @@ void PainterSurface::setResolution(double pixelsPerTwip, double lineScale) {
     lineScale_ = lineScale > 0 ? lineScale : 1.0;
     fonts_.clear();
     painterFont_.reset();
+    painterPen_.reset();
 }
 
 void PainterSurface::painterBegan() {
-    tracksPainterFont_ = true;
+    tracksPainter_ = true;
     painterFont_.reset();
+    painterPen_.reset();
+}
+
+void PainterSurface::applyPen(QPainter& painter, const Pen& pen) {
+    if (tracksPainter_ && painterPen_ == pen) return;
+    painter.setPen(QtPen(pen, lineScale_));
+    painterPen_ = pen;
 }
 
 PainterSurface::DeviceFontEntry& PainterSurface::entryFor(const FontSpec& spec) const {
@@ -171,7 +179,7 @@ void PainterSurface::doLine(Layer layer, double x1, double y1, double x2, double
         return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    painter->setPen(QtPen(pen, lineScale_));
+    applyPen(*painter, pen);
     painter->drawLine(QPointF(ax, ay), QPointF(bx, by));
     endLayer(layer);
 }
@@ -189,7 +197,7 @@ void PainterSurface::doRectangle(Layer layer, double x1, double y1, double x2, d
     if (filled) {
         painter->fillRect(rect, ToQColor(pen.color));
     } else {
-        painter->setPen(QtPen(pen, lineScale_));
+        applyPen(*painter, pen);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(rect);
     }
@@ -208,6 +216,7 @@ void PainterSurface::doPoint(Layer layer, double x, double y, ColorValue color) 
         painter->fillRect(QRectF(std::floor(dx), std::floor(dy), side, side), ToQColor(color));
     } else {
         painter->setPen(QPen(ToQColor(color), 1));
+        painterPen_.reset();
         painter->drawPoint(QPointF(dx, dy));
     }
     endLayer(layer);
@@ -221,7 +230,7 @@ void PainterSurface::doCircle(Layer layer, double x, double y, double radius, co
         return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    painter->setPen(QtPen(pen, lineScale_));
+    applyPen(*painter, pen);
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(QPointF(dx, dy), dr, dr);
     endLayer(layer);
@@ -236,8 +245,9 @@ void PainterSurface::doText(Layer layer, double x, double y, const QString& text
     if (!painter) return;
     DeviceFontEntry& entry = entryFor(font);
     painter->setPen(ToQColor(color));
+    painterPen_.reset();
     const double baseline = dy + entry.metrics.ascent();
-    if (tracksPainterFont_ && CanKeepLayout(text, font)) {
+    if (tracksPainter_ && CanKeepLayout(text, font)) {
         // Shaped once, the text draws with the same glyphs at the same
         // places as drawText puts them.
         auto laid = entry.texts.find(text);
@@ -253,7 +263,7 @@ void PainterSurface::doText(Layer layer, double x, double y, const QString& text
         const QPointF origin(dx, baseline - laid->ascent);
         for (const QGlyphRun& run : laid->runs) painter->drawGlyphRun(origin, run);
     } else {
-        if (!tracksPainterFont_ || painterFont_ != font) {
+        if (!tracksPainter_ || painterFont_ != font) {
             painter->setFont(entry.font);
             painterFont_ = font;
         }

@@ -50,7 +50,8 @@ protected:
     // A device that keeps its painter active across primitives (the image
     // surface) calls this whenever that painter begins anew: the font set on
     // it is then known until the next begin, and a text in the same font
-    // does not set it again; the texts it draws are shaped once and kept.
+    // does not set it again, nor does a line in the same pen; the texts it
+    // draws are shaped once and kept.
     // Devices that never call it have the font set and the text shaped for
     // every text.
     void painterBegan();
@@ -90,9 +91,14 @@ private:
     double lineScale_ = 1.0;
     // Most recently used first.
     mutable std::vector<DeviceFontEntry> fonts_;
-    // The spec of the font set on the active painter (see painterBegan).
-    bool tracksPainterFont_ = false;
+    // Sets the pen of a line, box or circle unless the active painter has
+    // it already (see painterBegan).
+    void applyPen(QPainter& painter, const Pen& pen);
+
+    // The font and the line pen set on the active painter (see painterBegan).
+    bool tracksPainter_ = false;
     std::optional<FontSpec> painterFont_;
+    std::optional<Pen> painterPen_;
 };
 
 }  // namespace platform::draw
