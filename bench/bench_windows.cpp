@@ -136,16 +136,24 @@ struct Program : bench::QuietProgram {
 };
 
 // Times `click` to the end of the paints it causes, destroying the window
-// `id` after each tour; `before` sets up the windows it needs.
+// `id` after each tour; `before` sets up the windows it needs. One tour
+// untimed first, so that the figures are those of a program that has
+// shown windows before (fonts, styles and glyphs loaded).
 template <typename Before, typename Click>
 void TimeFirstShowing(benchmark::State& state, Program& p, WindowId id, Before before, Click click) {
+    const auto tour = [&] {
+        click();
+        return PaintEverything(p.counter);
+    };
+    before();
+    tour();
+    p.destroy(id);
     long long paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
         before();
         state.ResumeTiming();
-        click();
-        paints += PaintEverything(p.counter);
+        paints += tour();
         state.PauseTiming();
         if (!p.shell->windowExists(id) || !p.shell->window(id).isVisible())
             state.SkipWithError("the window was not shown");
@@ -253,21 +261,31 @@ void BM_SaveThroughSaveWindow(benchmark::State& state) {
     p.messages = bench::SilentMessages(platform::MsgResult::Yes);
     app::Shell& shell = *p.shell;
     QTemporaryDir target;
-    for (auto _ : state) {
-        state.PauseTiming();
+    // The save window shown on the target folder with the name typed.
+    const auto prepare = [&] {
         shell.state().run.OverwriteSaveFlag = -1;
         shell.state().run.EditingFlag = -1;
         shell.showWindow(WindowId::SaveForm);
         QWidget* window = shell.window(WindowId::SaveForm).widget();
         auto* folder = window->findChild<platform::DirListBox*>(QStringLiteral("Dir1"));
         auto* name = window->findChild<platform::TextBox*>(QStringLiteral("Text7"));
-        if (!folder || !name || !folder->setPath(target.path())) {
-            state.SkipWithError("the save window has no folder or name box");
-            break;
-        }
+        if (!folder || !name || !folder->setPath(target.path())) return false;
         name->setText(QStringLiteral("bench"));
+        return true;
+    };
+    auto& save = shell.windowAs<app::SaveForm>(WindowId::SaveForm);
+    // One save untimed first: the file exists from then on, as it does for
+    // every save after the first.
+    if (!prepare()) {
+        state.SkipWithError("the save window has no folder or name box");
+        return;
+    }
+    save.Command1_Click();
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
         state.ResumeTiming();
-        shell.windowAs<app::SaveForm>(WindowId::SaveForm).Command1_Click();
+        save.Command1_Click();
     }
     if (shell.state().run.EditingFlag != 0 || !QFile::exists(target.filePath(QStringLiteral("bench.gaf"))))
         state.SkipWithError("the test was not saved");
