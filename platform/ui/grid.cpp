@@ -303,10 +303,10 @@ private:
         if (fits) {
             line.setLineWidth(width);
             line.setPosition(QPointF(0, 0));
-            // One line, clear of the width by a margin: the style draws it
-            // whole too.
-            fits = !layout.createLine().isValid() && line.naturalTextWidth() + 2 <= width &&
-                   QFontMetrics(opt.font).horizontalAdvance(opt.text) + 2 <= width;
+            // One line, clear of the width by a margin with its trailing
+            // blanks too: the style draws it whole.
+            fits = !layout.createLine().isValid() &&
+                   std::max(line.naturalTextWidth(), line.horizontalAdvance()) + 2 <= width;
         }
         layout.endLayout();
         Laid result;
@@ -500,8 +500,15 @@ void Grid::fitColumnToTexts(int col) {
     if (col < 0 || col >= Cols()) return;
     const QFontMetrics metrics(view_->font());
     int width = view_->columnWidth(col);
-    for (int r = 0; r < Rows(); ++r)
-        width = std::max(width, metrics.horizontalAdvance(model_->cell(r, col).text) + 8);
+    // A column of a thousand readings holds the same texts many times:
+    // each is measured once.
+    QHash<QString, int> measured;
+    for (int r = 0; r < Rows(); ++r) {
+        const QString& text = model_->cell(r, col).text;
+        auto known = measured.constFind(text);
+        if (known == measured.cend()) known = measured.insert(text, metrics.horizontalAdvance(text));
+        width = std::max(width, *known + 8);
+    }
     view_->setColumnWidth(col, width);
     syncFrozen();
 }

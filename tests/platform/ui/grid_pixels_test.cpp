@@ -34,6 +34,9 @@ struct GridWindow {
                     grid->setTextMatrix(r, c, QString::number(r * 0.37 + c * 1000.0 * (r % 3), 'f', 2));
         }
         grid->setTextMatrix(5, 4, QStringLiteral("12345678901234567890"));
+        grid->setTextMatrix(8, 4, QStringLiteral(" 1 "));
+        grid->setTextMatrix(9, 5, QStringLiteral("12.5          "));
+        grid->setTextMatrix(10, 4, QStringLiteral("   "));
         grid->setCurrentCell(6, 5);
         grid->setCellForeColor(0x0000FF);
         grid->setCurrentCell(7, 6);
