@@ -37,7 +37,7 @@ CreepLevel FindCreepLevel(const record::LoadStageTable& stages, const record::Te
     const int first = level.firstPoint;
     level.lastPoint = first;
     for (int p = first; p <= std::min(first + kLevelSpan - 1, kLastPoint); ++p) {
-        if (graphs::Trimmed(stages.PointKind[std::size_t(p)]) == u"SJE") {
+        if (platform::Trimmed(stages.PointKind[std::size_t(p)]) == u"SJE") {
             level.lastPoint = p;
             level.endTimes << HoldTimeText(stages, p);
             break;

@@ -130,7 +130,7 @@ bool Form10::onQueryUnload(platform::CloseReason reason) {
 }
 
 void Form10::showMaxTestLoad() {
-    ui_->Text1->setText(graphs::Trimmed(shell_.record().conditions.MaxTestLoad));
+    ui_->Text1->setText(platform::Trimmed(shell_.record().conditions.MaxTestLoad));
 }
 
 void Form10::showCoefficient() {

@@ -86,8 +86,8 @@ std::optional<float> WindowLoadAxisIntercept(const graphs::StraightPart& part) {
 }
 
 QString FrictionLossLabel(float intercept, const record::LoadPlanInput& plan) {
-    return platform::FormatPicture(graphs::FrictionLossValue(intercept, plan), "#####0.0") + QStringLiteral(" ") +
-           graphs::LoadUnit(plan);
+    return platform::FormatPicture(graphs::FrictionLossValue(intercept, plan), "#####0.0") +
+           QStringLiteral(" ") + record::LoadUnit(plan);
 }
 
 std::optional<QString> FreeLengthLabel(const graphs::StraightPart& part, const record::TestConditions& conditions,

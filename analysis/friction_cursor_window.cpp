@@ -15,7 +15,6 @@ namespace {
 
 constexpr platform::draw::ColorValue kStartColour = 0xFF0000;  // blue
 constexpr platform::draw::ColorValue kEndColour = 0x0000FF;    // red
-constexpr int kEndHoldTurns = 100;
 
 // The cursor load as its caption shows it, from its plain text read back.
 QString LoadCaption(float load) {
@@ -42,10 +41,15 @@ void Form12::startStep(bool up) {
     if (up) pumpEvents();
     if (!ui_) return;
     ui_->Label1[0]->setText(LoadCaption(cursor_.LoadCursor));
+    // Another graph chosen during the events let through has the canvas to
+    // itself.
+    if (up) surface = surface ? canvas() : nullptr;
     if (!surface) return;
     const graphs::ElasticAxes axes = frameOn(*surface);
     if (up) pumpEvents();
     if (!ui_) return;
+    if (up) surface = canvas();
+    if (!surface) return;
     drawMark(*surface, axes, cursor_.LoadCursor, platform::LeadingNumber(ui_->Label3->text()), kStartColour);
 }
 
@@ -71,6 +75,9 @@ void Form12::endStep(bool up) {
     ui_->Label1[1]->setText(LoadCaption(cursor_.LoadCursor));
     pumpEvents();
     if (!ui_) return;
+    // Another graph chosen during the events let through has the canvas to
+    // itself.
+    surface = surface ? canvas() : nullptr;
 
     const graphs::StraightPart part = captionPart();
     // Equal displacements give no intercept: the stored one and the shown
@@ -107,33 +114,26 @@ void Form12::UpDown2_UpClick() {
     endStep(true);
 }
 
+// The hold buttons step once on their press and, held past a short delay,
+// repeat at a fixed rate until the release: the start cursor fast, the end
+// cursor (twice the step) slow.
 void Form12::Command5_MouseDown(int index) {
     // The start buttons share AutoRepeatUp/Down with the correction window's
     // spin button, so a release there ends this hold too.
     auto& hold = shell_.state().holdRepeat;
     cursor_.LoadCursorStep = 0.1f;
-    if (index == 1)
-        hold.AutoRepeatUp = -1;
-    else
-        hold.AutoRepeatDown = -1;
-    // One step at every turn of the event pump until the release; the loop
-    // also ends when the window closes meanwhile.
-    while (hold.AutoRepeatUp) {
-        pumpEvents();
-        if (!hold.AutoRepeatUp || !ui_) break;
-        startStep(true);
-    }
-    while (hold.AutoRepeatDown) {
-        pumpEvents();
-        if (!hold.AutoRepeatDown || !ui_) break;
-        startStep(false);
-    }
+    const bool up = index == 1;
+    std::int16_t& flag = up ? hold.AutoRepeatUp : hold.AutoRepeatDown;
+    flag = -1;
+    hold_.press(
+        platform::kFastHoldRate, [this, up] { startStep(up); }, [this, &flag] { return ui_ && flag != 0; });
 }
 
 void Form12::Command5_MouseUp(int) {
     cursor_.LoadCursorStep = 0.1f;
     shell_.state().holdRepeat.AutoRepeatUp = 0;
     shell_.state().holdRepeat.AutoRepeatDown = 0;
+    hold_.stop();
 }
 
 void Form12::Command6_MouseDown(int index) {
@@ -142,23 +142,15 @@ void Form12::Command6_MouseDown(int index) {
     auto& hold = shell_.state().holdRepeat;
     std::int16_t& flag = up ? hold.EndCursorRepeatUp : hold.EndCursorRepeatDown;
     flag = -1;
-    // One step every hundred turns of the event pump, the first at turn 101.
-    int turns = 0;
-    while (flag) {
-        pumpEvents();
-        if (!flag || !ui_) break;
-        if (turns == kEndHoldTurns) {
-            endStep(up);
-            turns = 0;
-        }
-        ++turns;
-    }
+    hold_.press(
+        platform::kSlowHoldRate, [this, up] { endStep(up); }, [this, &flag] { return ui_ && flag != 0; });
 }
 
 void Form12::Command6_MouseUp(int) {
     cursor_.LoadCursorStep = 0.1f;
     shell_.state().holdRepeat.EndCursorRepeatUp = 0;
     shell_.state().holdRepeat.EndCursorRepeatDown = 0;
+    hold_.stop();
 }
 
 }  // namespace analysis

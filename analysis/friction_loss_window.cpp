@@ -41,7 +41,10 @@ platform::Label* ValueLabel(QWidget* parent, const QString& name, int left, int 
 
 }  // namespace
 
-Form12::Form12(app::Shell& shell) : platform::Window(shell.windowManager(), QStringLiteral("Form12")), shell_(shell) {}
+Form12::Form12(app::Shell& shell)
+    : platform::Window(shell.windowManager(), QStringLiteral("Form12")),
+      shell_(shell),
+      hold_(shell.services().clock) {}
 
 Form12::~Form12() = default;
 
@@ -127,7 +130,9 @@ void Form12::build(QWidget& widget) {
 
 void Form12::onControlsDestroyed() {
     ui_.reset();
-    // A hold loop still running sees its flag cleared and ends.
+    // A hold cut short by the closing: no further step, and the flags the
+    // correction window shares are released.
+    hold_.stop();
     shell_.state().holdRepeat = {};
 }
 

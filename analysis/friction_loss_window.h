@@ -11,6 +11,7 @@
 #include "analysis/friction_cursor.h"
 #include "app/shell/shell.h"
 #include "graphs/elastic_plastic_parts.h"
+#include "platform/core/hold_repeat.h"
 
 namespace platform {
 class CheckBox;
@@ -43,8 +44,8 @@ public:
     void UpDown2_DownClick();
     void UpDown2_UpClick();
     // The hold buttons 「<<」 (index 0) and 「>>」 (index 1) of the start
-    // cursor (Command5) and the end cursor (Command6): a press repeats steps
-    // until the release.
+    // cursor (Command5) and the end cursor (Command6): a press steps once
+    // and, held, repeats the step until the release.
     void Command5_MouseDown(int index);
     void Command5_MouseUp(int index);
     void Command6_MouseDown(int index);
@@ -102,6 +103,7 @@ private:
     app::Shell& shell_;
     std::unique_ptr<Controls> ui_;
     FrictionCursor cursor_;
+    platform::HoldRepeat hold_;
 };
 
 }  // namespace analysis

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "app/topmost.h"
+#include "app/shell/topmost.h"
 #include "platform/core/text.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"

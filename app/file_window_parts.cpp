@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/core/text.h"
 #include "platform/ui/file_lists.h"
 
 namespace app::files {
@@ -31,15 +32,7 @@ void FixedDialogFrame(QWidget& widget) {
 
 QString Shown(const QString& text) {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
-    return TrimBlanks(nul < 0 ? text : text.left(nul));
-}
-
-QString TrimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ') ++start;
-    while (end > start && text[end - 1] == u' ') --end;
-    return text.mid(start, end - start);
+    return platform::Trimmed(nul < 0 ? text : text.left(nul));
 }
 
 platform::MessageSpec Message(const QString& text, const QString& title, platform::MsgButtons buttons,

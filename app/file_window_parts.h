@@ -28,8 +28,6 @@ void FixedDialogFrame(QWidget& widget);
 // A text as a box shows it: up to its first NUL character (a field into
 // which nothing was stored shows as empty), blanks cut off both ends.
 QString Shown(const QString& text);
-// Blanks (and only blanks) cut off both ends.
-QString TrimBlanks(const QString& text);
 
 platform::MessageSpec Message(const QString& text, const QString& title, platform::MsgButtons buttons,
                               platform::MsgIcon icon);

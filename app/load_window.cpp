@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/file_window_parts.h"
+#include "platform/core/text.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
@@ -333,7 +334,7 @@ void ReadForm::Command1_Click() {
     state.currentFile.CurrentFileDrive = ui_->Drive1->drive();
     state.currentFile.CurrentFileDir = ui_->Dir1->path();
     state.currentFile.CurrentFilePath = path;
-    state.currentFile.CurrentFileName = files::TrimBlanks(ui_->Text2->text());
+    state.currentFile.CurrentFileName = platform::Trimmed(ui_->Text2->text());
     leaveToMenu();
 }
 

@@ -1,7 +1,7 @@
 // The tool windows of the shell: calculator, help, version.
 #include "app/calculator_window.h"
 #include "app/help_window.h"
-#include "app/topmost.h"
+#include "app/shell/topmost.h"
 #include "app/version_window.h"
 #include "app/windows.h"
 

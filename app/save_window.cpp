@@ -265,7 +265,7 @@ bool SaveForm::onQueryUnload(platform::CloseReason reason) {
 
 void SaveForm::storeSupervisor() {
     auto& supervisor = shell_.record().supervisor;
-    supervisor.SupervisorName.store(files::TrimBlanks(ui_->Text1->text()));
+    supervisor.SupervisorName.store(platform::Trimmed(ui_->Text1->text()));
     supervisor.HideSupervisorOnPrint = ui_->Check1->value() == 1 ? 1 : 0;
 }
 
@@ -277,7 +277,7 @@ void SaveForm::Command1_Click() {
 
     // A name that is only an extension (".gaf") or only blanks is no name:
     // it would write a hidden file or a file named by blanks.
-    if (files::TrimBlanks(name.base).isEmpty()) {
+    if (platform::Trimmed(name.base).isEmpty()) {
         services.messages.show(files::Message(QStringLiteral("ファイル名を入力して下さい｡"),
                                               QStringLiteral("Save"), MsgButtons::OK, MsgIcon::Exclamation));
         return;
@@ -344,7 +344,7 @@ void SaveForm::Command1_Click() {
     const QString count = ui_->Label2->text();
     const QString drive = ui_->Drive1->drive();
     const QString folder = ui_->Dir1->path();
-    const QString fileName = files::TrimBlanks(ui_->Text7->text());
+    const QString fileName = platform::Trimmed(ui_->Text7->text());
     ui_->File1->refresh();
     services.messages.show(files::Message(
         QStringLiteral("データを保存しました。") + kCrLf + QStringLiteral("保存先：") + targetFolder_ +

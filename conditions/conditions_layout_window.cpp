@@ -132,7 +132,7 @@ void Form4::build(QWidget& widget) {
         box(b)->setAccessibleName(QStringLiteral("工事件名"));  // the frame's caption, without its blanks
     }
 
-    buildSpecification(widget);
+    buildAnchorItems(widget);
 
     // The kind of test: the combo over the box that mirrors it.
     auto* kind = new platform::Frame(QStringLiteral("試験の種類（入力可）"), &widget);
@@ -242,7 +242,7 @@ void Form4::build(QWidget& widget) {
     connectControls();
 }
 
-void Form4::buildSpecification(QWidget& widget) {
+void Form4::buildAnchorItems(QWidget& widget) {
     auto& ui = *ui_;
     auto* column = new platform::Frame(QString(), &widget);
     PlaceTwips(column, 120, 840, 3360, 5580);
@@ -394,13 +394,13 @@ void Form4::buildPreview(QWidget& widget) {
     ui.Check1[2] = new platform::CheckBox(QStringLiteral("TR点 , TS点無効"), ui.Picture1);
     PlaceTwips(ui.Check1[2], 480, 300, 1635, 255);
     for (int i : {0, 2}) {
-        // White text on the black picture; the box is drawn black with a
-        // white rim and a white tick.
+        // White text on the black picture; the box is drawn white with a
+        // black tick, as a tick box is, so that it shows on the black.
         QPalette colors = ui.Check1[i]->palette();
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            colors.setColor(role, Qt::white);
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            colors.setColor(role, Qt::black);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText}) colors.setColor(role, Qt::white);
+        colors.setColor(QPalette::Text, Qt::black);
+        colors.setColor(QPalette::Base, Qt::white);
+        for (auto role : {QPalette::Window, QPalette::Button}) colors.setColor(role, Qt::black);
         ui.Check1[i]->setPalette(colors);
         ui.Check1[i]->setAutoFillBackground(true);
         platform::NameControl(ui.Check1[i], QStringLiteral("Check1(%1)").arg(i));

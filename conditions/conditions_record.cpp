@@ -7,10 +7,6 @@ namespace conditions {
 
 namespace {
 
-bool IsBlank(QChar c) {
-    return c == u' ' || c == u'\0';
-}
-
 // Calls f with the text field of a box (the gauge counts have none).
 template <class Conditions, class F>
 void WithField(Conditions& c, Box box, F&& f) {
@@ -88,17 +84,9 @@ QString InitialAngleKind() {
     return QStringLiteral("アンカー傾角");
 }
 
-QString Trimmed(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
-    return text.mid(begin, end - begin);
-}
-
 QString TrimmedEnd(const QString& text) {
     qsizetype end = text.size();
-    while (end > 0 && IsBlank(text[end - 1])) --end;
+    while (end > 0 && platform::IsBlankChar(text[end - 1].unicode())) --end;
     return text.left(end);
 }
 
@@ -123,12 +111,12 @@ ConditionTexts FilledTexts(const record::TestConditions& c) {
     for (int i = 0; i < kBoxCount; ++i) {
         const Box box = BoxAt(i);
         WithField(c, box, [&](const auto& field) {
-            texts.boxes[i] = IsDateBox(box) ? TrimmedEnd(field.toQString()) : Trimmed(field.toQString());
+            texts.boxes[i] = IsDateBox(box) ? TrimmedEnd(field.toQString()) : platform::Trimmed(field);
         });
     }
-    const QString kind = Trimmed(c.TestKind.toQString());
+    const QString kind = platform::Trimmed(c.TestKind);
     texts.testKind = kind.isEmpty() ? FilledTestKind() : kind;
-    const QString angle = Trimmed(c.AngleKind.toQString());
+    const QString angle = platform::Trimmed(c.AngleKind);
     texts.angleKind = angle.isEmpty() ? InitialAngleKind() : angle;
     texts.unitSystem = Switch(c.UnitSystem);
     texts.upperLimitType = Switch(c.UpperLimitType);
@@ -143,12 +131,12 @@ bool HoldsAnyCondition(const record::TestConditions& c) {
     for (int i = 0; i < kBoxCount; ++i) {
         const Box box = BoxAt(i);
         if (IsDateBox(box)) continue;
-        WithField(c, box, [&](const auto& field) { typed = typed || !Trimmed(field.toQString()).isEmpty(); });
+        WithField(c, box, [&](const auto& field) { typed = typed || !platform::Trimmed(field).isEmpty(); });
     }
     if (typed) return true;
-    const QString kind = Trimmed(c.TestKind.toQString());
+    const QString kind = platform::Trimmed(c.TestKind);
     if (!kind.isEmpty() && kind != InitialTestKind()) return true;
-    const QString angle = Trimmed(c.AngleKind.toQString());
+    const QString angle = platform::Trimmed(c.AngleKind);
     if (!angle.isEmpty() && angle != InitialAngleKind()) return true;
     // The TR and TS switch is left out: the window opens with it ticked,
     // while a record never stored holds 0 there.

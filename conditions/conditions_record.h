@@ -41,8 +41,7 @@ void StoreConditions(const ConditionTexts& texts, record::TestConditions& condit
 ConditionTexts FilledTexts(const record::TestConditions& conditions);
 
 // A text field with blanks (and the NULs of a never-stored field) removed at
-// both ends, or at the end only.
-QString Trimmed(const QString& text);
+// the end only; platform::Trimmed removes them at both ends.
 QString TrimmedEnd(const QString& text);
 
 // Whether the record holds any condition: a gauge count, a typed text other

@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QWidget>
+#include <utility>
 
 #include "conditions/conditions_record.h"
 #include "conditions/unit_switch.h"
@@ -88,8 +89,10 @@ void Form4::Form_Activate() {
     filling_ = true;
     platform::WaitSeconds(shell_.services().clock, 0.2, &shell_.services().pump);
     filling_ = false;
+    const auto click = std::exchange(clickAfterFill_, nullptr);
     if (!ui_) return;
     fillFromRecord();
+    if (click && ui_) (this->*click)();
 }
 
 void Form4::fillFromRecord() {
@@ -142,12 +145,16 @@ void Form4::Kakunou() {
 // ---------------------------------------------------------------------------
 // The buttons
 
-bool Form4::buttonsBlocked() const {
-    return !ui_ || filling_ || leaveRefused_;
+bool Form4::buttonsBlocked(void (Form4::*click)()) {
+    if (ui_ && filling_) {
+        clickAfterFill_ = click;
+        return true;
+    }
+    return !ui_ || leaveRefused_;
 }
 
 void Form4::Command1_Click() {
-    if (buttonsBlocked()) return;
+    if (buttonsBlocked(&Form4::Command1_Click)) return;
     shell_.AutoSaveTest();
     Kakunou();
     close(platform::CloseReason::Program);
@@ -155,7 +162,7 @@ void Form4::Command1_Click() {
 }
 
 void Form4::Command3_Click() {
-    if (buttonsBlocked()) return;
+    if (buttonsBlocked(&Form4::Command3_Click)) return;
     shell_.AutoSaveTest();
     Kakunou();
     close(platform::CloseReason::Program);
@@ -163,14 +170,14 @@ void Form4::Command3_Click() {
 }
 
 void Form4::Command14_Click() {
-    if (buttonsBlocked()) return;
+    if (buttonsBlocked(&Form4::Command14_Click)) return;
     Kakunou();
     shell_.state().run.OverwriteSaveFlag = -1;
     shell_.showWindow(WindowId::SaveForm);
 }
 
 void Form4::Command5_Click() {
-    if (buttonsBlocked()) return;
+    if (buttonsBlocked(&Form4::Command5_Click)) return;
     Kakunou();
     shell_.showWindow(WindowId::Form15);
 }

@@ -83,13 +83,14 @@ protected:
 
 private:
     void buildPreview(QWidget& parent);
-    void buildSpecification(QWidget& parent);
+    void buildAnchorItems(QWidget& parent);
     void connectControls();
     void fillFromRecord();
     void refuse(const QString& message);
-    // The leaving buttons do nothing while the fill waits, or when the box
+    // The leaving buttons wait for the fill: a click while the fill waits is
+    // kept and acts once the window is filled. They do nothing when the box
     // they took the focus from has just refused its value.
-    bool buttonsBlocked() const;
+    bool buttonsBlocked(void (Form4::*click)());
     void focusBox(Box box);
     platform::InputBox* box(Box b) const;
     bool gravityUnits() const;
@@ -103,6 +104,7 @@ private:
     PreviewScale previewScale_;
     bool filling_ = false;
     bool leaveRefused_ = false;
+    void (Form4::*clickAfterFill_)() = nullptr;
 
     struct Controls {
         std::array<platform::InputBox*, kBoxCount> boxes{};  // by Box

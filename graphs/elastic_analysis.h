@@ -17,15 +17,6 @@ namespace graphs {
 // so that the caller skips the line, label or mark that needed it.
 std::optional<double> Log10(double x);
 
-// A text field as it reads without its surrounding blanks (a field never
-// stored holds NULs, which read as nothing).
-template <std::size_t N>
-QString Trimmed(const platform::FixedText<N>& field) {
-    QString text = field.toQString();
-    text.remove(QChar(u'\0'));
-    return text.trimmed();
-}
-
 // Surface units per unit of value, 0 when the factor cannot be formed (a
 // maximum of 0 or a result that is not finite).
 double ScaleFactor(double length, double maximum);

@@ -102,7 +102,7 @@ void DrawStraightPart(Surface& surface, GraphContext& context, const ElasticAxes
 void DXGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
     surface.clear();
     surface.setFontSize(8);
-    const ScaleSet scales = ApplyScaleDefaults(context.boxes, ScaleBoxSpec{13, 14, 15, 16});
+    const ScaleSet scales = ApplyScaleDefaults(context.boxes, ScaleBoxesOf(GraphKind::ElasticPlastic));
     const double width = geometry.width;
     const double height = geometry.height;
     ElasticAxes axes;

@@ -77,10 +77,6 @@ double FrictionLossValue(float intercept, const record::LoadPlanInput& plan) {
     return double(intercept) - plan.LevelLoads[0].number();
 }
 
-QString LoadUnit(const record::LoadPlanInput& plan) {
-    return Trimmed(plan.LoadUnitText);
-}
-
 QString StraightPartText(const StraightPart& part, const QString& unit) {
     using platform::ShortestText;
     return QStringLiteral("弾性変位量が直線的に変化した荷重と変位 : 始点 P=") + ShortestText(part.startLoad) + unit +

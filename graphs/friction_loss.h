@@ -44,9 +44,6 @@ std::optional<double> FreeLength(const StraightPart& part, const record::TestCon
 // Rv = P0 − the load of the first load level.
 double FrictionLossValue(float intercept, const record::LoadPlanInput& plan);
 
-// The plan's load unit without its surrounding blanks.
-QString LoadUnit(const record::LoadPlanInput& plan);
-
 // The result texts of the elastic-plastic graph (numbers in their shortest
 // form, "#####0.0" and "####0.00").
 QString StraightPartText(const StraightPart& part, const QString& unit);

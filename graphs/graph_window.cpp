@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -231,7 +232,7 @@ void Form7::connectControls() {
     auto& ui = *ui_;
     for (int i = 0; i < kGraphKinds; ++i)
         connect(ui.Option1[std::size_t(i)], &platform::OptionButton::Click, this,
-                [this, i] { Option1_Click(i); });
+                [this, i] { selectionClicked(i); });
     connect(ui.Check1, &platform::CheckBox::Click, this, &Form7::Check1_Click);
     connect(ui.Check2, &platform::CheckBox::Click, this, &Form7::Check2_Click);
     connect(ui.Check3, &platform::CheckBox::Click, this, &Form7::RedrawGraph);
@@ -352,7 +353,20 @@ platform::draw::Surface& Form7::GraphCanvas() {
 void Form7::DrawGraph(int kind, bool reactionCorrection) {
     if (!ui_ || kind < 0 || kind >= kGraphKinds) return;
     GraphContext drawing = context();
+    ++drawing_;
     DrawGraphOfKind(GraphKind(kind), reactionCorrection, ui_->Picture1->surface(), drawing, canvasGeometry());
+    --drawing_;
+}
+
+void Form7::selectionClicked(int index) {
+    // A graph chosen while a drawing lets the window's events through waits
+    // for that drawing: run at once, its graph would be drawn over by the
+    // rest of the graph before (the curve after the grid, on either layer).
+    if (drawing_ > 0) {
+        QTimer::singleShot(0, this, [this, index] { selectionClicked(index); });
+        return;
+    }
+    Option1_Click(index);
 }
 
 void Form7::drawSelected(bool reactionCorrection) {
@@ -395,7 +409,9 @@ void Form7::RedrawGraph() {
 
     const int kind = selectedKind();
     if (kind < 0) return;
-    if (ui_->Check1->value() == 1 && state.record.scales.GraphScaleMode == 1)
+    // Automatic while the switch is ticked: a test never switched (mode 0)
+    // shows the tick and so is drawn to automatic scales as well.
+    if (ui_->Check1->value() == 1 && state.record.scales.GraphScaleMode != 2)
         AutoScaleGraph(GraphKind(kind), ComputeExtents(state.record, state.averages), *boxes_,
                        state.record.scales);
     else

@@ -83,6 +83,8 @@ private:
     // DrawSelectedGraph, with BackGraph for kind 7 unless reactionCorrection.
     void drawSelected(bool reactionCorrection);
     void runSelectGraph(int kind);
+    // The click of a graph option.
+    void selectionClicked(int index);
     void markScaleFrames(int kind);
     void presentKind(int kind);
     void ResizeLayout();  // Form7.Resize
@@ -131,6 +133,8 @@ private:
         platform::Label* StatusBar1 = nullptr;
     };
     std::unique_ptr<Controls> ui_;
+    // Drawings of the canvas under way (a renderer may pump events).
+    int drawing_ = 0;
 };
 
 }  // namespace graphs

@@ -21,21 +21,20 @@ using platform::PlaceTwips;
 
 namespace {
 
-// The frames of the scale panel in panel order: kind, caption, top, boxes.
+// The frames of the scale panel in panel order: kind, caption, top.
 struct PanelFrame {
     GraphKind kind;
     const char* caption;
     int top;
-    std::array<int, 4> boxes;  // X maximum, X interval, Y maximum, Y interval
 };
 constexpr PanelFrame kPanelFrames[7] = {
-    {GraphKind::LoadDisplacement, "荷重 - 変位", 840, {7, 8, 9, 10}},
-    {GraphKind::TimeDisplacement, "時間 - 変位", 1800, {5, 6, 11, 12}},
-    {GraphKind::ElasticPlastic, "弾性 ＆ 塑性", 2760, {13, 14, 15, 16}},
-    {GraphKind::Creep, "クリープ", 3720, {17, 18, 19, 20}},
-    {GraphKind::LogLog, "LogP-LogS", 4680, {1, 2, 3, 4}},
-    {GraphKind::TimeLoad, "時間 - 荷重", 5640, {21, 22, 23, 24}},
-    {GraphKind::ReactionLoadDisplacement, "反力P-S", 6600, {25, 26, 27, 28}},
+    {GraphKind::LoadDisplacement, "荷重 - 変位", 840},
+    {GraphKind::TimeDisplacement, "時間 - 変位", 1800},
+    {GraphKind::ElasticPlastic, "弾性 ＆ 塑性", 2760},
+    {GraphKind::Creep, "クリープ", 3720},
+    {GraphKind::LogLog, "LogP-LogS", 4680},
+    {GraphKind::TimeLoad, "時間 - 荷重", 5640},
+    {GraphKind::ReactionLoadDisplacement, "反力P-S", 6600},
 };
 // The index of Frame5 that holds each frame after Frame1.
 constexpr int kFrame5Index[7] = {-1, 0, 1, 2, 5, 3, 4};
@@ -58,14 +57,14 @@ void Form7::buildScalePanel(QWidget& widget) {
     platform::NameControl(ui.Frame4, QStringLiteral("Frame4"));
     ui.Frame4->hide();
     ui.Command8 = platform::MakeButton(ui.Frame4, QStringLiteral("Command8"),
-                                       QStringLiteral("現在のｸﾞﾗﾌをｵｰﾄ"), 60, 180, 1695, 255);
+                                       QStringLiteral("現在のｸﾞﾗﾌをｵｰﾄ"), 60, 210, 1695, 255);
     ui.Command5 = platform::MakeButton(ui.Frame4, QStringLiteral("Command5"), QStringLiteral("スケール確定"),
-                                       210, 480, 1455, 315);
+                                       210, 495, 1455, 315);
     ui.Command5->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
     for (int f = 0; f < 7; ++f) {
         const PanelFrame& spec = kPanelFrames[f];
         auto* frame = new platform::Frame(QString::fromUtf8(spec.caption), ui.Frame4);
-        PlaceTwips(frame, 60, spec.top, 1695, 915);
+        PlaceTwips(frame, 60, spec.top, 1695, 945);
         const bool logLog = spec.kind == GraphKind::LogLog;
         if (f == 0) {
             ui.Frame1 = frame;
@@ -78,15 +77,19 @@ void Form7::buildScalePanel(QWidget& widget) {
         const int xLeft = logLog ? 540 : 600;
         const int boxWidth = logLog ? 555 : 495;
         const int yLeft = xLeft + boxWidth - 15;
-        platform::MakeLabel(frame, QString(), QStringLiteral("Ｘ軸"), xLeft, 180, boxWidth, 180);
-        platform::MakeLabel(frame, QString(), QStringLiteral("Ｙ軸"), yLeft, 180, boxWidth, 180);
-        platform::MakeLabel(frame, QString(), QStringLiteral("最大"), 60, 360, xLeft - 60, 270);
+        // The headings and the rows start under the frame's title (in
+        // its first 195), so that the title stands clear of "Ｘ軸".
+        platform::MakeLabel(frame, QString(), QStringLiteral("Ｘ軸"), xLeft, 225, boxWidth, 180);
+        platform::MakeLabel(frame, QString(), QStringLiteral("Ｙ軸"), yLeft, 225, boxWidth, 180);
+        platform::MakeLabel(frame, QString(), QStringLiteral("最大"), 60, 405, xLeft - 60, 270);
         platform::MakeLabel(frame, QString(), logLog ? QStringLiteral("最小") : QStringLiteral("間隔"), 60,
-                            600, xLeft - 60, 270);
+                            645, xLeft - 60, 270);
         const int lefts[4] = {xLeft, xLeft, yLeft, yLeft};
-        const int tops[4] = {360, 600, 360, 600};
+        const int tops[4] = {405, 645, 405, 645};
+        const ScaleBoxSpec& boxes = ScaleBoxesOf(spec.kind);
+        const int numbers[4] = {boxes.xMax, boxes.xInterval, boxes.yMax, boxes.yInterval};
         for (int k = 0; k < 4; ++k) {
-            const int number = spec.boxes[std::size_t(k)];
+            const int number = numbers[k];
             auto* box = new platform::TextBox(frame);
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // A box holds no more than its stored slot: 8 characters.

@@ -4,18 +4,39 @@
 #include <cmath>
 
 #include "instrument/link_settings.h"
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 
 namespace instrument {
 
-std::optional<QString> ScaledValue(const QString& valueText, const QString& coefficientText, int decimals, int model) {
-    static const char* const kPictures[] = {"######0", "#####0.0", "#####0.00"};
+namespace {
+
+const char* const kPictures[] = {"######0", "#####0.0", "#####0.00"};
+
+std::optional<double> Scaled(const QString& valueText, const QString& coefficientText, int decimals,
+                             int model) {
     static const double kFactors[] = {1, 0.1, 0.01};
     if (decimals < 0 || decimals > 2) return std::nullopt;
     double value = platform::LeadingNumber(valueText) * platform::LeadingNumber(coefficientText);
     if (model == TDS302) value *= kFactors[decimals];
     if (!std::isfinite(value)) return std::nullopt;
-    return platform::FormatPicture(value, kPictures[decimals]);
+    return value;
+}
+
+}  // namespace
+
+std::optional<QString> ScaledValue(const QString& valueText, const QString& coefficientText, int decimals,
+                                   int model) {
+    const auto value = Scaled(valueText, coefficientText, decimals, model);
+    if (!value) return std::nullopt;
+    return platform::FormatPicture(*value, kPictures[decimals]);
+}
+
+std::optional<QString> ScaledReading(const QString& valueText, const QString& coefficientText, int decimals,
+                                     int model) {
+    const auto value = Scaled(valueText, coefficientText, decimals, model);
+    if (!value) return std::nullopt;
+    return platform::FieldText(*value, kPictures[decimals]);
 }
 
 bool ScanReplyComplete(const QString& reply) {

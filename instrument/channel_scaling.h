@@ -16,6 +16,11 @@ constexpr int kPanelChannels = 9;  // CH.0 .. CH.8
 // (decimals outside 0..2) or the product is not a finite number.
 std::optional<QString> ScaledValue(const QString& valueText, const QString& coefficientText, int decimals, int model);
 
+// The same value as the reading of a scan stores it in its 8-character
+// field (see FieldText): empty also when its whole part does not fit.
+std::optional<QString> ScaledReading(const QString& valueText, const QString& coefficientText, int decimals,
+                                     int model);
+
 // A scan reply is complete once it holds the start mark and an "E" anywhere,
 // or an "E" or "e" among its last 13 characters.
 bool ScanReplyComplete(const QString& reply);

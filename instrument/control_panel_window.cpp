@@ -135,8 +135,10 @@ void ControlPanel::build(QWidget& widget) {
     auto* first = new platform::Frame(QStringLiteral("1st MONITER"), monitors);
     auto* second = new platform::Frame(QStringLiteral("2nd MONITER"), monitors);
     if (small) {
-        platform::PlaceTwips(first, 510, 0, 1755, 585);
-        platform::PlaceTwips(second, 2250, 0, 4545, 585);
+        // The whole height of the strip, so that the second switch sits
+        // under the frame's title.
+        platform::PlaceTwips(first, 510, 0, 1755, 705);
+        platform::PlaceTwips(second, 2250, 0, 4545, 705);
     } else {
         platform::PlaceTwips(first, 60, 570, 3495, 795);
         platform::PlaceTwips(second, 60, 1410, 3495, 1095);
@@ -144,14 +146,20 @@ void ControlPanel::build(QWidget& widget) {
     platform::NameControl(first, QStringLiteral("Frame1"));
     platform::NameControl(second, QStringLiteral("Frame2"));
     for (auto* frame : {first, second}) frame->setCaptionColor(Qt::white);
-    platform::MakeLabel(first, QStringLiteral("Label2(0)"), QStringLiteral("CH.0"), small ? 90 : 180, small ? 270 : 360, 495, 255);
-    platform::MakeLabel(second, QStringLiteral("Label2(1)"), QStringLiteral("CH."), small ? 570 : 90, 270, 300, 255);
+    // On the small panel the channel captions end before the value and the
+    // channel box beside them.
+    platform::MakeLabel(first, QStringLiteral("Label2(0)"), QStringLiteral("CH.0"), small ? 30 : 180,
+                        small ? 270 : 360, small ? 420 : 495, 255);
+    platform::MakeLabel(second, QStringLiteral("Label2(1)"), QStringLiteral("CH."), small ? 510 : 90, 270,
+                        small ? 330 : 300, 255);
     ui.Text2 = new platform::InputBox(second);
     ui.Text2->setText(QStringLiteral("1"));
-    platform::PlaceTwips(ui.Text2, small ? 810 : 390, small ? 210 : 240, 255, 270);
+    platform::PlaceTwips(ui.Text2, small ? 840 : 390, small ? 210 : 240, 255, 270);
     platform::NameControl(ui.Text2, QStringLiteral("Text2"), QStringLiteral("CH."));
-    ui.Option3 = Switch(second, QStringLiteral("Option3"), QStringLiteral("ON"), small ? 60 : 120, small ? 150 : 540, 435, 225);
-    ui.Option4 = Switch(second, QStringLiteral("Option4"), QStringLiteral("OFF"), small ? 60 : 120, small ? 330 : 810, 435, 225);
+    ui.Option3 = Switch(second, QStringLiteral("Option3"), QStringLiteral("ON"), small ? 60 : 120,
+                        small ? 210 : 540, 435, 225);
+    ui.Option4 = Switch(second, QStringLiteral("Option4"), QStringLiteral("OFF"), small ? 60 : 120,
+                        small ? 435 : 810, 435, 225);
     ui.Option4->setChecked(true);
     const QFont valueFont = platform::MakeFont(QStringLiteral("ＭＳ ゴシック"), small ? 12 : 24);
     for (int i = 0; i < 2; ++i) {
@@ -178,7 +186,7 @@ void ControlPanel::build(QWidget& widget) {
                                          570, 840, 2745, 195);  // a little wider than designed, to show it whole
         note->setAlignment(Qt::AlignCenter);
     }
-    auto* peak = small ? Panel(second, QStringLiteral("Picture4"), 2520, 120, 1935, 435)
+    auto* peak = small ? Panel(second, QStringLiteral("Picture4"), 2520, 120, 1935, 555)
                        : Panel(monitors, QStringLiteral("Picture4"), 1260, 30, 2295, 615);
     // On the small panel the pair keeps clear of "CLEAR" beside it.
     ui.Option5[0] = Switch(peak, QStringLiteral("Option5(0)"), QStringLiteral("MAX"), small ? 15 : 90, 30,
@@ -332,6 +340,7 @@ void ControlPanel::onLoad() {
 bool ControlPanel::portOpen() const { return port_ && port_->isOpen(); }
 
 void ControlPanel::showConnection(bool connected) {
+    shownConnected_ = connected;
     if (!ui_) return;
     ui_->Image1->setVisible(connected);
     ui_->Image2->setVisible(!connected);
@@ -371,9 +380,19 @@ void ControlPanel::Command2_Click() {
     }
     // A port that cannot be opened leaves the panel not connected, and says so.
     showConnection(false);
+    shell_.services().messages.show({PortOpenFailureText(session_->link, port_->errorText()),
+                                     QStringLiteral("通信エラー"), platform::MsgButtons::OK,
+                                     platform::MsgIcon::Exclamation});
+}
+
+void ControlPanel::checkLine() {
+    // Only a line that failed while the panel showed it connected is news;
+    // exchanges on a line never opened fail quietly.
+    if (!ui_ || !port_ || port_->isOpen() || !shownConnected_) return;
     const QString error = port_->errorText();
-    shell_.services().messages.show({PortName(session_->link) + QStringLiteral(" を開けません。") +
-                                         (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error),
+    port_->close();
+    showConnection(false);
+    shell_.services().messages.show({PortFailureText(session_->link, error, false),
                                      QStringLiteral("通信エラー"), platform::MsgButtons::OK,
                                      platform::MsgIcon::Exclamation});
 }

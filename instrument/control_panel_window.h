@@ -103,6 +103,9 @@ private:
     void buildInterval(QWidget& widget, bool small);
     void place(int outerWidth, int outerHeight);
     void showConnection(bool connected);
+    // A line that failed or went away in use: the panel shows it not
+    // connected and says so, as for a port that cannot be opened.
+    void checkLine();
     bool closeAction();
     // The scan (scan.cpp).
     bool pumpAlive();
@@ -136,6 +139,7 @@ private:
     std::unique_ptr<Controls> ui_;
     std::unique_ptr<platform::SerialPort> port_;
     bool scanInProgress_ = false;
+    bool shownConnected_ = false;  // the panel shows the line connected
     bool showMenuAfterClose_ = false;
     // IntervalState: 1 started or stopped, 2 running.
     int intervalState_ = 0;

@@ -42,9 +42,11 @@ void ControlPanel::schedule(double fromMinutes, double toMinutes) {
 // A scan of the measurement. A failed one is shown in the status line, which
 // both panels show, until a scan succeeds; no box stops the measurement.
 bool ControlPanel::intervalScan() {
+    const bool wasConnected = shownConnected_;
     const bool ok = scanOnce();
     if (!ui_) return ok;
-    if (!ok) {
+    // A line lost in this scan shows the panel not connected instead.
+    if (!ok && !(wasConnected && !shownConnected_)) {
         ui_->Label4->setText(QStringLiteral("SCAN失敗 再試行します"));
     } else if (lastIntervalScanFailed_) {
         showConnection(portOpen());

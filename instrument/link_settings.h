@@ -31,6 +31,12 @@ platform::SerialLine PortLine(const LinkSettings& link);
 // "Com1" for port 1.
 QString PortName(const LinkSettings& link);
 
+// The messages of a port that fails: "Com1 を開けません。" or "Com1 で測定器と
+// 通信できません。", then the port's own account of the fault; a port that
+// cannot be opened also names its device and the settings file that chose it.
+QString PortOpenFailureText(const LinkSettings& link, const QString& error);
+QString PortFailureText(const LinkSettings& link, const QString& error, bool opening);
+
 QString ModelName(int model);
 
 // The line options a model chooses in the link window.

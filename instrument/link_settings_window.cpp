@@ -1,6 +1,7 @@
 // The link settings window.
 #include "instrument/link_settings_window.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 #include "platform/core/text.h"
@@ -95,12 +96,17 @@ void TDSForm2::build(QWidget& widget) {
     MakeOptions<9>(ui.Option2, frame(QStringLiteral("速度"), QStringLiteral("Frame3"), 120, 1620, 4935, 765),
                    QStringLiteral("Option2"),
                    {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600"}, 5, 960, 5);
-    MakeOptions<3>(ui.Option3, frame(QStringLiteral("パリティー"), QStringLiteral("Frame4"), 120, 2430, 1935, 525),
-                   QStringLiteral("Option3"), {"なし", "奇数", "偶数"}, 3, 600, 2);
-    MakeOptions<2>(ui.Option5, frame(QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"), QStringLiteral("Frame5"), 2100, 2430, 1455, 525),
-                   QStringLiteral("Option5"), {"1", "2"}, 2, 600, 1);
-    MakeOptions<2>(ui.Option4, frame(QStringLiteral("データ長"), QStringLiteral("Frame6"), 3600, 2430, 1455, 525),
-                   QStringLiteral("Option4"), {"7", "8"}, 2, 600, 1);
+    // The parity group is the widest of the three: its captions have two
+    // characters, the others' one.
+    MakeOptions<3>(ui.Option3,
+                   frame(QStringLiteral("パリティー"), QStringLiteral("Frame4"), 120, 2430, 2475, 525),
+                   QStringLiteral("Option3"), {"なし", "奇数", "偶数"}, 3, 780, 2);
+    MakeOptions<2>(ui.Option5,
+                   frame(QStringLiteral("ｽﾄｯﾌﾟﾋﾞｯﾄ"), QStringLiteral("Frame5"), 2640, 2430, 1185, 525),
+                   QStringLiteral("Option5"), {"1", "2"}, 2, 510, 1);
+    MakeOptions<2>(ui.Option4,
+                   frame(QStringLiteral("データ長"), QStringLiteral("Frame6"), 3870, 2430, 1185, 525),
+                   QStringLiteral("Option4"), {"7", "8"}, 2, 510, 1);
     MakeOptions<4>(ui.Option7, frame(QStringLiteral("ハンドシェイク"), QStringLiteral("Frame7"), 120, 3000, 4935, 525),
                    QStringLiteral("Option7"), {"なし", "Xon/Xoff", "RTS/CTS", "両方"}, 4, 1200, 1);
     auto* models =
@@ -208,8 +214,18 @@ void TDSForm2::Command2_Click() {
 }
 
 void TDSForm2::Command3_Click() {
-    // A document that cannot be opened is passed over without a word.
-    (void)shell_.services().opener.openFile(shell_.programFile(QStringLiteral("シリアルポートの設定.doc")));
+    // A document that cannot be opened is reported with the place of its
+    // file, where the engineer can open it by hand.
+    const QString path = shell_.programFile(QStringLiteral("シリアルポートの設定.doc"));
+    if (shell_.services().opener.openFile(path)) return;
+    const QString text =
+        QFileInfo::exists(path)
+            ? QStringLiteral(
+                  "説明書を開けません（開くアプリケーションがないか、起動できません）。\r\n"
+                  "説明書は次の場所にあります。\r\n")
+            : QStringLiteral("説明書が見つかりません。\r\n説明書の場所は次のとおりです。\r\n");
+    shell_.services().messages.show(
+        {text + path, QStringLiteral("Rilvanto"), MsgButtons::OK, MsgIcon::Exclamation});
 }
 
 }  // namespace instrument

@@ -128,12 +128,14 @@ void TDSForm1::build(QWidget& widget) {
     // Below the frame's lower edge: never seen.
     ui.Option4[2] = new platform::OptionButton(QStringLiteral("内部ﾒﾓﾘ全て読込"), source);
     platform::PlaceTwips(ui.Option4[2], 2280, 1020, 1695, 195);
+    // The range source is chosen as the window opens, before its clicks are
+    // heard: its click empties the start number, which opens as "0".
+    ui.Option4[0]->setChecked(true);
     for (int i = 0; i < 3; ++i) {
         auto* option = ui.Option4[std::size_t(i)];
         platform::NameControl(option, QStringLiteral("Option4(%1)").arg(i));
         connect(option, &platform::OptionButton::Click, this, [this, i] { Option4_Click(i); });
     }
-    ui.Option4[0]->setChecked(true);
 
     auto* cardNote = platform::MakeLabel(
         &widget, QStringLiteral("Label4"),

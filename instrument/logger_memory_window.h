@@ -115,7 +115,9 @@ private:
     std::optional<QString> waitForRecord(bool& portFailed);
     bool waitForBoxes();
     void storeRecord(const QString& reply, int row);
-    void reportPortFailure();
+    // The message of a port that failed; one that could not be opened also
+    // names its device and the settings file that chose it.
+    void reportPortFailure(bool opening = false);
     void finishRead();
 
     app::Shell& shell_;

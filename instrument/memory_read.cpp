@@ -46,11 +46,10 @@ bool TDSForm1::send(const QString& command) {
     return command.isEmpty() || port_->write(command.toLatin1());
 }
 
-void TDSForm1::reportPortFailure() {
+void TDSForm1::reportPortFailure(bool opening) {
     const QString error = port_ ? port_->errorText() : QString();
     if (port_) port_->close();
-    shell_.services().messages.show({PortName(session_->link) + QStringLiteral(" で測定器と通信できません。") +
-                                         (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error),
+    shell_.services().messages.show({PortFailureText(session_->link, error, opening),
                                      QStringLiteral("通信エラー"), MsgButtons::OK, MsgIcon::Exclamation});
 }
 
@@ -175,7 +174,7 @@ void TDSForm1::Command1_Click() {
         if (!pumpAlive()) return;
         setStatus(NowLoading());
         if (!openPort()) {
-            reportPortFailure();
+            reportPortFailure(true);
             break;
         }
         QString command;

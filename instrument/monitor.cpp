@@ -52,6 +52,7 @@ void ControlPanel::monitorFailed() {
     monitorRunning_ = false;
     if (ui_ && ui_->Option1->value()) ui_->Option2->setValue(true);
     endMonitorRun();
+    checkLine();
 }
 
 void ControlPanel::showFirst(const QString& valueText, bool withFactor) {

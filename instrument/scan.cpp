@@ -60,19 +60,24 @@ void ControlPanel::storeScan(const QString& reply) {
     const int reaction = std::clamp<int>(record.conditions.ReactionGaugeCount, 0, record::kGauges);
     const int model = session_->link.InstrumentModel;
     const auto values = ChannelValues(reply, model, 1 + head + reaction);
+    bool refused = false;
     for (int k = 1; k <= head + reaction && row <= kLastReadingRow; ++k) {
         auto& field = ChannelReading(record, k, head, row);
         // A channel the record does not hold, or without decimals chosen,
-        // keeps its reading.
+        // keeps its reading; so does one whose scaled value its field cannot
+        // hold, with a beep.
         const auto places = decimals(k);
         if (!values[std::size_t(k)].isEmpty() && places) {
             if (const auto scaled =
-                    ScaledValue(values[std::size_t(k)], ui_->Text3[std::size_t(k)]->text(), *places, model))
+                    ScaledReading(values[std::size_t(k)], ui_->Text3[std::size_t(k)]->text(), *places, model))
                 field.store(*scaled);
+            else
+                refused = true;
         }
         ShowChannelReading(shell_, k, row, field);
         if (!ui_) return;
     }
+    if (refused) shell_.services().beeper.beep();
     if (record.stages.CurrentPoint < INT16_MAX) ++record.stages.CurrentPoint;
 }
 
@@ -81,6 +86,7 @@ void ControlPanel::scanFailed() {
     scanInProgress_ = false;
     platform::WaitSeconds(shell_.services().clock, 0.5, nullptr);
     if (ui_ && ui_->Option1->value()) ui_->Option2->setValue(true);
+    checkLine();
 }
 
 void ControlPanel::Command1_Click() { scanOnce(); }

@@ -13,15 +13,11 @@ namespace {
 
 using platform::FormatPicture;
 using platform::LeadingNumber;
+using platform::Trimmed;
 using platform::draw::Surface;
 
 // The origin lies this far into the printable area, on both axes.
 constexpr double kOffset = 1500;
-
-QString Trim(const QString& text) {
-    return TrimmedText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                           static_cast<std::size_t>(text.size())));
-}
 
 std::optional<double> Finite(double value) {
     if (!std::isfinite(value)) return std::nullopt;
@@ -60,7 +56,7 @@ void DrawPoints(Surface& page, const Scales& scales, const record::LoadStageTabl
     double x = 0;
     double y = 0;
     for (std::size_t i = 0; i < record::kPoints; ++i) {
-        if (TrimmedText(table.PointElapsedTime[i].view()).isEmpty()) break;
+        if (Trimmed(table.PointElapsedTime[i]).isEmpty()) break;
         const double load = table.PointLoad[i].number();
         Assign(x, scales.x(table.PointElapsedTime[i].number()));
         Assign(y, scales.y(load));
@@ -104,10 +100,11 @@ void DrawTextBlock(Surface& page, const CycleChartBoxes& boxes) {
                  QStringLiteral("除荷時履歴荷重計測間隔 : ") + ReadingTimeList(boxes.unloadReadingTimes));
     page.printAt(
         500, 1750,
-        QStringLiteral("荷重速度(増加時) : ") + Trim(boxes.loadingSpeed) + QStringLiteral(" (荷重/分)"));
+        QStringLiteral("荷重速度(増加時) : ") + Trimmed(boxes.loadingSpeed) + QStringLiteral(" (荷重/分)"));
     // The colon stands under the colon of the line above.
-    page.printAt(1315, 1950,
-                 QStringLiteral("(除荷時) : ") + Trim(boxes.unloadingSpeed) + QStringLiteral(" (荷重/分)"));
+    page.printAt(
+        1315, 1950,
+        QStringLiteral("(除荷時) : ") + Trimmed(boxes.unloadingSpeed) + QStringLiteral(" (荷重/分)"));
 }
 
 }  // namespace
@@ -117,10 +114,10 @@ QString ReadingTimeList(std::span<const QString> boxes) {
     const std::size_t n = boxes.size();
     for (std::size_t c = 0; c < n; ++c) {
         if (c + 1 < n && boxes[c + 1].isEmpty()) {
-            list += Trim(boxes[c]) + QStringLiteral(" (分後)");
+            list += Trimmed(boxes[c]) + QStringLiteral(" (分後)");
             break;
         }
-        list += Trim(boxes[c]) + (c + 1 < n ? QStringLiteral(" → ") : QStringLiteral(" (分後)"));
+        list += Trimmed(boxes[c]) + (c + 1 < n ? QStringLiteral(" → ") : QStringLiteral(" (分後)"));
     }
     return list;
 }
@@ -162,7 +159,7 @@ ChartPrint InsatuGraphs(platform::draw::Printer& printer, const record::LoadStag
     page.line(0, b, r, b);
 
     // From here on a step that cannot be computed is passed over.
-    DrawPoints(page, scales, table, Trim(boxes.unitBox));
+    DrawPoints(page, scales, table, Trimmed(boxes.unitBox));
     DrawTimeAxis(page, scales);
     DrawTextBlock(page, boxes);
 

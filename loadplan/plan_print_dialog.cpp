@@ -15,11 +15,6 @@ namespace {
 
 using app::WindowId;
 
-QString Trim(const QString& text) {
-    return TrimmedText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                           static_cast<std::size_t>(text.size())));
-}
-
 // The plan window while it is open, else null.
 PlanChartSource* PlanWindow(app::Shell& shell) {
     if (!shell.windowExists(WindowId::Form3) || !shell.window(WindowId::Form3).isLoaded()) return nullptr;
@@ -110,7 +105,7 @@ void Form14::Command1_Click() {
     if (!ui_ || running_) return;
     const platform::print::RunningPrint running(running_);
 
-    CycleChartTitle() = Trim(ui_->Text1->text());
+    CycleChartTitle() = platform::Trimmed(ui_->Text1->text());
 
     std::unique_ptr<platform::draw::Printer> printer = printers_.ChoosePrinter(widget());
     if (!printer) {  // cancelled, or no printer to be had

@@ -117,27 +117,14 @@ bool CutKeepsValue(const QString& text, qsizetype width) {
     return lastWholeDigit < width && (!exponentDigit || exponentEnd < width);
 }
 
-namespace {
-bool IsBlankChar(char16_t c) {
-    return c == u' ' || c == u'\0' || c == u'\t';
-}
-}  // namespace
-
-QString TrimmedText(std::u16string_view text) {
-    std::size_t first = 0, last = text.size();
-    while (first < last && IsBlankChar(text[first])) ++first;
-    while (last > first && IsBlankChar(text[last - 1])) --last;
-    return QString(reinterpret_cast<const QChar*>(text.data() + first), static_cast<qsizetype>(last - first));
-}
-
 bool IsBlankText(std::u16string_view text) {
     for (const char16_t c : text)
-        if (!IsBlankChar(c)) return false;
+        if (!platform::IsBlankChar(c)) return false;
     return true;
 }
 
 std::optional<QString> KindName(QStringView code) {
-    const QStringView trimmed = code.trimmed();
+    const QString trimmed = platform::Trimmed(code);
     struct Name {
         const char16_t* code;
         const char16_t* name;

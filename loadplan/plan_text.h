@@ -53,13 +53,6 @@ bool StoreSigned(platform::FixedText<N>& field, double value) {
     return true;
 }
 
-// The field's text without leading and trailing blanks; characters never
-// stored (NUL) count as blanks.
-QString TrimmedText(std::u16string_view text);
-template <std::size_t N>
-QString Trimmed(const platform::FixedText<N>& field) {
-    return TrimmedText(field.view());
-}
 // Whether the field holds nothing but blanks (or was never stored).
 bool IsBlankText(std::u16string_view text);
 template <std::size_t N>

@@ -142,8 +142,9 @@ void Form3::buildInputs(QWidget& widget) {
     PlaceTwips(ui.Frame1, 1500, 0, 5040, 3780);
     platform::NameControl(ui.Frame1, QStringLiteral("Frame1"));
     for (int n = 0; n < record::kLevelReadings; ++n) {
-        auto* head = MakeLabel(ui.Frame1, kCircled[n], 120 + n * 405, 180, 390, 210);
-        head->setAlignment(Qt::AlignCenter);
+        // Set down on the boxes, clear of the frame's title at any scale.
+        auto* head = MakeLabel(ui.Frame1, kCircled[n], 120 + n * 405, 195, 390, 195);
+        head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     }
     for (int k = 0; k < record::kLevels; ++k) {
         for (int n = 0; n < record::kLevelReadings; ++n) {

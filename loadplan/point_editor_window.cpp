@@ -8,6 +8,7 @@
 #include "loadplan/editor_controls.h"
 #include "loadplan/plan_text.h"
 #include "loadplan/plan_window.h"
+#include "platform/core/field_text.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
@@ -342,13 +343,14 @@ void Form5::Command9_Click() {
         insertion.holds[static_cast<std::size_t>(n)] = ui.Text2[static_cast<std::size_t>(n)]->text();
     insertion.option = chosenKind().value_or(0);
     if (insertion.load.isEmpty()) return;
-    // A typed number that its field cannot hold is refused: the box is shown
-    // with the focus to correct it.
+    // A typed number that its field cannot hold, or a text that is no finite
+    // number, is refused: the box is shown with the focus to correct it.
     std::vector<platform::TextBox*> typed{ui.Text1};
     for (int n = 0; n < HoldingTimeCount(insertion); ++n)
         typed.push_back(ui.Text2[static_cast<std::size_t>(n)]);
     for (auto* box : typed) {
-        if (CutKeepsValue(box->text(), 8)) continue;
+        if (platform::FieldNumber(box->text()) && CutKeepsValue(box->text(), platform::kNumberFieldWidth))
+            continue;
         shell_.services().beeper.beep();
         ui.Frame4->hide();
         box->setFocus(Qt::OtherFocusReason);

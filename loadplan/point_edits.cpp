@@ -62,7 +62,7 @@ QString Column(double value, int magnitudes, const char* decimals) {
 }  // namespace
 
 std::optional<int> KindOptionOf(QStringView code) {
-    const QStringView trimmed = code.trimmed();
+    const QString trimmed = platform::Trimmed(code);
     for (std::size_t k = 0; k < kKindOptions.size(); ++k)
         if (trimmed == QStringView(kKindOptions[k].code)) return static_cast<int>(k);
     return std::nullopt;
@@ -242,7 +242,7 @@ bool ChangeTablePoint(LoadStageTable& table, std::int16_t& planEdited, LoadPlanS
             table.PointHoldTime[At(s)].store(*fields.hold);
         }
     }
-    const QString code = kind.trimmed();
+    const QString code = platform::Trimmed(kind);
     table.PointKind[At(s)].store(code.isEmpty() ? QString::fromUtf16(kind::kVirginStart) : code);
     RetimePlanTable(table, vUp, vDown);
     state.SuppressRebuild = -1;

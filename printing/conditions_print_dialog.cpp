@@ -68,7 +68,7 @@ void Form15::build(QWidget& widget) {
 }
 
 void Form15::onLoad() {
-    ui_->Text1->setText(conditions::Trimmed(shell_.record().supervisor.SupervisorName.toQString()));
+    ui_->Text1->setText(platform::Trimmed(shell_.record().supervisor.SupervisorName));
 }
 
 void Form15::onControlsDestroyed() {

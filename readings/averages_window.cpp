@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTimer>
 
 #include "platform/core/text.h"
 #include "platform/ui/cell_editor.h"
@@ -23,6 +24,18 @@ namespace readings {
 using app::WindowId;
 using platform::Grid;
 using platform::LeadingNumber;
+
+namespace {
+
+// The editor's text into the current cell; a value the average's field
+// cannot hold puts back the text the cell had before the edit, with a beep.
+void CommitEditorText(Grid& grid, const QString& typed, const QString& before, platform::Beeper& beeper) {
+    const auto text = platform::CellEditor::CommitText(typed);
+    if (!text) beeper.beep();
+    grid.setText(text ? *text : before);
+}
+
+}  // namespace
 
 Form8::Form8(app::Shell& shell)
     : platform::Window(shell.windowManager(), QStringLiteral("Form8")), shell_(shell),
@@ -227,18 +240,21 @@ void Form8::EditorGotFocus() {
 
 void Form8::EditorUpDown(int key) {
     Grid& grid = *ui_->MSFlexGrid1;
-    grid.setText(platform::CellEditor::CommitText(editor_->box().text()));
+    CommitEditorText(grid, editor_->box().text(), shell_.state().readingEditor.AverageCellTextBeforeEdit,
+                     shell_.services().beeper);
     if (key == Qt::Key_Up) {
         if (grid.Row() > 1) grid.setRow(grid.Row() - 1);
     } else {
         grid.setRow(grid.Row() + 1 <= RowCount() ? grid.Row() + 1 : 1);
     }
     editor_->placeOverCurrentCell();
+    editor_->box().selectWhole();
 }
 
 void Form8::EditorEnter() {
     Grid& grid = *ui_->MSFlexGrid1;
-    grid.setText(platform::CellEditor::CommitText(editor_->box().text()));
+    CommitEditorText(grid, editor_->box().text(), shell_.state().readingEditor.AverageCellTextBeforeEdit,
+                     shell_.services().beeper);
     if (grid.Row() + 1 <= RowCount()) {
         grid.setRow(grid.Row() + 1);
     } else {
@@ -250,7 +266,7 @@ void Form8::EditorEnter() {
     }
     editor_->placeOverCurrentCell();
     editor_->box().setText(grid.Text());
-    editor_->box().selectAll();
+    editor_->box().selectWhole();
     GridIN();
     GraphRefresh();
 }
@@ -258,10 +274,17 @@ void Form8::EditorEnter() {
 void Form8::EditorLostFocus() {
     if (!ui_) return;
     GridIN();
-    GraphRefresh();
+    // The graph follows once the input that took the focus has been handled:
+    // its redraw pumps events, and the release of a click pumped while the
+    // click's press is still on its way would reach the button before the
+    // press and be lost.
+    QTimer::singleShot(0, this, [this] {
+        if (ui_) GraphRefresh();
+    });
     editor_->box().setLook(platform::cell_colors::kCursorBack, platform::cell_colors::kCursorText);
     if (!shell_.state().readingEditor.GridReordered)
-        ui_->MSFlexGrid1->setText(platform::CellEditor::CommitText(editor_->box().text()));
+        CommitEditorText(*ui_->MSFlexGrid1, editor_->box().text(),
+                         shell_.state().readingEditor.AverageCellTextBeforeEdit, shell_.services().beeper);
     editor_->hide();
 }
 

@@ -4,8 +4,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTableView>
 #include <QStyle>
+#include <QTableView>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "platform/ui/cell_editor.h"
@@ -68,8 +69,9 @@ void Form8::build(QWidget& widget) {
     platform::NameControl(ui.MSFlexGrid1, QStringLiteral("MSFlexGrid1"), QStringLiteral("平均値"));
     ui.MSFlexGrid1->setBackColor(kDataBack);
 
-    ui.Label7 = platform::MakeLabel(&widget, QStringLiteral("Label7(0)"), QStringLiteral("※ Enter キーで確定。"), 120,
-                                    60, 1875, 315);
+    // The hint stands above the grid, clear of its header (white on white).
+    ui.Label7 = platform::MakeLabel(&widget, QStringLiteral("Label7(0)"),
+                                    QStringLiteral("※ Enter キーで確定。"), 120, 0, 1875, 240);
     ui.Label7->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
     ui.Label7->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
 
@@ -85,7 +87,10 @@ void Form8::build(QWidget& widget) {
 
     ui.Text6 = new QPlainTextEdit(Notice(), &widget);
     ui.Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    platform::PlaceTwips(ui.Text6, 4020, 4260, 2295, 2835);
+    // A narrow margin leaves each of the notice's lines its own line.
+    ui.Text6->document()->setDocumentMargin(1);
+    // Its right edge inside the window's inner width (6285).
+    platform::PlaceTwips(ui.Text6, 4020, 4260, 2250, 2835);
     platform::NameControl(ui.Text6, QStringLiteral("Text6"), QStringLiteral("平均値編集での注意"));
 
     ui.Command14 = platform::MakeButton(&widget, QStringLiteral("Command14"), QString(), 4080, 7320, 435, 435,
@@ -123,9 +128,10 @@ void Form8::build(QWidget& widget) {
 
     connectControls();
     connectGrid();
-    // The bottom row of buttons ends at 7755: the inner height keeps it in
+    // The spin button's caption under the grid ends at 7935: the inner
+    // height keeps it, the spin button and the bottom row of buttons in
     // sight under a title bar of any height.
-    resizeTwips(6375 - 90, 7950 - 120);
+    resizeTwips(6375 - 90, 7950 + 45);
 }
 
 void Form8::buildArithmeticFrames(QWidget& widget) {

@@ -112,11 +112,11 @@ std::optional<QString> StepSelectedAverage(platform::GridCells& averagesGrid, in
 
 void DrawCorrectionView(platform::draw::Surface& canvas, const CorrectionView& view,
                         const record::LoadStageTable& stages, const record::AverageDisplacements& averages,
-                        const std::function<void()>& pumpEvents) {
+                        const std::function<bool()>& pumpEvents) {
     canvas.clear();
     const Plot plot = plotOf(canvas, view);
     canvas.setFontSize(8);
-    if (pumpEvents) pumpEvents();
+    if (pumpEvents && !pumpEvents()) return;
     if (view.graph != CorrectionGraph::Other) {
         int colour = 0;
         bool placed = false;
@@ -168,26 +168,6 @@ PointLabelTexts SelectedPointLabelTexts(const record::LoadStageTable& stages,
     else if (kind == u"DWP") texts.kind = QStringLiteral("下げ履歴");
     else if (kind == u"XWS" || kind == u"XWM" || kind == u"XWE") texts.kind = QStringLiteral("塑性荷重");
     return texts;
-}
-
-void RepeatWhileHeld(std::int16_t& upFlag, std::int16_t& downFlag, int interval, platform::EventPump& pump,
-                     const std::function<void()>& upStep, const std::function<void()>& downStep,
-                     const std::function<bool()>& alive) {
-    int turn = 0;
-    auto hold = [&](std::int16_t& flag, const std::function<void()>& step) {
-        while (flag) {
-            pump.pump();
-            if (!flag || !alive()) return;
-            if (turn == interval) {
-                step();
-                turn = 0;
-                if (!alive()) return;
-            }
-            ++turn;
-        }
-    };
-    hold(upFlag, upStep);
-    if (alive()) hold(downFlag, downStep);
 }
 
 }  // namespace readings

@@ -1,7 +1,6 @@
 // The displacement correction of one reading, apart from its window: the step
 // of the selected reading's average, the correction view drawn over the graph
-// canvas, the move of the selected reading, the point labels and the
-// press-and-hold repeat of the step buttons.
+// canvas, the move of the selected reading and the point labels.
 #pragma once
 
 #include <QString>
@@ -9,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-#include "platform/core/clock.h"
 #include "platform/draw/surface.h"
 #include "platform/ui/grid_cells.h"
 #include "record/test_record.h"
@@ -47,10 +45,12 @@ struct CorrectionView {
 // polyline through reading rows 1 … PointCount (at most 1,000) with a circle
 // of radius 30 at each, in the load-cycle colours, and the blue cross-hair at
 // the selected reading. A maximum that reads 0 or holds no number gives that
-// axis the scale 0. `pumpEvents` runs once before the readings are drawn.
+// axis the scale 0. `pumpEvents` runs once before the readings are drawn;
+// when it answers false (the view is no longer wanted: its window closed or
+// another graph chosen meanwhile) nothing more is drawn.
 void DrawCorrectionView(platform::draw::Surface& canvas, const CorrectionView& view,
                         const record::LoadStageTable& stages, const record::AverageDisplacements& averages,
-                        const std::function<void()>& pumpEvents);
+                        const std::function<bool()>& pumpEvents);
 
 // The blue cross-hair alone at a reading (the point navigation's mark).
 void DrawCorrectionCrossHair(platform::draw::Surface& canvas, const CorrectionView& view,
@@ -75,14 +75,5 @@ PointLabelTexts SelectedPointLabelTexts(const record::LoadStageTable& stages,
 
 // A text field without its padding.
 QString FieldText(const QString& text);
-
-// The press-and-hold repeat: while the flag of the pressed half stays set,
-// pumps events every turn and runs that half's step every `interval` turns,
-// the first at turn interval + 1; the up half first, then the down half, the
-// turn count going on. Ends as soon as the flag is cleared or `alive` turns
-// false (the window closed meanwhile).
-void RepeatWhileHeld(std::int16_t& upFlag, std::int16_t& downFlag, int interval, platform::EventPump& pump,
-                     const std::function<void()>& upStep, const std::function<void()>& downStep,
-                     const std::function<bool()>& alive);
 
 }  // namespace readings

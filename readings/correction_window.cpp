@@ -4,12 +4,12 @@
 #include "readings/correction_window.h"
 
 #include <QAbstractButton>
-
-#include <QMouseEvent>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/topmost.h"
+#include "app/shell/topmost.h"
 #include "platform/core/text.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
@@ -30,7 +30,10 @@ struct Form11::Controls {
     std::array<platform::OptionButton*, 2> Option1{};  // RepeatSpeedOptions 「H」「L」
 };
 
-Form11::Form11(app::Shell& shell) : platform::Window(shell.windowManager(), QStringLiteral("Form11")), shell_(shell) {}
+Form11::Form11(app::Shell& shell)
+    : platform::Window(shell.windowManager(), QStringLiteral("Form11")),
+      shell_(shell),
+      hold_(shell.services().clock) {}
 
 Form11::~Form11() = default;
 
@@ -94,12 +97,15 @@ void Form11::build(QWidget& widget) {
     }
     ui.Option1[0]->setChecked(true);
 
-    connect(ui.UpDown1, &platform::UpDown::UpClick, this, &Form11::UpDown1_UpClick);
-    connect(ui.UpDown1, &platform::UpDown::DownClick, this, &Form11::UpDown1_DownClick);
     connect(ui.UpDown2, &platform::UpDown::UpClick, this, &Form11::UpDown2_UpClick);
     connect(ui.UpDown2, &platform::UpDown::DownClick, this, &Form11::UpDown2_DownClick);
-    for (QWidget* half : {static_cast<QWidget*>(ui.UpDown1->upButton()), static_cast<QWidget*>(ui.UpDown1->downButton())})
-        half->installEventFilter(this);
+    // UpDown1 steps on the press of an arrow and repeats while it is held.
+    for (QAbstractButton* arrow : {static_cast<QAbstractButton*>(ui.UpDown1->upButton()),
+                                   static_cast<QAbstractButton*>(ui.UpDown1->downButton())}) {
+        connect(arrow, &QAbstractButton::pressed, this, [this, arrow] { ArrowPressed(arrow); });
+        connect(arrow, &QAbstractButton::released, this, &Form11::UpDown1_MouseUp);
+        arrow->installEventFilter(this);
+    }
 }
 
 void Form11::onControlsDestroyed() {
@@ -183,7 +189,13 @@ void Form11::DrawView(bool switchToOverlay) {
     auto& canvas = graph->GraphCanvas();
     if (switchToOverlay) canvas.setLayer(platform::draw::Layer::Overlay);
     auto& pump = shell_.services().pump;
-    DrawCorrectionView(canvas, ViewInputs(), shell_.record().stages, shell_.state().averages, [&pump] { pump.pump(); });
+    const CorrectionView view = ViewInputs();
+    // The events let through may close this window or choose another graph,
+    // which then has the canvas to itself.
+    DrawCorrectionView(canvas, view, shell_.record().stages, shell_.state().averages, [this, &pump, &view] {
+        pump.pump();
+        return ui_ && ShownGraph() == view.graph;
+    });
 }
 
 // --- The step ----------------------------------------------------------------
@@ -233,47 +245,51 @@ void Form11::UpDown1_DownClick() {
 void Form11::UpDown1_MouseDown(int y) {
     if (!ui_) return;
     auto& flags = shell_.state().holdRepeat;
-    const int interval = ui_->Option1[0]->isChecked() ? 2 : 10000;
     const int half = platform::PixelsToTwips(ui_->UpDown1->height());
     if (2 * y < half) flags.AutoRepeatUp = -1;
     if (2 * y > half) flags.AutoRepeatDown = -1;
-    QPointer<QWidget> loaded(widget());
-    RepeatWhileHeld(flags.AutoRepeatUp, flags.AutoRepeatDown, interval, shell_.services().pump,
-                    [this] { UpDown1_UpClick(); }, [this] { UpDown1_DownClick(); },
-                    [this, loaded] { return loaded && widget() == loaded; });
+    const bool up = flags.AutoRepeatUp != 0;
+    if (!up && !flags.AutoRepeatDown) return;
+    // The flag is shared with the friction-loss window's start buttons: a
+    // release there ends this repeat too. A step refused for want of the
+    // averages window is not repeated.
+    const std::int16_t* flag = up ? &flags.AutoRepeatUp : &flags.AutoRepeatDown;
+    auto held = [this, flag] {
+        return ui_ && *flag != 0 && shell_.windowExists(WindowId::Form8) &&
+               shell_.window(WindowId::Form8).isVisible();
+    };
+    hold_.press(
+        ui_->Option1[0]->isChecked() ? platform::kFastHoldRate : platform::kSlowHoldRate,
+        [this, up] { up ? UpDown1_UpClick() : UpDown1_DownClick(); }, held);
 }
 
 void Form11::UpDown1_MouseUp() {
     shell_.state().holdRepeat.AutoRepeatUp = 0;
     shell_.state().holdRepeat.AutoRepeatDown = 0;
+    hold_.stop();
 }
 
 void Form11::UpDown1_LostFocus() {
     UpDown1_MouseUp();
 }
 
-bool Form11::eventFilter(QObject* watched, QEvent* event) {
-    if (!ui_) return false;
-    auto* half = qobject_cast<QWidget*>(watched);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        // The repeat starts once the button has taken its press, so that the
-        // button's own click comes with the release as usual. A quick click
-        // whose release came before that start (both waiting in one batch of
-        // events) starts no repeat: no later release would end it.
-        const int y = platform::PixelsToTwips(
-            half->mapTo(ui_->UpDown1, static_cast<QMouseEvent*>(event)->position().toPoint()).y());
-        QPointer<Form11> self(this);
-        QPointer<QAbstractButton> arrow(qobject_cast<QAbstractButton*>(half));
-        QTimer::singleShot(0, this, [self, arrow, y] {
-            if (self && arrow && arrow->isDown()) self->UpDown1_MouseDown(y);
-        });
-        break;
-    }
-    case QEvent::MouseButtonRelease: UpDown1_MouseUp(); break;
-    case QEvent::FocusOut: UpDown1_LostFocus(); break;
-    default: break;
-    }
+void Form11::ArrowPressed(QAbstractButton* arrow) {
+    if (!ui_) return;
+    const int height = platform::PixelsToTwips(ui_->UpDown1->height());
+    const int y = arrow == ui_->UpDown1->upButton() ? height / 4 : height * 3 / 4;
+    // The step runs once the arrow has taken its press, so that a message it
+    // shows never comes inside the press; a press let go meanwhile (both
+    // waiting in one batch of events) steps once and repeats nothing.
+    QPointer<QAbstractButton> pressed(arrow);
+    QTimer::singleShot(0, this, [this, pressed, y] {
+        if (!ui_ || !pressed) return;
+        UpDown1_MouseDown(y);
+        if (!pressed || !pressed->isDown()) UpDown1_MouseUp();
+    });
+}
+
+bool Form11::eventFilter(QObject*, QEvent* event) {
+    if (ui_ && event->type() == QEvent::FocusOut) UpDown1_LostFocus();
     return false;
 }
 

@@ -11,7 +11,10 @@
 #include <memory>
 
 #include "app/shell/shell.h"
+#include "platform/core/hold_repeat.h"
 #include "readings/correction_logic.h"
+
+class QAbstractButton;
 
 namespace platform {
 class Label;
@@ -31,8 +34,9 @@ public:
     // --- Handlers ------------------------------------------------------------
     void UpDown1_UpClick();    // upper arrow 「＋」 → the step added
     void UpDown1_DownClick();  // lower arrow 「－」 → the step subtracted
-    // RepeatWhileHeld: a press y twips from the top of UpDown1 repeats the
-    // half it lies in until the mouse is released or the focus leaves.
+    // RepeatWhileHeld: a press y twips from the top of UpDown1 steps the
+    // half it lies in once and, held past a short delay, repeats the step at
+    // the rate of 「H」 or 「L」 until the release or the loss of focus.
     void UpDown1_MouseDown(int y);
     void UpDown1_MouseUp();
     void UpDown1_LostFocus();
@@ -61,9 +65,12 @@ private:
     CorrectionView ViewInputs() const;
     void FillLabels();
     void Place();
+    // A press of one of UpDown1's arrows.
+    void ArrowPressed(QAbstractButton* arrow);
 
     app::Shell& shell_;
     std::unique_ptr<Controls> ui_;
+    platform::HoldRepeat hold_;
     bool FirstActivationPending = false;
 };
 

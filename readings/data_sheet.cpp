@@ -48,10 +48,13 @@ struct Sheet {
         for (int g = 1; g <= h; ++g) page.printContinue(QStringLiteral("頭変位%1 ").arg(g));
         for (int g = 1; g <= r; ++g) page.printContinue(QStringLiteral("反変位%1 ").arg(g));
         page.print(QString());
-        page.moveTo(300, 550);
+        // The unit line in 9 point, a little lower: in 11 point at 550 the
+        // upper line of the header's double rule (740) ran through it.
+        page.setFontSize(9);
+        page.moveTo(300, 560);
         page.printContinue(QStringLiteral("     "));
         page.printContinue(QStringLiteral("(分)  "));
-        page.printContinue(QStringLiteral("(") + record.plan.LoadUnitText.toQString().trimmed() +
+        page.printContinue(QStringLiteral("(") + platform::Trimmed(record.plan.LoadUnitText) +
                            QStringLiteral(")  "));
         for (int g = 0; g < h + r; ++g) page.printContinue(QStringLiteral("  (㎜)  "));
         page.print(QString());
@@ -131,8 +134,7 @@ DataSheetPrint PrintDataSheet(platform::draw::Printer& printer, const record::Te
     page.setOrigin(-800, -800);
     Sheet sheet{page, record, 0, 0, QString(), 0, 0};
     sheet.width = page.widthTwips();
-    sheet.title =
-        record.conditions.AnchorHoleNo.toQString().trimmed() + QStringLiteral(" 試験結果データシート");
+    sheet.title = platform::Trimmed(record.conditions.AnchorHoleNo) + QStringLiteral(" 試験結果データシート");
     sheet.titleX = (sheet.width - 380.0 * double(sheet.title.size())) / 2;
     sheet.h = HeadGauges(record.conditions);
     sheet.r = ReactionGauges(record.conditions);
@@ -159,7 +161,7 @@ DataSheetPrint PrintDataSheet(platform::draw::Printer& printer, const record::Te
             continue;
         }
         ++k;
-        if (i != 0 && table.PointKind[std::size_t(i) + 1].toQString().trimmed() == u"XWE")
+        if (i != 0 && platform::Trimmed(table.PointKind[std::size_t(i) + 1]) == u"XWE")
             sheet.rule(800 + kRowPitch * k + 330);
     }
     return DataSheetPrint::Aborted;  // not reached: the last point ends the table

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 
 namespace readings {
@@ -86,7 +87,7 @@ std::vector<PlanRowTexts> PlanColumnTexts(const record::LoadStageTable& table, i
     const auto loadOf = [&table](int point) { return table.PointLoad[std::size_t(point)].number(); };
     const int points = std::min(rows, record::kPoints);
     for (int j = 0; j < points; ++j) {
-        const QString kind = table.PointKind[std::size_t(j)].toQString().trimmed();
+        const QString kind = platform::Trimmed(table.PointKind[std::size_t(j)]);
         const double load = loadOf(j);
         PlanRowTexts& row = texts[std::size_t(j)];
         int key = 0;
@@ -166,11 +167,7 @@ void ShiftGaugeRowsUp(platform::GridCells& grid, int at, int rows, int gaugeColu
 }
 
 std::optional<QString> ReadingText(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    const QString text = FormatPicture(value, "####0.00");
-    const qsizetype point = text.indexOf(u'.');
-    if ((point < 0 ? text.size() : point) > 8) return std::nullopt;
-    return text;
+    return platform::FieldText(value, "####0.00");
 }
 
 }  // namespace readings

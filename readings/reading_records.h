@@ -64,9 +64,10 @@ void ShiftGaugeRowsDown(platform::GridCells& grid, int at, int rows, int gaugeCo
 // Row delete at row a: rows a to N - 1 each take the text of the row below.
 void ShiftGaugeRowsUp(platform::GridCells& grid, int at, int rows, int gaugeColumns);
 
-// The text of a reading value: "####0.00", or nothing when the value is not
-// finite or its whole part would not fit the 8-character field of the
-// reading arrays (from 100,000,000 up or from -10,000,000 down).
+// The text of a reading value as the 8-character field of the reading
+// arrays keeps it: "####0.00", with fewer decimals when the field cannot
+// hold two ("123456.8"); nothing when the value is not finite or its whole
+// part would not fit (from 100,000,000 up or from -10,000,000 down).
 std::optional<QString> ReadingText(double value);
 
 }  // namespace readings

@@ -247,7 +247,7 @@ void Form6::DataPastA_Click() {
 // --- Commands that leave the grid ------------------------------------------------------
 
 void Form6::storeCreepCoefficient() {
-    if (ui_) shell_.record().analysis.CreepCoefficient.store(ui_->Text6->text().trimmed());
+    if (ui_) shell_.record().analysis.CreepCoefficient.store(platform::Trimmed(ui_->Text6->text()));
 }
 
 void Form6::Command14_Click() {

@@ -15,7 +15,7 @@ using platform::LeadingNumber;
 namespace {
 
 QString Kind(const record::LoadStageTable& table, int point) {
-    return table.PointKind[std::size_t(point)].toQString().trimmed();
+    return platform::Trimmed(table.PointKind[std::size_t(point)]);
 }
 
 bool IsVirgin(const QString& kind) {
@@ -145,7 +145,7 @@ std::vector<ExportCell> CycleTableCells(const record::TestRecord& record, const 
     std::vector<ExportCell> cells{
         {1, 1, QStringLiteral("各サイクルにおけるアンカー変位量")},
         {2, 1, QStringLiteral("但し、原則として最終測定時の変位量（平均）を採用した。")},
-        {3, 1, QStringLiteral("試験孔番：") + conditions.AnchorHoleNo.toQString().trimmed()},
+        {3, 1, QStringLiteral("試験孔番：") + platform::Trimmed(conditions.AnchorHoleNo)},
         {4, 2, QStringLiteral("荷　重")},
         {4, 3, QStringLiteral("全変位量")},
         {4, 4, QStringLiteral("塑性変位量")},

@@ -71,8 +71,6 @@ void Form6::build(QWidget& widget) {
     ui.MSFlexGrid1 = new Grid(&widget);
     PlaceTwips(ui.MSFlexGrid1, 60, 60, 6075, 7455);
     platform::NameControl(ui.MSFlexGrid1, QStringLiteral("MSFlexGrid1"), QStringLiteral("個別変位データ"));
-    platform::NameControl(ui.MSFlexGrid1->view(), QStringLiteral("MSFlexGrid1"),
-                          QStringLiteral("個別変位データ"));
 
     platform::CellEditor::Hooks hooks;
     hooks.lastRow = [this] { return rowCount(); };
@@ -364,6 +362,7 @@ void Form6::Commit() {
     Grid& grid = *ui_->MSFlexGrid1;
     const auto text = ReadingText(platform::LeadingNumber(ui_->Text1->box().text()));
     // A value the reading field cannot hold puts the text back the cell had.
+    if (!text) shell_.services().beeper.beep();
     grid.setText(text ? *text : shell_.state().readingEditor.CellTextBeforeEdit);
 }
 
@@ -434,7 +433,7 @@ void Form6::Editor_Enter() {
     grid.setCol(col);
     auto& box = ui_->Text1->box();
     box.setText(grid.Text());
-    box.selectAll();
+    box.selectWhole();
     selection_ = {grid.Row(), grid.Col(), grid.Row(), grid.Col()};
     grid.setCellForeColor(Grid::kDefaultColor);
     grid.setCellBackColor(0xFFFFFF);

@@ -159,7 +159,7 @@ private:
     platform::Clipboard* clipboard_ = nullptr;
     platform::sheet::SheetApplication* sheets_ = nullptr;
     platform::print::PrinterChooser* printers_ = nullptr;
-    // Window state (Part of Form6, not of the record).
+    // The readings window's own state, not part of the record.
     bool ActiveForms = false;
     bool FirstActivationPending = false;
     bool EnterTextPress = false;

@@ -211,8 +211,8 @@ void BuildTable(const Sample& s, const record::LoadPlanInput& plan, record::Load
         loadplan::Kakunou(loadplan::BoxesFromRecord(plan), 0, state, table);
     table.PointCount = loadplan::CountPoints(table);
     if (!result.rebuilt || table.PointCount < 1 || table.PointCount > 1000) Fail(s.fileName, "no plan");
-    if (result.speeds[0] != loadplan::Trimmed(plan.LoadingSpeed) ||
-        result.speeds[1] != loadplan::Trimmed(plan.UnloadingSpeed))
+    if (result.speeds[0] != platform::Trimmed(plan.LoadingSpeed) ||
+        result.speeds[1] != platform::Trimmed(plan.UnloadingSpeed))
         Fail(s.fileName, "the stored speeds are not the plan's own");
 }
 
@@ -245,7 +245,7 @@ void StoreReadings(const Sample& s, const record::TestRecord& r, record::Displac
         const auto i = static_cast<std::size_t>(p);
         const double load = table.PointLoad[i].number();
         const double hold = table.PointHoldTime[i].number();
-        const QString kind = loadplan::Trimmed(table.PointKind[i]);
+        const QString kind = platform::Trimmed(table.PointKind[i]);
         peak = std::max(peak, load);
         if (IsVirgin(kind)) {
             const double rho = ratio(load);
@@ -280,7 +280,7 @@ void StoreCreepCoefficient(const Sample& s, record::TestRecord& r) {
     if (first < 0 || s.headGauges != 1) Fail(s.fileName, "no creep range");
     int last = first;
     for (int p = first; p <= first + 11 && p < record::kPoints; ++p)
-        if (loadplan::Trimmed(table.PointKind[static_cast<std::size_t>(p)]) == u"SJE") {
+        if (platform::Trimmed(table.PointKind[static_cast<std::size_t>(p)]) == u"SJE") {
             last = p;
             break;
         }

@@ -46,19 +46,11 @@ void Shell::AutoSaveTest() {
 }
 
 QString Shell::caption(WindowId id) {
+    // A window built as a class sets its own caption; only a kind still
+    // shown by a stand-in needs one here.
     switch (id) {
-        case WindowId::Form1: return QStringLiteral("Rilvanto");
-        case WindowId::Form3: return QStringLiteral("荷重管理（荷重段階）");
-        case WindowId::Form4: return QStringLiteral("アンカー条件");
-        case WindowId::Form5: return QStringLiteral("データポイント編集ウィンドウ");
-        case WindowId::Form6: return QStringLiteral("グラフ・データ編集");
-        case WindowId::Form9: return QStringLiteral("ファイル操作");
-        case WindowId::Form13: return QStringLiteral("ヘルプ");
-        case WindowId::Form15: return QStringLiteral("アンカー条件印刷");
-        case WindowId::Form16: return QStringLiteral("バージョン情報");
-        case WindowId::TDSForm2: return QStringLiteral("ｼﾘｱﾙﾎﾟｰﾄ設定");
-        case WindowId::SaveForm: return QStringLiteral("データの保存");
-        case WindowId::Calculator: return QStringLiteral("電卓");
+        case WindowId::LPrintsForm:
+            return QStringLiteral("印刷設定");
         default: return windowName(id);
     }
 }

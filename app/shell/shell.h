@@ -18,34 +18,34 @@
 namespace app {
 
 enum class WindowId {
-    StartForm,   // start-up
-    Form1,       // main menu
-    Form3,       // load-stage plan
-    Form4,       // anchor test conditions
-    Form5,       // point editor
-    Form6,       // readings
-    Form7,       // graphs
-    Form8,       // averages
-    Form9,       // file operations
-    Form10,
-    Form11,      // displacement correction
-    Form12,      // friction loss
-    Form13,      // help
-    Form14,      // plan print dialog
-    Form15,      // conditions print dialog
-    Form16,      // version
-    Form17,      // load-stage table editor
-    SaveForm,    // save window and automatic backup
-    ReadForm,    // load window
-    FileSForm,
-    LPrintsForm,
-    Calculator,
-    TDSForm1,    // logger memory
-    TDSForm2,    // serial-port settings
-    TDSForm4,
-    TDSForm16,
-    TDSForm17,   // control panel
-    TDSForm18,   // small control panel
+    StartForm,    // start-up: splash clip and crash recovery
+    Form1,        // main menu
+    Form3,        // load-stage plan
+    Form4,        // anchor test conditions
+    Form5,        // point editor (tool window of the plan)
+    Form6,        // readings editor
+    Form7,        // graph window with its scale boxes
+    Form8,        // averages editor
+    Form9,        // file operations: a choice of the save and load windows
+    Form10,       // creep coefficient
+    Form11,       // displacement correction (tool window of the graph)
+    Form12,       // friction loss (tool window of the graph)
+    Form13,       // help
+    Form14,       // plan print dialog (load-cycle chart)
+    Form15,       // conditions print dialog
+    Form16,       // version
+    Form17,       // load-stage table editor
+    SaveForm,     // save window, owner of the automatic backup
+    ReadForm,     // load window
+    FileSForm,    // text export of logger readings
+    LPrintsForm,  // graph print settings
+    Calculator,   // always-on-top calculator
+    TDSForm1,     // logger memory read
+    TDSForm2,     // serial-line and logger settings
+    TDSForm4,     // memory-read commands
+    TDSForm16,    // instrument menu
+    TDSForm17,    // control panel
+    TDSForm18,    // small control panel
 };
 
 struct Services {
@@ -104,7 +104,8 @@ public:
     // without a word; the save window owns it.
     void AutoSaveTest();
 
-    // The caption and the name of a window kind.
+    // The caption a stand-in shows for a window kind that is not built yet
+    // (its name where no caption is known), and the name of a window kind.
     static QString caption(WindowId id);
     static QString windowName(WindowId id);
 

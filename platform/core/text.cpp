@@ -130,6 +130,14 @@ std::optional<T> ParseAs(std::string_view text) {
 
 }  // namespace
 
+QString Trimmed(QStringView text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && IsBlankChar(text[first].unicode())) ++first;
+    while (last > first && IsBlankChar(text[last - 1].unicode())) --last;
+    return text.mid(first, last - first).toString();
+}
+
 double LeadingNumber(std::u16string_view text) {
     // Blanks, tabs and line feeds are passed over wherever they stand; the
     // first other character that cannot continue the number ends it.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
@@ -57,6 +58,21 @@ inline double LeadingNumber(const QString& text) {
 template <std::size_t N>
 double FixedText<N>::number() const {
     return LeadingNumber(view());
+}
+
+// A blank of the record's texts: the blank (U+0020) a stored text is padded
+// with, or a NUL of a field into which nothing was stored. Tabs, line ends
+// and ideographic spaces are characters of the text, not blanks.
+constexpr bool IsBlankChar(char16_t c) {
+    return c == u' ' || c == u'\0';
+}
+
+// A text without its leading and trailing blanks; a field never stored
+// reads as empty.
+QString Trimmed(QStringView text);
+template <std::size_t N>
+QString Trimmed(const FixedText<N>& field) {
+    return Trimmed(QStringView(field.view().data(), static_cast<qsizetype>(N)));
 }
 
 // Formats a number with a digit picture such as "####0.00", "##0" or

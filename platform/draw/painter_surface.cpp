@@ -35,13 +35,37 @@ Qt::PenStyle QtStyle(LineStyle style) {
     return Qt::SolidLine;
 }
 
-QPen QtPen(const Pen& pen, double lineScale) {
+// The dash pattern of a style in fixed lengths (device pixels per unit), in
+// the pen widths Qt counts patterns in.
+QList<qreal> FixedPattern(LineStyle style, double unit, double width) {
+    const double w = std::max(1.0, width);
+    const double dot = std::max(unit, w) / w;
+    const double dash = std::max(4 * unit, 2 * w) / w;
+    const double gap = std::max(2 * unit, 1.5 * w) / w;
+    switch (style) {
+        case LineStyle::Dot:
+            return {dot, gap};
+        case LineStyle::Dash:
+            return {dash, gap};
+        case LineStyle::DashDot:
+            return {dash, gap, dot, gap};
+        case LineStyle::DashDotDot:
+            return {dash, gap, dot, gap, dot, gap};
+        case LineStyle::Solid:
+            break;
+    }
+    return {};
+}
+
+QPen QtPen(const Pen& pen, double lineScale, double patternUnit) {
     QPen result(ToQColor(pen.color));
     result.setStyle(QtStyle(pen.style));
     // Width 0 stays the thinnest line of the device.
     result.setWidth(pen.width <= 0 ? pen.width
                                    : std::max(1, static_cast<int>(std::lround(pen.width * lineScale))));
     result.setCapStyle(Qt::FlatCap);
+    if (patternUnit > 0 && pen.style != LineStyle::Solid)
+        result.setDashPattern(FixedPattern(pen.style, patternUnit, result.widthF()));
     return result;
 }
 
@@ -135,7 +159,7 @@ void PainterSurface::painterBegan() {
 
 void PainterSurface::applyPen(QPainter& painter, const Pen& pen) {
     if (tracksPainter_ && painterPen_ == pen) return;
-    painter.setPen(QtPen(pen, lineScale_));
+    painter.setPen(QtPen(pen, lineScale_, patternUnit_));
     painterPen_ = pen;
 }
 

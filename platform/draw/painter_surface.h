@@ -46,6 +46,15 @@ protected:
     // pen's width (a screen of a higher density draws a 1-pixel line with
     // more device pixels).
     void setResolution(double pixelsPerTwip, double lineScale);
+    // Dotted and dashed lines in fixed lengths of this many device pixels
+    // per unit (a dot one unit long, at least the line's width, its gap two
+    // units, at least one and a half widths), so that the pattern shows at
+    // every line width; 0, the default, keeps the patterns of the device,
+    // which scale with the width.
+    void setPatternUnit(double devicePixels) {
+        patternUnit_ = devicePixels;
+        painterPen_.reset();
+    }
 
     // A device that keeps its painter active across primitives (the image
     // surface) calls this whenever that painter begins anew: the font set on
@@ -89,6 +98,7 @@ private:
 
     double pixelsPerTwip_;
     double lineScale_ = 1.0;
+    double patternUnit_ = 0;
     // Most recently used first.
     mutable std::vector<DeviceFontEntry> fonts_;
     // Sets the pen of a line, box or circle unless the active painter has

@@ -13,30 +13,33 @@ bool ScriptedSerialPort::open() {
     open_ = false;
     opens << line_;
     if (refuseOpen || (hangUpAt_ >= 0 && clock_.monotonicMs() >= hangUpAt_)) {
-        error_ = QStringLiteral("No such file or directory");
+        error_ = SerialFaultText(SerialFault::NotFound, SerialDevicePath(line_.portNumber));
         return false;
     }
     if (!ParseLineSettings(line_.settings)) {
-        error_ = QStringLiteral("Unsupported line settings");
+        error_ = SerialFaultText(SerialFault::Settings, SerialDevicePath(line_.portNumber), line_.settings);
         return false;
     }
     open_ = true;
+    error_.clear();
     return true;
 }
 
 void ScriptedSerialPort::close() {
     open_ = false;
     pieces_.clear();
+    error_.clear();
 }
 
 bool ScriptedSerialPort::usable() {
     if (open_ && hangUpAt_ >= 0 && clock_.monotonicMs() >= hangUpAt_) {
         open_ = false;
-        error_ = QStringLiteral("Input/output error");
+        error_ = SerialFaultText(SerialFault::Gone, SerialDevicePath(line_.portNumber));
         return false;
     }
     if (!open_) {
-        if (error_.isEmpty()) error_ = QStringLiteral("Port not open");
+        if (error_.isEmpty())
+            error_ = SerialFaultText(SerialFault::NotOpen, SerialDevicePath(line_.portNumber));
         return false;
     }
     return true;

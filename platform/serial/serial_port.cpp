@@ -26,15 +26,95 @@ std::optional<LineParts> ParseLineSettings(const QString& settings) {
     return line;
 }
 
-QString SerialDevicePath(int portNumber) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Rilvanto"),
-                       QStringLiteral("Rilvanto"));
-    const QString key = QStringLiteral("SerialPorts/Com%1").arg(portNumber);
-    const QString fallback = QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
-    return settings.value(key, fallback).toString();
+QString SerialFaultText(SerialFault fault, const QString& device, const QString& settings) {
+    switch (fault) {
+        case SerialFault::NotFound:
+            return QStringLiteral("%1 が見つかりません。").arg(device);
+        case SerialFault::NoAccess:
+            return QStringLiteral("%1 を使えません（使う権限がないか、ほかのプログラムが使用中です）。")
+                .arg(device);
+        case SerialFault::Gone:
+            return QStringLiteral("%1 との接続が切れました。").arg(device);
+        case SerialFault::Timeout:
+            return QStringLiteral("%1 が時間内に応答しません。").arg(device);
+        case SerialFault::Settings:
+            return QStringLiteral("%1 に回線の設定 %2 は使えません。").arg(device, settings);
+        case SerialFault::NotOpen:
+            return QStringLiteral("%1 が開いていません。").arg(device);
+        case SerialFault::Other:
+            break;
+    }
+    return QStringLiteral("%1 との通信で異常が起きました。").arg(device);
 }
 
 namespace {
+
+QString PortKey(int portNumber) {
+    return QStringLiteral("SerialPorts/Com%1").arg(portNumber);
+}
+
+}  // namespace
+
+QString SerialDevicePath(int portNumber) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Rilvanto"),
+                       QStringLiteral("Rilvanto"));
+    const QString fallback = QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
+    return settings.value(PortKey(portNumber), fallback).toString();
+}
+
+QString SerialDeviceSettingsFile(int portNumber) {
+    // The files in the order the settings are looked up in.
+    for (const auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        for (const QString& application : {QStringLiteral("Rilvanto"), QString()}) {
+            QSettings file(QSettings::IniFormat, scope, QStringLiteral("Rilvanto"), application);
+            file.setFallbacksEnabled(false);
+            if (file.contains(PortKey(portNumber))) return file.fileName();
+        }
+    }
+    return {};
+}
+
+QString SerialDeviceOrigin(int portNumber) {
+    const QString device = SerialDevicePath(portNumber);
+    const QString file = SerialDeviceSettingsFile(portNumber);
+    if (!file.isEmpty())
+        return QStringLiteral("Com%1 の装置 %2 は設定ファイル %3 の %4 で選ばれています。")
+            .arg(portNumber)
+            .arg(device, file, PortKey(portNumber));
+    QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Rilvanto"),
+                   QStringLiteral("Rilvanto"));
+    return QStringLiteral("Com%1 の装置は既定の %2 です（設定ファイル %3 の %4 で選べます）。")
+        .arg(portNumber)
+        .arg(device, user.fileName(), PortKey(portNumber));
+}
+
+namespace {
+
+// The fault behind an error of Qt SerialPort; `opening` tells an open that
+// failed from a port that failed in use.
+SerialFault FaultOf(QSerialPort::SerialPortError error, bool opening) {
+    switch (error) {
+        case QSerialPort::DeviceNotFoundError:
+            return opening ? SerialFault::NotFound : SerialFault::Gone;
+        case QSerialPort::PermissionError:
+            return SerialFault::NoAccess;
+        case QSerialPort::ResourceError:
+            return opening ? SerialFault::NotFound : SerialFault::Gone;
+        // A line that hangs up fails its next read or write (a pseudo-
+        // terminal's with "Inappropriate ioctl for device").
+        case QSerialPort::ReadError:
+        case QSerialPort::WriteError:
+            return opening ? SerialFault::Other : SerialFault::Gone;
+        case QSerialPort::TimeoutError:
+            return SerialFault::Timeout;
+        case QSerialPort::NotOpenError:
+            return SerialFault::NotOpen;
+        case QSerialPort::UnsupportedOperationError:
+            return opening ? SerialFault::Settings : SerialFault::Other;
+        default:
+            return SerialFault::Other;
+    }
+}
 
 class QtSerialPort : public SerialPort {
 public:
@@ -44,11 +124,12 @@ public:
     bool open() override {
         close();
         const auto parts = ParseLineSettings(line_.settings);
+        device_ = SerialDevicePath(line_.portNumber);
         if (!parts) {
-            error_ = QStringLiteral("回線の設定 %1 は使えません。").arg(line_.settings);
+            error_ = SerialFaultText(SerialFault::Settings, device_, line_.settings);
             return false;
         }
-        port_.setPortName(SerialDevicePath(line_.portNumber));
+        port_.setPortName(device_);
         // The line is set before opening: changing it on an open pseudo-
         // terminal can fail, and a real port opens straight into it.
         bool ok = port_.setBaudRate(parts->baud);
@@ -64,8 +145,12 @@ public:
                                   : line_.handshake >= 2 ? QSerialPort::HardwareControl
                                                          : QSerialPort::NoFlowControl) &&
              ok;
-        if (!ok || !port_.open(QIODevice::ReadWrite)) {
-            error_ = port_.errorString();
+        if (!ok) {
+            error_ = SerialFaultText(SerialFault::Settings, device_, line_.settings);
+            return false;
+        }
+        if (!port_.open(QIODevice::ReadWrite)) {
+            error_ = SerialFaultText(FaultOf(port_.error(), true), device_, line_.settings);
             port_.close();
             return false;
         }
@@ -74,6 +159,7 @@ public:
     }
     void close() override {
         if (port_.isOpen()) port_.close();
+        error_.clear();
     }
     bool isOpen() const override { return port_.isOpen(); }
 
@@ -105,14 +191,17 @@ public:
 private:
     bool usable() {
         if (!port_.isOpen()) {
-            error_ = QStringLiteral("ポートが開いていません。");
+            // A port that failed keeps the text of its failure.
+            if (error_.isEmpty())
+                error_ = SerialFaultText(SerialFault::NotOpen,
+                                         device_.isEmpty() ? SerialDevicePath(line_.portNumber) : device_);
             return false;
         }
         if (port_.error() != QSerialPort::NoError && port_.error() != QSerialPort::TimeoutError) return failed();
         return true;
     }
     bool failed() {
-        error_ = port_.errorString();
+        error_ = SerialFaultText(FaultOf(port_.error(), false), device_);
         port_.close();
         return false;
     }
@@ -131,6 +220,7 @@ private:
     SerialLine line_;
     QSerialPort port_;
     QByteArray pending_;
+    QString device_;  // the device of the last open
     QString error_;
 };
 

@@ -56,9 +56,25 @@ public:
     // Throws away what was received; false on error.
     virtual bool discardInput() = 0;
 
-    // What went wrong last, for the message that names the port.
+    // What went wrong last, in Japanese with the device's path, for the
+    // message that names the port (see SerialFaultText).
     virtual QString errorText() const = 0;
 };
+
+// What can go wrong on a port, as the messages tell the engineer.
+enum class SerialFault {
+    NotFound,  // no such device
+    NoAccess,  // no permission, or held by another program
+    Gone,      // the device went away or hung up while in use
+    Timeout,   // the device did not take or give bytes in time
+    Settings,  // the line settings cannot be used
+    NotOpen,   // the port is not open
+    Other,
+};
+
+// The Japanese text of a fault of the device at `device`; `settings` is the
+// line settings text that a Settings fault names.
+QString SerialFaultText(SerialFault fault, const QString& device, const QString& settings = {});
 
 // Makes the port of an instrument window.
 using SerialPortFactory = std::function<std::unique_ptr<SerialPort>()>;
@@ -67,6 +83,16 @@ using SerialPortFactory = std::function<std::unique_ptr<SerialPort>()>;
 // settings file Rilvanto/Rilvanto.ini (the user's over the installation's),
 // by default /dev/ttyS0 .. /dev/ttyS3.
 QString SerialDevicePath(int portNumber);
+
+// Which settings file chose the device of a port number: the first of the
+// user's and the installation's files whose key SerialPorts/ComN names it;
+// empty when none does and the default stands.
+QString SerialDeviceSettingsFile(int portNumber);
+
+// The line for the message of a port that cannot be opened: the device the
+// port number stands for and the settings file that chose it, or, for the
+// default device, the user's file in which it can be chosen.
+QString SerialDeviceOrigin(int portNumber);
 
 // A port on a real serial device, through Qt SerialPort.
 std::unique_ptr<SerialPort> MakeSystemSerialPort();

@@ -49,11 +49,25 @@ void PutSheetCell(ExcelLink& link, int row, int column, const QString& text) {
     if (!link.ExcelSheet || !link.ExcelSheet->putCell(row, column, text)) link.failed = true;
 }
 
-bool ReleaseExcelLink(ExcelLink& link) {
+QString UnshownWorkbookText(const QString& path) {
+    return QStringLiteral(
+               "ワークブックを開けません（開くアプリケーションがないか、起動できません）。\r\n"
+               "ワークブックは次の場所に書き込みました。\r\n") +
+           path;
+}
+
+bool ReleaseExcelLink(ExcelLink& link, MessageBoxes* messages) {
     bool delivered = false;
-    if (link.ExcelSheet) delivered = link.ExcelSheet->finish();
+    QString unshown;
+    if (link.ExcelSheet) {
+        delivered = link.ExcelSheet->finish();
+        if (delivered) unshown = link.ExcelSheet->unshownFile();
+    }
     link.failed = false;
     link.ExcelSheet.reset();
+    if (messages && !unshown.isEmpty())
+        messages->show(
+            {UnshownWorkbookText(unshown), QStringLiteral("Rilvanto"), MsgButtons::OK, MsgIcon::Exclamation});
     return delivered;
 }
 
@@ -62,7 +76,7 @@ void ExportCells(const QString& firstLine, bool caution, MessageBoxes& messages,
     ExcelLink link;
     if (OpenExportSheet(firstLine, caution, messages, beeper, sheets, link))
         for (const SheetCell& cell : cells) PutSheetCell(link, cell.row, cell.column, cell.text);
-    ReleaseExcelLink(link);
+    ReleaseExcelLink(link, &messages);
 }
 
 }  // namespace platform::sheet

@@ -36,6 +36,9 @@ public:
     // opened). True only when the sheet was delivered; a sheet that could not
     // be completed is never handed over. Called once; later cell writes fail.
     virtual bool finish() = 0;
+    // The file of a sheet delivered that could not be shown (no application
+    // for it, or the application did not start); empty otherwise.
+    virtual QString unshownFile() const { return {}; }
 };
 
 // Where the sheets of the exports come from.
@@ -75,11 +78,16 @@ void PutSheetCell(ExcelLink& link, int row, int column, const QString& text);
 
 // The last step of every export, also after a No: completes and hands over
 // the sheet under way, clears the failure and empties the link. Returns
-// whether a sheet was delivered.
-bool ReleaseExcelLink(ExcelLink& link);
+// whether a sheet was delivered. With `messages`, a sheet delivered that
+// could not be shown is reported with the place of its file.
+bool ReleaseExcelLink(ExcelLink& link, MessageBoxes* messages = nullptr);
+
+// The message of a workbook written to `path` that could not be opened.
+QString UnshownWorkbookText(const QString& path);
 
 // A whole export: the question, on Yes the cells in their order, and the
-// release; whatever comes of it, nothing is reported.
+// release; a sheet that cannot be had or written is not reported, a workbook
+// written that cannot be opened is.
 void ExportCells(const QString& firstLine, bool caution, MessageBoxes& messages, Beeper& beeper,
                  SheetApplication& sheets, const std::vector<SheetCell>& cells);
 

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <map>
 
 #include "platform/core/clock.h"
 #include "platform/ui/services.h"
@@ -32,10 +34,15 @@ public:
 
     bool putCell(int row, int column, const QString& text) override {
         if (!book_ || row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns) return false;
+        const auto at = static_cast<lxw_row_t>(row - 1);
+        const auto col = static_cast<lxw_col_t>(column - 1);
+        // A number is written as one, shown with the digits of its text.
+        if (const auto number = SheetNumberOf(text)) {
+            lxw_format* format = formatFor(number->format);
+            return format && worksheet_write_number(sheet_, at, col, number->value, format) == LXW_NO_ERROR;
+        }
         const QByteArray utf8 = text.toUtf8();
-        return worksheet_write_string(sheet_, static_cast<lxw_row_t>(row - 1),
-                                      static_cast<lxw_col_t>(column - 1), utf8.constData(),
-                                      nullptr) == LXW_NO_ERROR;
+        return worksheet_write_string(sheet_, at, col, utf8.constData(), nullptr) == LXW_NO_ERROR;
     }
 
     bool finish() override {
@@ -47,17 +54,30 @@ public:
             QFile::remove(path_);
             return false;
         }
-        // The workbook is there; whether the desktop can show it is not
-        // looked at, as a spreadsheet that does not come up is not reported.
-        opener_.openFile(path_);
+        // The workbook is there; one the desktop cannot show is reported by
+        // the export with the place of its file.
+        if (!opener_.openFile(path_)) unshown_ = path_;
         return true;
     }
+    QString unshownFile() const override { return unshown_; }
 
 private:
+    // One format per number format code, made once for the workbook.
+    lxw_format* formatFor(const QString& code) {
+        auto& format = formats_[code];
+        if (!format) {
+            format = workbook_add_format(book_);
+            if (format) format_set_num_format(format, code.toLatin1().constData());
+        }
+        return format;
+    }
+
     lxw_workbook* book_;
     lxw_worksheet* sheet_;
     QString path_;
     DocumentOpener& opener_;
+    QString unshown_;
+    std::map<QString, lxw_format*> formats_;  // owned by the workbook
 };
 
 // Takes a file name that no file in the folder has: the file is created
@@ -77,6 +97,23 @@ QString ReserveFile(const QString& folder, const QDateTime& now) {
 }
 
 }  // namespace
+
+std::optional<SheetNumber> SheetNumberOf(const QString& text) {
+    // At most 15 digits: a double gives back every one of them.
+    static const QRegularExpression kPlainDecimal(
+        QStringLiteral("^ *(-?)(0|[1-9][0-9]{0,14})(?:\\.([0-9]{1,15}))? *$"));
+    const auto match = kPlainDecimal.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    const QString whole = match.captured(2), decimals = match.captured(3);
+    if (whole.size() + decimals.size() > 15) return std::nullopt;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    // "-0.00" would show without its sign.
+    if (!ok || (value == 0 && !match.captured(1).isEmpty())) return std::nullopt;
+    SheetNumber number{value, QStringLiteral("0")};
+    if (!decimals.isEmpty()) number.format += QLatin1Char('.') + QString(decimals.size(), QLatin1Char('0'));
+    return number;
+}
 
 QString ExportFolderIn(const QString& programFolder) {
     QString folder = programFolder;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/sheet/export_sheet.h"
 
@@ -17,6 +18,19 @@ namespace platform::sheet {
 
 // The export folder inside the program folder, with a trailing slash.
 QString ExportFolderIn(const QString& programFolder);
+
+// A cell text that the workbook holds as a number: its value and the number
+// format under which the spreadsheet shows the same digits ("0", "0.0",
+// "0.00", ...).
+struct SheetNumber {
+    double value = 0;
+    QString format;
+};
+// The number of a cell text written as a plain decimal: an optional minus,
+// whole digits without leading zeros, optional decimals, at most 15 digits
+// in all (so that the value shows them unchanged), blanks around it
+// ignored. Any other text ("", "1e5", "007", "-0.00", "100.0kN") stays a text.
+std::optional<SheetNumber> SheetNumberOf(const QString& text);
 
 class XlsxWorkbooks : public SheetApplication {
 public:

@@ -3,7 +3,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -25,7 +27,13 @@ void CellEditorBox::setLook(unsigned back, unsigned fore) {
     setPalette(colors);
 }
 
+void CellEditorBox::selectWhole() {
+    selectAll();
+    selectOnPress_ = true;
+}
+
 void CellEditorBox::keyPressEvent(QKeyEvent* event) {
+    selectOnPress_ = false;
     bool consumed = false;
     emit KeyDown(event->key(), &consumed);
     if (consumed) return;
@@ -49,11 +57,23 @@ void CellEditorBox::keyReleaseEvent(QKeyEvent* event) {
 void CellEditorBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (event->reason() != Qt::PopupFocusReason) emit GotFocus();
+    // The click that brings the focus selects the text the handling has put
+    // in, as the click on a cell the editor has moved to does.
+    if (event->reason() == Qt::MouseFocusReason) selectWhole();
 }
 
 void CellEditorBox::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::PopupFocusReason) selectOnPress_ = false;
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason) emit LostFocus();
+}
+
+void CellEditorBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (selectOnPress_) {
+        selectOnPress_ = false;
+        selectAll();
+    }
 }
 
 CellEditor::CellEditor(Grid& grid, Hooks hooks) : QObject(&grid), grid_(grid), hooks_(std::move(hooks)) {
@@ -82,8 +102,8 @@ CellEditor::CellEditor(Grid& grid, Hooks hooks) : QObject(&grid), grid_(grid), h
     });
 }
 
-QString CellEditor::CommitText(const QString& text) {
-    return FormatPicture(LeadingNumber(text), "####0.00");
+std::optional<QString> CellEditor::CommitText(const QString& text) {
+    return FieldText(LeadingNumber(text), "####0.00");
 }
 
 void CellEditor::placeOverCurrentCell() {
@@ -106,7 +126,7 @@ void CellEditor::focusEditor(bool selectAll) {
     showInFront();
     box_->setFocus(Qt::OtherFocusReason);
     if (selectAll)
-        box_->selectAll();
+        box_->selectWhole();
     else
         box_->end(false);
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -24,6 +25,10 @@ public:
     explicit CellEditorBox(QWidget* parent);
     // Background and text colours (colour values, blue in the high byte).
     void setLook(unsigned back, unsigned fore);
+    // The editor has come to a cell: its whole text is selected, and stays
+    // selected through the first click on it, so that what is typed next
+    // replaces the value. Typing or that click ends the rule.
+    void selectWhole();
 
 signals:
     void KeyDown(int key, bool* consumed);
@@ -38,6 +43,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool selectOnPress_ = false;
 };
 
 // Colours of the editor and the cells, as the windows use them.
@@ -88,11 +97,13 @@ public:
     // Shows the editor in front of the grid.
     void showInFront();
     void hide();
-    // Gives the editor the focus; with selectAll its whole text is selected,
-    // otherwise the caret goes to the end.
+    // Gives the editor the focus; with selectAll its whole text is selected
+    // (selectWhole), otherwise the caret goes to the end.
     void focusEditor(bool selectAll);
-    // The text as committed: the leading number with two decimals.
-    static QString CommitText(const QString& text);
+    // The text as committed: the leading number with two decimals, as an
+    // 8-character field keeps it; empty when the field cannot hold it (see
+    // FieldText).
+    static std::optional<QString> CommitText(const QString& text);
 
 private:
     void gridKeyDown(int key, bool* consumed);

@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTableView>
 
+#include "platform/ui/grid.h"
 #include "platform/ui/window.h"
 
 namespace platform {
@@ -68,6 +70,12 @@ void NameControl(QWidget* control, const QString& controlName, const QString& ac
     }
     // A control without caption or label is read by its control name.
     control->setAccessibleName(accessibleName.isEmpty() ? controlName : accessibleName);
+    // What assistive technology reads of a grid is its table: the table
+    // carries the grid's names.
+    if (auto* grid = qobject_cast<Grid*>(control)) {
+        grid->view()->setAccessibleName(control->accessibleName());
+        grid->view()->setAccessibleDescription(controlName);
+    }
 }
 
 void SetBuddyLabel(QWidget* control, QLabel* label) {

@@ -41,7 +41,8 @@ QCursor CustomPointer();
 // frame is read by the caption it shows at the moment (accessibleName only
 // names one that shows no text, a picture or an icon button); another
 // control by accessibleName (the caption of the label beside it), else by
-// its control name.
+// its control name. A grid's table, which is what is read of a grid, carries
+// the grid's names.
 void NameControl(QWidget* control, const QString& controlName, const QString& accessibleName = {});
 
 // Tells a control without a caption of its own (a text box, list or grid)

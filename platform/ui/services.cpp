@@ -8,7 +8,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
 #include <memory>
@@ -121,11 +123,26 @@ public:
     void beep() override { QApplication::beep(); }
 };
 
+// How long the desktop's opener may take to say whether it found an
+// application; one still running then has started it.
+constexpr int kOpenerAnswerMs = 3000;
+
 class DesktopOpenerImpl : public DocumentOpener {
 public:
     bool openFile(const QString& path) override {
         if (path.isEmpty() || !QFileInfo::exists(path)) return false;
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        const QString file = QFileInfo(path).absoluteFilePath();
+        // xdg-open tells by its exit status whether an application took the
+        // file; QDesktopServices only whether xdg-open could be started.
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (opener.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        auto* process = new QProcess(qApp);
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        QObject::connect(process, &QProcess::errorOccurred, process, &QObject::deleteLater);
+        process->start(opener, {file});
+        if (!process->waitForStarted()) return false;
+        if (!process->waitForFinished(kOpenerAnswerMs)) return true;
+        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     }
     bool openUrl(const QString& url) override {
         const QUrl address(url, QUrl::StrictMode);

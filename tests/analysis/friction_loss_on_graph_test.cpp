@@ -50,19 +50,14 @@ protected:
         ASSERT_NE(spinner, nullptr);
         click(up ? static_cast<QAbstractButton*>(spinner->upButton()) : spinner->downButton());
     }
+    // Holds a hold button while the test clock runs until the label shows
+    // the text, then releases it.
     void holdUntil(const QString& name, const QString& labelName, const QString& text) {
         auto* target = tool(name);
         ASSERT_NE(target, nullptr);
-        auto timer = clock.createTimer();
-        timer->setInterval(platform::testing::FakeEventPump::kStepMs);
-        timer->onTimer = [&, target] {
-            if (label(labelName) != text) return;
-            timer->setEnabled(false);
-            QTest::mouseRelease(target, Qt::LeftButton);
-        };
-        timer->setEnabled(true);
         QTest::mousePress(target, Qt::LeftButton);
-        timer->setEnabled(false);
+        for (int look = 0; look < 1000000 && label(labelName) != text; ++look) clock.advance(10);
+        QTest::mouseRelease(target, Qt::LeftButton);
     }
 };
 

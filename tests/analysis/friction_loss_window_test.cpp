@@ -11,6 +11,7 @@
 #include "platform/ui/up_down.h"
 #include "tests/analysis/analysis_fixture.h"
 
+#include <QTimer>
 #include <QToolButton>
 
 namespace analysis {
@@ -90,24 +91,22 @@ protected:
         ASSERT_NE(spinner, nullptr);
         click(up ? static_cast<QAbstractButton*>(spinner->upButton()) : spinner->downButton());
     }
-    // Presses a hold button and, at the first turn of the event pump at
-    // which `done` holds, releases it (or runs `release` instead).
-    void hold(const QString& name, std::function<bool()> done, std::function<void()> release = {}) {
+    // Presses a hold button and holds it while the test clock runs, until
+    // `done` holds at one of its looks every 10 ms; then releases it (or
+    // runs `release` instead). Returns how long it was held.
+    std::int64_t hold(const QString& name, std::function<bool()> done, std::function<void()> release = {}) {
         auto* target = button(name);
-        ASSERT_NE(target, nullptr);
-        auto timer = clock.createTimer();
-        timer->setInterval(platform::testing::FakeEventPump::kStepMs);
-        timer->onTimer = [&, target] {
-            if (!done()) return;
-            timer->setEnabled(false);
-            if (release)
-                release();
-            else
-                QTest::mouseRelease(target, Qt::LeftButton);
-        };
-        timer->setEnabled(true);
+        EXPECT_NE(target, nullptr);
+        if (!target) return 0;
+        const std::int64_t start = clock.monotonicMs();
         QTest::mousePress(target, Qt::LeftButton);
-        timer->setEnabled(false);
+        for (int look = 0; look < 1000000 && !done(); ++look) clock.advance(10);
+        const std::int64_t held = clock.monotonicMs() - start;
+        if (release)
+            release();
+        else
+            QTest::mouseRelease(target, Qt::LeftButton);
+        return held;
     }
     std::function<bool()> shows(const QString& name, const QString& text) {
         return [this, name, text] { return label(name) == text; };
@@ -265,22 +264,38 @@ TEST_F(FrictionLossWindow, ClearingAndFinishing) {
     EXPECT_TRUE(visible(WindowId::Form7));
 }
 
-TEST_F(FrictionLossWindow, EndHoldStepsEveryHundredTurnsAndHoldEndsWithTheWindow) {
+TEST_F(FrictionLossWindow, HoldButtonsStepOncePerClickAndRepeatAtAFixedRate) {
     open();
-    spin(u"UpDown1"_s, false);  // the start cursor wraps to 300
-    spin(u"UpDown2"_s, false);  // 299.9
-    const int before = pump.pumps;
-    hold(u"Command6(1)"_s, shows(u"Label1(1)"_s, u"300.3"_s));
-    EXPECT_EQ(label(u"Label1(1)"_s), u"300.3"_s);
-    // Two steps of 0.2, one every hundred turns (each step pumps twice).
-    EXPECT_GE(pump.pumps - before, 200);
-    EXPECT_LE(pump.pumps - before, 206);
+    // Clicks of the start buttons, the last a quick one on a busy program:
+    // one step of 0.1 each (the first down from 0 wraps to 300).
+    click(button(u"Command5(1)"_s));
+    EXPECT_EQ(label(u"Label1(0)"_s), u"0.1"_s);
+    click(button(u"Command5(0)"_s));
+    EXPECT_EQ(label(u"Label1(0)"_s), u"300.0"_s);
+    quickClick(button(u"Command5(0)"_s));
+    EXPECT_EQ(label(u"Label1(0)"_s), u"299.9"_s);
+    // Held one second: 20 steps a second after the first 400 ms.
+    EXPECT_EQ(hold(u"Command5(0)"_s, shows(u"Label1(0)"_s, u"298.5"_s)), 1000);  // (1 + 13) × 0.1
+    clock.advance(1000);
+    EXPECT_EQ(label(u"Label1(0)"_s), u"298.5"_s);
+
+    // The end 「>>」: a click steps 0.2; held, 4 steps a second.
+    click(button(u"Command6(1)"_s));
+    EXPECT_EQ(label(u"Label1(1)"_s), u"298.7"_s);
+    EXPECT_FLOAT_EQ(form().cursor().LoadCursorStep, 0.1f);
+    EXPECT_EQ(hold(u"Command6(1)"_s, shows(u"Label1(1)"_s, u"299.3"_s)), 650);  // at 0, 400 and 650 ms
+    clock.advance(1000);
+    EXPECT_EQ(label(u"Label1(1)"_s), u"299.3"_s);
     EXPECT_FLOAT_EQ(form().cursor().LoadCursorStep, 0.1f);
 
-    // The window closed while a start button is held: the loop ends.
-    int turns = 0;
-    hold(u"Command5(1)"_s, [&] { return ++turns == 50; }, [this] { click(button(u"Command4"_s)); });
+    // The window closed while a start button is held: no further step.
+    hold(
+        u"Command5(1)"_s, [this] { return clock.monotonicMs() % 1000 == 500; },
+        [this] { click(button(u"Command4"_s)); });
     EXPECT_FALSE(shell->window(WindowId::Form12).isLoaded());
+    const float cursor = form().cursor().LoadCursor;
+    clock.advance(1000);
+    EXPECT_EQ(form().cursor().LoadCursor, cursor);
 }
 
 TEST_F(FrictionLossWindow, OverAnotherGraphKindTheCursorsAndDecisionsLeaveTheCanvasAlone) {
@@ -298,6 +313,27 @@ TEST_F(FrictionLossWindow, OverAnotherGraphKindTheCursorsAndDecisionsLeaveTheCan
     EXPECT_EQ(graph().draws, draws);
     EXPECT_EQ(results().LinearPartStartLoad, 0.1f);
     EXPECT_NE(results().LinearPartEndLoad, 0.0f);
+}
+
+TEST_F(FrictionLossWindow, AGraphChosenDuringAStepKeepsTheCanvasToItself) {
+    open();
+    // The events a step lets through choose the load–displacement graph,
+    // which is drawn at once: no mark of the step comes after it.
+    auto chooseAnother = [this] {
+        QTimer::singleShot(0, [this] {
+            graph().selector = 0;
+            graph().canvas.forget();
+        });
+    };
+    chooseAnother();
+    spin(u"UpDown1"_s, true);
+    EXPECT_EQ(label(u"Label1(0)"_s), u"0.1"_s);
+    EXPECT_TRUE(graph().canvas.calls().empty());
+    graph().selector = 2;
+    chooseAnother();
+    spin(u"UpDown2"_s, true);
+    EXPECT_EQ(label(u"Label1(1)"_s), u"0.2"_s);
+    EXPECT_TRUE(graph().canvas.calls().empty());
 }
 
 TEST_F(FrictionLossWindow, StartHoldSharesItsFlagsWithTheCorrectionWindow) {

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 
 #include "app/calculator_window.h"
-#include "app/topmost.h"
+#include "app/shell/topmost.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/topmost.h"
 #include "shell_fixture.h"

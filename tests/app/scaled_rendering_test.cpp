@@ -1,8 +1,10 @@
 // The windows rendered offscreen at the scale factors of high-density
 // screens: each scale runs in a child process of this test program (the
 // scale factor is fixed when the application starts), which opens the
-// windows and checks that every caption fits its control and that the
-// canvases draw at the device resolution.
+// windows and checks that every caption fits its control, that no other
+// control covers it or meets it and no frame or window edge cuts it, that
+// no control runs past its window, and that the canvases draw at the device
+// resolution.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -12,13 +14,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <cmath>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
 #include "shell_fixture.h"
 
 namespace app::testing {
@@ -56,12 +62,126 @@ QString CaptionOf(const QWidget& control) {
     return {};
 }
 
-// Whether a control lies wholly inside its window's area (controls kept
-// outside it are never seen).
-bool InsideWindow(const QWidget& control) {
+// The caption whose place is checked: a wrapped label's too.
+QString PlacedCaption(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control);
+        label && label->wordWrap() && label->textFormat() != Qt::RichText)
+        return label->text();
+    return CaptionOf(control);
+}
+
+// Whether a control is shown and reaches into its window's area (controls
+// kept wholly outside it are never seen).
+bool SeenInWindow(const QWidget& control) {
     const QWidget* window = control.window();
     const QRect placed(control.mapTo(window, QPoint(0, 0)), control.size());
-    return window->rect().contains(placed) && control.isVisibleTo(window);
+    return window->rect().intersects(placed) && control.isVisibleTo(window);
+}
+
+// The ink of a text laid out in a box: the box's width, and the height from
+// the top of the highest character to the bottom of the lowest one.
+QRect InkRect(const QFontMetrics& metrics, const QRect& area, int flags, const QString& text) {
+    QRect laid = metrics.boundingRect(area, flags, text);
+    const QString shown = text.trimmed();
+    if (!text.contains(u'\n') && !(flags & Qt::TextWordWrap) && !shown.isEmpty()) {
+        // Blanks (ideographic ones too) around a one-line caption leave no ink.
+        const qsizetype lead = text.indexOf(shown);
+        const int left = laid.left() + metrics.horizontalAdvance(text.left(lead));
+        laid = QRect(left, laid.top(), metrics.horizontalAdvance(shown), laid.height());
+    }
+    const QRect tight = metrics.tightBoundingRect(QString(shown).replace(u'\n', u' '));
+    return QRect(QPoint(laid.left(), laid.top() + metrics.ascent() + tight.top()),
+                 QPoint(laid.right(), laid.bottom() - metrics.descent() + tight.bottom()));
+}
+
+// Where a control draws its caption, in its own coordinates.
+QRect CaptionRect(const QWidget& control, const QString& caption) {
+    QRect area = control.rect();
+    int flags = Qt::AlignCenter;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        area = label->contentsRect();
+        flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    } else if (const auto* option = qobject_cast<const platform::OptionButton*>(&control);
+               !(option && option->graphical()) &&
+               (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control))) {
+        area.setLeft(control.width() - CaptionRoom(control));
+        flags = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+    return InkRect(control.fontMetrics(), area, flags, caption);
+}
+
+// The title of a frame, where its style draws it.
+QRect FrameTitleRect(const QGroupBox& frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.textAlignment = frame.alignment();
+    const QRect box =
+        frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
+    return InkRect(frame.fontMetrics(), box, Qt::AlignCenter, frame.title());
+}
+
+// Whether two rectangles share more than a touch (anti-aliased edges meet).
+bool Overlap(const QRect& a, const QRect& b) {
+    const QRect both = a.intersected(b);
+    return both.width() > 1 && both.height() > 1;
+}
+
+// Whether another control hides a caption where they meet (in their
+// parent's coordinates), `above` when it is drawn over the caption's
+// control. A label, frame, shape or panel that fills no background hides
+// only with its own caption (a label with the same caption is its shadow),
+// or with its border; any other control hides the caption it meets.
+bool HidesCaption(const QWidget& other, const QRect& caption, const QString& text, bool above) {
+    if (!Overlap(other.geometry(), caption)) return false;
+    const QString sheet = other.styleSheet();
+    const bool filled = other.autoFillBackground() || (sheet.contains(QStringLiteral("background")) &&
+                                                       !sheet.contains(QStringLiteral("transparent")));
+    if (qobject_cast<const QLabel*>(&other)) {
+        const QString own = PlacedCaption(other);
+        return (above && filled) || (!own.isEmpty() && own != text &&
+                                     Overlap(CaptionRect(other, own).translated(other.pos()), caption));
+    }
+    const auto* frame = qobject_cast<const QGroupBox*>(&other);
+    const auto* box = qobject_cast<const QFrame*>(&other);
+    if (frame || (box && (box->metaObject() == &QFrame::staticMetaObject ||
+                          box->metaObject() == &platform::PictureBox::staticMetaObject))) {
+        // A frame, a shape or a panel the caption lies on.
+        const QRect inside = (frame ? frame->contentsRect() : box->contentsRect()).translated(other.pos());
+        return (above && filled) || !inside.contains(caption) ||
+               (frame && !frame->title().isEmpty() &&
+                Overlap(FrameTitleRect(*frame).translated(other.pos()), caption));
+    }
+    return true;
+}
+
+// What hides part of a caption: another control where the caption is (drawn
+// over it, or under a caption drawn over it, which the eye cannot read
+// either), or the edge of a control or window it lies in. Empty when the
+// caption is seen whole.
+QString CaptionHiddenBy(const QWidget& control, const QString& text) {
+    const QRect caption = CaptionRect(control, text);
+    if (const QWidget* parent = control.parentWidget()) {
+        const QRect inParent = caption.translated(control.pos());
+        bool above = false;
+        for (const QObject* sibling : parent->children()) {
+            const auto* other = qobject_cast<const QWidget*>(sibling);
+            if (other == &control) above = true;
+            if (other && other != &control && !other->isWindow() && other->isVisibleTo(parent) &&
+                HidesCaption(*other, inParent, text, above))
+                return QStringLiteral("meets ") + other->objectName();
+        }
+    }
+    for (const QWidget* inner = &control; inner->parentWidget() && !inner->isWindow();
+         inner = inner->parentWidget()) {
+        const QWidget* outer = inner->parentWidget();
+        const QRect placed(control.mapTo(outer, caption.topLeft()), caption.size());
+        if (!outer->rect().adjusted(-1, -1, 1, 1).contains(placed))
+            return QStringLiteral("cut by the edge of ") + outer->objectName();
+    }
+    return {};
 }
 
 class ScaledWindowsTest : public ShellTest {
@@ -69,15 +189,43 @@ protected:
     // `readable`: also check that every text box, list and button is read by a
     // name (the label beside it, its caption or a name of its own).
     void check(WindowId id, bool readable) {
-        SCOPED_TRACE(Shell::caption(id).toStdString());
         shell->showWindow(id);
         QCoreApplication::processEvents();
+        checkShown(id, readable, QString());
+    }
+    // The same for the window as it stands, its picture named with `state`.
+    void checkShown(WindowId id, bool readable, const QString& state) {
+        SCOPED_TRACE((Shell::windowName(id) + state).toStdString());
         QWidget* window = shell->window(id).widget();
         ASSERT_NE(window, nullptr);
         const double ratio = window->devicePixelRatioF();
         EXPECT_DOUBLE_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
         for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (!InsideWindow(*control)) continue;
+            if (!SeenInWindow(*control)) continue;
+            // What is seen of a window is seen whole: no control runs past
+            // its edge.
+            if (!control->objectName().isEmpty() &&
+                !control->objectName().startsWith(QStringLiteral("qt_"))) {
+                EXPECT_TRUE(
+                    window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size())))
+                    << control->objectName().toStdString() << " runs past the window";
+            }
+            if (auto* grid = qobject_cast<platform::Grid*>(control); readable && grid) {
+                // A grid is read by its table.
+                const QString name = platform::AccessibleNameOf(grid->view());
+                EXPECT_FALSE(name.isEmpty() || name == control->objectName())
+                    << control->objectName().toStdString();
+            }
+            // A frame's title is not hidden by what the frame holds.
+            if (auto* frame = qobject_cast<QGroupBox*>(control); frame && !frame->title().isEmpty()) {
+                const QRect title = FrameTitleRect(*frame);
+                for (QWidget* inside : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    EXPECT_FALSE(inside->isVisibleTo(frame) &&
+                                 HidesCaption(*inside, title, frame->title(), true))
+                        << control->objectName().toStdString() << " 「" << frame->title().toStdString()
+                        << "」 covered by " << inside->objectName().toStdString();
+                }
+            }
             if (readable &&
                 (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
                  qobject_cast<QAbstractItemView*>(control)) &&
@@ -104,6 +252,20 @@ protected:
                     EXPECT_TRUE(frame->contentsRect().contains(label->geometry()))
                         << " 「" << label->text().toStdString() << "」";
                 }
+            }
+            // A notice box holds its lines as they are broken.
+            if (auto* notice = qobject_cast<QPlainTextEdit*>(control);
+                notice && notice->objectName() == u"Text6") {
+                const int room = notice->viewport()->width() - 2 * int(notice->document()->documentMargin());
+                for (const QString& line : notice->toPlainText().split(u'\n'))
+                    EXPECT_LE(notice->fontMetrics().horizontalAdvance(line), room) << line.toStdString();
+            }
+            // Nothing is drawn over a caption or under it, and nothing cuts
+            // it off.
+            if (const QString placed = PlacedCaption(*control); !placed.trimmed().isEmpty()) {
+                const QString hidden = CaptionHiddenBy(*control, placed);
+                EXPECT_TRUE(hidden.isEmpty()) << control->objectName().toStdString() << " 「"
+                                              << placed.toStdString() << "」 " << hidden.toStdString();
             }
             // Blanks around a caption only place it.
             const QString caption = CaptionOf(*control).trimmed();
@@ -136,8 +298,9 @@ protected:
         const QString shots = qEnvironmentVariable("RILVANTO_SHOTS");
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
-            window->grab().save(QStringLiteral("%1/%2_%3.png")
-                                    .arg(shots, shell->window(id).name(), QString::number(ratio * 100)));
+            window->grab().save(
+                QStringLiteral("%1/%2%3_%4.png")
+                    .arg(shots, shell->window(id).name(), state, QString::number(ratio * 100)));
         }
     }
 };
@@ -150,9 +313,15 @@ TEST_F(ScaledWindowsTest, CaptionsFitAndCanvasesDrawAtTheDeviceResolution) {
         shell->window(id).destroyWithoutHandlers();
     }
     for (WindowId id :
-         {WindowId::Form6, WindowId::Form7, WindowId::Form5, WindowId::Form17, WindowId::Form15, WindowId::Form8,
-          WindowId::TDSForm17, WindowId::TDSForm18}) {
+         {WindowId::Form6, WindowId::Form7, WindowId::Form5, WindowId::Form17, WindowId::Form15,
+          WindowId::Form8, WindowId::TDSForm17, WindowId::TDSForm18, WindowId::TDSForm2, WindowId::Form9,
+          WindowId::TDSForm16, WindowId::TDSForm4, WindowId::FileSForm, WindowId::TDSForm1}) {
         check(id, true);
+        if (id == WindowId::Form7) {
+            // The scale panel, shown when the automatic scales are switched off.
+            click(control<QCheckBox>(id, QStringLiteral("Check1")));
+            checkShown(id, true, QStringLiteral("_scales"));
+        }
         shell->window(id).destroyWithoutHandlers();
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -44,6 +45,19 @@ protected:
     void click(QAbstractButton* button) {
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    // A quick click while the program is busy: the release is already
+    // waiting when the press is handled, so that any handler that pumps
+    // events while the press is delivered meets it first.
+    void quickClick(QWidget* target, QPoint at = {}) {
+        ASSERT_NE(target, nullptr);
+        const QPoint pos = at.isNull() ? target->rect().center() : at;
+        QCoreApplication::postEvent(
+            target, new QMouseEvent(QEvent::MouseButtonRelease, pos, target->mapToGlobal(pos), Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier));
+        QTest::mousePress(target, Qt::LeftButton, {}, pos);
         QCoreApplication::processEvents();
     }
 

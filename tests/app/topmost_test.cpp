@@ -1,6 +1,6 @@
 #include <QWidget>
 
-#include "app/topmost.h"
+#include "app/shell/topmost.h"
 #include "platform/ui/topmost.h"
 #include "shell_fixture.h"
 

@@ -448,8 +448,8 @@ TEST_F(ConditionsWindowTest, YearScaleNoteAndPreviewTicksShowWhole) {
     EXPECT_GE(note->width(), metrics.horizontalAdvance(QStringLiteral("※ このグラフは表示のみです。")));
     EXPECT_LT(note->width(), metrics.horizontalAdvance(QStringLiteral("※ このグラフは表示のみです。　印")));
 
-    // A ticked switch on the black preview shows a white tick inside a
-    // black box; cleared, the box is black.
+    // A switch on the black preview shows its white box, with a black tick
+    // when ticked.
     platform::CheckBox* invalid = check(QStringLiteral("Check1(2)"));
     ASSERT_EQ(invalid->value(), 1);
     auto whiteInBox = [&] {
@@ -470,7 +470,9 @@ TEST_F(ConditionsWindowTest, YearScaleNoteAndPreviewTicksShowWhole) {
     EXPECT_GT(tickWhite, 0);
     EXPECT_GT(tickBlack, 0);  // a tick, not a white square
     invalid->setValue(0);
-    EXPECT_EQ(whiteInBox().first, 0);
+    const auto [boxWhite, boxBlack] = whiteInBox();
+    EXPECT_GT(boxWhite, 0);  // the box shows on the black
+    EXPECT_EQ(boxBlack, 0);
 }
 
 TEST_F(ConditionsWindowTest, BoxesAreReadByTheCaptionsBesideThem) {
@@ -553,6 +555,30 @@ TEST_F(ConditionsWindowTest, OverwriteSaveAndPrintStoreAndStayBeneath) {
     EXPECT_EQ(labels.angleUnit, QStringLiteral(" °"));
 }
 
+TEST_F(ConditionsWindowTest, AFinishClickedWhileTheWindowFillsActsOnceItIsFilled) {
+    open();
+    enter(QStringLiteral("Text5"), QStringLiteral("8.5"));
+    key(Qt::Key_Return);
+    click(button(QStringLiteral("Command5")));  // 「印刷」
+    ASSERT_TRUE(visible(WindowId::Form15));
+    shell->window(WindowId::Form15).close(platform::CloseReason::Program);
+    // Back from the print dialog, 「完了」 is clicked at once, while the
+    // window's fill still waits.
+    auto during = clock.createTimer();
+    during->setInterval(50);
+    during->onTimer = [&] {
+        during->setEnabled(false);
+        click(button(QStringLiteral("Command1")));
+    };
+    during->setEnabled(true);
+    shell->window(WindowId::Form4).activate();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(during->isEnabled());
+    EXPECT_FALSE(visible(WindowId::Form4));
+    EXPECT_TRUE(visible(WindowId::Form1));
+    EXPECT_EQ(shell->record().conditions.TendonFreeLength.toQString(), QStringLiteral("8.50    "));
+}
+
 TEST_F(ConditionsWindowTest, SavedAndReloadedThroughTheRecordFile) {
     open();
     typeWorkedExample();
@@ -569,22 +595,6 @@ TEST_F(ConditionsWindowTest, SavedAndReloadedThroughTheRecordFile) {
     EXPECT_EQ(text(QStringLiteral("Text15")), QStringLiteral("500.0"));
     EXPECT_TRUE(option(QStringLiteral("Option1(1)"))->value());
     EXPECT_EQ(results()[0], QStringLiteral("44.61"));
-}
-
-TEST_F(ConditionsWindowTest, Screenshot) {
-    open();
-    typeWorkedExample();
-    click(check(QStringLiteral("Check1(2)")));
-    const QImage shot = shell->window(WindowId::Form4).widget()->grab().toImage();
-    EXPECT_FALSE(shot.isNull());
-    const QByteArray folder = qgetenv("RILVANTO_SCREENSHOT_DIR");
-    if (folder.isEmpty()) return;
-    shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/form4.png"));
-    click(button(QStringLiteral("Command2")));
-    shell->window(WindowId::Form4)
-        .widget()
-        ->grab()
-        .save(QString::fromLocal8Bit(folder) + QStringLiteral("/form4_scale.png"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // from the grid, scales automatic or from the boxes, kinds selected, the
 // axis questions answered, the window resized and closed.
 #include <QFile>
+#include <QMouseEvent>
 
 #include "graph_window_fixture.h"
 #include "platform/core/text.h"
@@ -81,6 +82,25 @@ TEST_F(Form7Test, OpensAndDrawsTheReadingsWithAutomaticScales) {
     click(button(u"Command1"_s));
     EXPECT_EQ(headAverage(8), u"29.00"_s);
     EXPECT_EQ(box(9)->text(), u"40"_s);
+}
+
+TEST_F(Form7Test, ANewTestIsDrawnToTheAutomaticScalesItsTickShows) {
+    // A 300 kN test never switched between automatic and manual scales.
+    sampleReadings();
+    ASSERT_EQ(shell->record().scales.GraphScaleMode, 0);
+    open();
+    EXPECT_EQ(check(u"Check1"_s)->value(), 1);
+    EXPECT_FALSE(control<QWidget>(WindowId::Form7, u"Frame4"_s)->isVisible());
+    // The boxes and slots the drawing uses are the automatic ones, not the
+    // design texts (a 0–100 plot).
+    EXPECT_EQ(box(7)->text(), u"360"_s);
+    EXPECT_EQ(box(9)->text(), u"20"_s);
+    EXPECT_EQ(slot(0), u"360     "_s);
+    EXPECT_EQ(shell->record().scales.GraphScaleMode, 0);  // written only by the switch
+    // Cleared, the boxes keep the automatic scales as the manual start.
+    click(check(u"Check1"_s));
+    EXPECT_EQ(shell->record().scales.GraphScaleMode, 2);
+    EXPECT_EQ(box(7)->text(), u"360"_s);
 }
 
 TEST_F(Form7Test, WithoutTheReadingsWindowARedrawCopiesNothing) {
@@ -298,12 +318,45 @@ TEST_F(Form7Test, TheCorrectionWindowFollowsTheSelection) {
     sampleReadings();
     open();
     agreeTimeAxes();
+    // The automatic time axis against the time–load boxes, at both selections.
+    messages.answer(MsgResult::No);
+    messages.answer(MsgResult::No);
     click(option(1));
     EXPECT_TRUE(visible(WindowId::Form11));
     EXPECT_EQ(form().GraphCanvas().layer(), platform::draw::Layer::Overlay);
     click(option(2));
     EXPECT_FALSE(shell->window(WindowId::Form11).isLoaded());
     EXPECT_TRUE(button(u"Command4"_s)->isVisible());
+}
+
+TEST_F(Form7Test, AGraphSelectedWhileTheOneBeforeIsDrawnShowsNothingOfIt) {
+    // A new test: selecting 時間 - 変位 asks the time question, and its Yes
+    // redraws that graph; the click on 弾性 ＆ 塑性 that follows comes while
+    // the redraw lets the window's events through.
+    sampleReadings();
+    open();
+    for (int i = 0; i < 12; ++i) messages.answer(MsgResult::Yes);
+    messages.onShow = [this](const platform::MessageSpec& spec) {
+        if (!spec.text.contains(u"時間軸"_s)) return;
+        messages.onShow = nullptr;
+        QWidget* target = option(2);
+        const QPointF at = target->rect().center();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                        Qt::NoModifier));
+    };
+    click(option(1));
+    ASSERT_EQ(messages.onShow, nullptr);
+    ASSERT_TRUE(option(2)->value());
+    EXPECT_FALSE(shell->window(WindowId::Form11).isLoaded());
+    const QImage shown = picture();
+    // The elastic and plastic graph selected anew, from the load–displacement
+    // graph: what it shows alone.
+    click(option(0));
+    click(option(2));
+    EXPECT_EQ(shown, picture());
 }
 
 TEST_F(Form7Test, PrintAsksAboutTheHalfPageOnlyForTheElasticGraph) {

@@ -100,7 +100,44 @@ TEST_F(ControlPanelTest, ConnectDisconnectAndARefusedPort) {
     EXPECT_EQ(status(), QStringLiteral("接続待ちです。"));
     EXPECT_TRUE(control<QWidget>(panelId, QStringLiteral("Image2"))->isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Com1 を開けません。")));
+    // The message names the device in Japanese and where it can be chosen.
+    const QString userFile = folder.path() + QStringLiteral("/user/Rilvanto/Rilvanto.ini");
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral(
+                  "Com1 を開けません。\r\n/dev/ttyS0 が見つかりません。\r\nCom1 の装置は既定の /dev/ttyS0 "
+                  "です（設定ファイル ") +
+                  userFile + QStringLiteral(" の SerialPorts/Com1 で選べます）。"));
+
+    // A device chosen in the installation's file is named with that file.
+    setting(QSettings::SystemScope, QStringLiteral("SerialPorts/Com1"), QStringLiteral("/dev/ttyUSB7"));
+    messages.answer(MsgResult::OK);
+    connect();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text,
+              QStringLiteral("Com1 を開けません。\r\n/dev/ttyUSB7 が見つかりません。\r\nCom1 の装置 "
+                             "/dev/ttyUSB7 は設定ファイル ") +
+                  folder.path() +
+                  QStringLiteral("/system/Rilvanto/Rilvanto.ini の SerialPorts/Com1 で選ばれています。"));
+}
+
+TEST_F(ControlPanelTest, AScaledReadingItsFieldCannotHoldKeepsTheReadingWithABeep) {
+    shell->record().stages.CurrentPoint = 1;
+    shell->record().readings.HeadDisplacement[0][1].store(QStringLiteral("5.00"));
+    open();
+    connect();
+    for (const QString& coefficient : {QStringLiteral("99999999"), QStringLiteral("1") + QString(40, u'0')}) {
+        type(panelId, QStringLiteral("Text3(1)"), coefficient);
+        const int beeps = beeper.count;
+        scan();
+        EXPECT_EQ(head(0, 1), QStringLiteral("5.00    ")) << coefficient.toStdString();
+        EXPECT_EQ(beeper.count, beeps + 1);
+        shell->record().stages.CurrentPoint = 1;
+    }
+    // One that fits loses only the decimals its field cannot hold.
+    type(panelId, QStringLiteral("Text3(1)"), QStringLiteral("10000"));
+    scan();
+    EXPECT_EQ(head(0, 1), QStringLiteral("123400.0"));
+    EXPECT_EQ(head(1, 1), QStringLiteral("-3.46   "));
 }
 
 TEST_F(ControlPanelTest, ScanStoresScaledReadingsAndMovesTheRowOn) {
@@ -171,14 +208,32 @@ TEST_F(ControlPanelTest, FailedScansLeaveTheRowAndReadings) {
     EXPECT_GE(clock.monotonicMs() - before, 3 * kScanSilenceMs);
     EXPECT_FALSE(QFile::exists(shell->programFile(QStringLiteral("AutoSave.cef"))));
 
-    // A hang-up in the middle of the reply.
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A hang-up in the middle of the reply leaves the panel not connected,
+    // with the message of a failed port; a later scan fails quietly and the
+    // button connects again.
     script = [](ScriptedSerialPort& p, const QByteArray&) {
         p.deliver("'26/12", 10);
         p.hangUp(20);
     };
+    messages.answer(MsgResult::OK);
     scan();
     EXPECT_EQ(shell->record().stages.CurrentPoint, 5);
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("通信エラー"));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("Com1 で測定器と通信できません。\r\n/dev/ttyS0 との接続が切れました。"));
+    EXPECT_FALSE(panel().portOpen());
+    EXPECT_EQ(status(), QStringLiteral("接続待ちです。"));
+    EXPECT_EQ(button(panelId, QStringLiteral("Command2"))->text(), QStringLiteral("接続 "));
+    EXPECT_TRUE(control<QWidget>(panelId, QStringLiteral("Image2"))->isVisible());
+    scan();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    const auto opens = port->opens.size();
+    messages.answer(MsgResult::OK);
+    connect();
+    EXPECT_EQ(port->opens.size(), opens + 1);  // an open, not a disconnect
 }
 
 TEST_F(ControlPanelTest, CloseActionWaitsClosesThePortAndLeadsBack) {
@@ -229,6 +284,14 @@ TEST(ChannelScaling, Values) {
         EXPECT_EQ(ScaledValue(QString::fromLatin1(c.value), QString::fromLatin1(c.coefficient), c.decimals, c.model),
                   c.shown)
             << c.value << " " << c.coefficient;
+    // The stored reading keeps to its field of 8 characters.
+    EXPECT_EQ(ScaledReading(QStringLiteral("12.34"), QStringLiteral("99999999"), 2, TC31K), std::nullopt);
+    EXPECT_EQ(ScaledValue(QStringLiteral("12.34"), QStringLiteral("1000000"), 2, TC31K),
+              QStringLiteral("12340000.00"));
+    EXPECT_EQ(ScaledReading(QStringLiteral("12.34"), QStringLiteral("1000000"), 2, TC31K),
+              QStringLiteral("12340000"));
+    EXPECT_EQ(ScaledReading(QStringLiteral("-1.5"), QStringLiteral("1.000"), 2, TC31K),
+              QStringLiteral("-1.50"));
     EXPECT_TRUE(ScanReplyComplete(QStringLiteral("'abc E")));
     EXPECT_TRUE(ScanReplyComplete(QStringLiteral("'abc end")));
     EXPECT_FALSE(ScanReplyComplete(QStringLiteral("'abc e 0123456789abcd")));

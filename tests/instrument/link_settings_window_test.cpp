@@ -124,14 +124,29 @@ TEST_F(LinkSettingsTest, ModelPresetsAndCancelKeepTheWindow) {
     EXPECT_TRUE(option(QStringLiteral("Option1(0)"))->value());
 }
 
-TEST_F(LinkSettingsTest, ExplanationDocumentFailsSilently) {
+TEST_F(LinkSettingsTest, ExplanationDocumentThatCannotBeOpenedIsReportedWithItsPlace) {
     open();
-    opener.result = false;
+    const QString path = shell->programFile(QStringLiteral("シリアルポートの設定.doc"));
     click(button(WindowId::TDSForm2, QStringLiteral("Command3")));
-    EXPECT_EQ(opener.files, QStringList({shell->programFile(QStringLiteral("シリアルポートの設定.doc"))}));
     EXPECT_TRUE(messages.shown.empty());
+
+    opener.result = false;
+    messages.answer(MsgResult::OK);
+    click(button(WindowId::TDSForm2, QStringLiteral("Command3")));
+    EXPECT_EQ(opener.files, QStringList({path, path}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("説明書を開けません（開くアプリケーションがないか、起動"
+                                                     "できません）。\r\n説明書は次の場所にあります。\r\n") +
+                                          path);
     EXPECT_TRUE(visible(WindowId::TDSForm2));
-    EXPECT_TRUE(QFile::exists(opener.files.front()));
+    EXPECT_TRUE(QFile::exists(path));
+
+    ASSERT_TRUE(QFile::remove(path));
+    messages.answer(MsgResult::OK);
+    click(button(WindowId::TDSForm2, QStringLiteral("Command3")));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text,
+              QStringLiteral("説明書が見つかりません。\r\n説明書の場所は次のとおりです。\r\n") + path);
 }
 
 TEST_F(LinkSettingsTest, InstrumentMenuLeadsOn) {

@@ -159,7 +159,9 @@ TEST_F(MemoryReadTest, PortThatCannotOpenOrHangsUpEndsTheReadWithAMessage) {
     read(QStringLiteral("1"), QStringLiteral("3"), MsgResult::No, true);
     ASSERT_EQ(messages.shown.size(), 3u);
     EXPECT_EQ(messages.shown[1].title, QStringLiteral("通信エラー"));
-    EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("Com1 で測定器と通信できません。")));
+    EXPECT_TRUE(messages.shown[1].text.startsWith(
+        QStringLiteral("Com1 で測定器と通信できません。\r\n/dev/ttyS0 が見つかりません。\r\nCom1 "
+                       "の装置は既定の /dev/ttyS0 です")));
     EXPECT_TRUE(port->writes.isEmpty());
     EXPECT_EQ(form().status(), QStringLiteral("COMPLETE."));
 
@@ -181,6 +183,8 @@ TEST_F(MemoryReadTest, PortThatCannotOpenOrHangsUpEndsTheReadWithAMessage) {
     EXPECT_EQ(head(0, 2), QStringLiteral("        "));
     EXPECT_EQ(titles(), QStringList({QStringLiteral("PRINTボタンの確認"), QStringLiteral("通信エラー"),
                                      QStringLiteral("保存の問い合わせ")}));
+    EXPECT_EQ(messages.shown[1].text,
+              QStringLiteral("Com1 で測定器と通信できません。\r\n/dev/ttyS0 との接続が切れました。"));
 }
 
 TEST_F(MemoryReadTest, RecordNumbersOutsideTheRangeAreRefusedLikeEmptyBoxes) {
@@ -244,6 +248,22 @@ TEST_F(MemoryReadTest, Tds302ReadsSevenCharactersWithThreeDigits) {
     read(QStringLiteral("2"), QStringLiteral("2"));
     EXPECT_EQ(port->writes, QList<QByteArray>({"RD002\r\n"}));
     EXPECT_EQ(head(0, 1), QStringLiteral("  -0.49 "));
+}
+
+TEST_F(MemoryReadTest, AFreshWindowStartsAtRecordZeroWithoutAMessage) {
+    for (const int model : {TC31K, TDS303}) {
+        session->link.InstrumentModel = std::int16_t(model);
+        open();
+        EXPECT_EQ(control<QLineEdit>(WindowId::TDSForm1, QStringLiteral("Text1"))->text(),
+                  QStringLiteral("0"))
+            << model;
+        EXPECT_TRUE(control<QLineEdit>(WindowId::TDSForm1, QStringLiteral("Text2"))->text().isEmpty());
+        EXPECT_EQ(form().status(), QStringLiteral("読み込み設定待ち"));
+        EXPECT_TRUE(control<QWidget>(WindowId::TDSForm1, QStringLiteral("Option4(1)"))->isEnabled());
+        click(button(WindowId::TDSForm1, QStringLiteral("Command6")));
+        ASSERT_FALSE(shell->window(WindowId::TDSForm1).isLoaded());
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(MemoryReadTest, RecordNumberBoxesAndStatus) {

@@ -157,18 +157,24 @@ TEST_F(MonitorTest, ScanBringsTheSecondMonitorBackOnlyAsTheOperatorLeftIt) {
     EXPECT_FALSE(queries().mid(before).contains(QStringLiteral("MQ1")));
 }
 
-TEST_F(MonitorTest, SilentThenVanishedLoggerEndsTheMonitorQuietly) {
+TEST_F(MonitorTest, SilentLoggerKeepsTheMonitorAndAVanishedOneEndsItNotConnected) {
     option(QStringLiteral("Option1"))->setValue(true);
     run(300);
     silent = true;
     run(5000);
     EXPECT_TRUE(panel().monitorRunning());
     EXPECT_EQ(text(QStringLiteral("Label1(0)")), QStringLiteral("12.3"));
+    EXPECT_TRUE(messages.shown.empty());
     port->hangUp();
+    messages.answer(platform::MsgResult::OK);
     run(100);
     EXPECT_FALSE(panel().monitorRunning());
     EXPECT_TRUE(option(QStringLiteral("Option2"))->value());
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("Com1 で測定器と通信できません。\r\n/dev/ttyS0 との接続が切れました。"));
+    EXPECT_EQ(text(QStringLiteral("Label4")), QStringLiteral("接続待ちです。"));
+    EXPECT_FALSE(panel().portOpen());
 }
 
 TEST(MonitorProtocol, QueriesValuesAndPeaks) {

@@ -172,5 +172,29 @@ TEST_F(PanelOnSimulatedLoggerTest, ConnectScanAndMonitor) {
     EXPECT_FALSE(shell->windowAs<ControlPanel>(WindowId::TDSForm17).monitorRunning());
 }
 
+TEST_F(PanelOnSimulatedLoggerTest, AHangUpInTheMiddleOfAScanLeavesThePanelNotConnected) {
+    logger.answer = [this](const QByteArray& command) -> QByteArray {
+        if (command != "ST") return logger.defaultAnswer(command);
+        logger.send(logger.recordReply(1).left(24 + 12));
+        logger.hangUp();
+        return {};
+    };
+    shell->showWindow(WindowId::TDSForm17);
+    click(button(WindowId::TDSForm17, QStringLiteral("Command2")));
+    ASSERT_EQ(text(QStringLiteral("Label4")), QStringLiteral("接続中です。"));
+    messages.answer(MsgResult::OK);
+    const auto point = shell->record().stages.CurrentPoint;
+    click(button(WindowId::TDSForm17, QStringLiteral("Command1")));
+    EXPECT_EQ(shell->record().stages.CurrentPoint, point);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("通信エラー"));
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Com1 で測定器と通信できません。\r\n") +
+                                                  logger.devicePath() + QStringLiteral(" ")))
+        << messages.shown[0].text.toStdString();
+    EXPECT_EQ(text(QStringLiteral("Label4")), QStringLiteral("接続待ちです。"));
+    EXPECT_EQ(button(WindowId::TDSForm17, QStringLiteral("Command2"))->text(), QStringLiteral("接続 "));
+    EXPECT_FALSE(shell->windowAs<ControlPanel>(WindowId::TDSForm17).portOpen());
+}
+
 }  // namespace
 }  // namespace instrument::testing

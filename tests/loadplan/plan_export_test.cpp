@@ -126,6 +126,12 @@ TEST_F(PlanExportTest, TheWorkbookHoldsThePlanAndIsOpenedOnTheDesktop) {
     for (const SheetCell& c : PlanExportCells(shell->record().stages)) expected[{c.row, c.column}] = c.text;
     EXPECT_EQ(*cells, expected);
     EXPECT_EQ(cells->at({3, 2}), QStringLiteral("10.0"));
+    // The numbers are numbers the spreadsheet computes with; the headings texts.
+    const auto held = rilvanto_tests::ReadXlsxSheet(path);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->at({3, 2}).number);
+    EXPECT_EQ(held->at({3, 2}).format, QStringLiteral("0.0"));
+    EXPECT_FALSE(held->at({1, 2}).number);
     EXPECT_EQ(messages.shown.size(), 1u);  // the question only: nothing is reported
 }
 

@@ -156,6 +156,23 @@ TEST_F(PointEditorTest, ARefusedInsertionKeepsThePanel) {
     EXPECT_FALSE(panelShown());
     EXPECT_EQ(shell->window(WindowId::Form5).widget()->focusWidget(), editorBox(u"Text1"_s));
     EXPECT_EQ(RowsOf(table(), 12), before);
+    // Nor a number that is not finite, nor a text that is no number, in any
+    // of the boxes: nothing of them reaches the table.
+    const struct {
+        const char16_t* box;
+        const char16_t* text;
+    } refused[] = {{u"Text1", u"1e309"}, {u"Text1", u"nan"}, {u"Text2(0)", u"1e309"}, {u"Text2(0)", u"nan"}};
+    int beeps = beeper.count;
+    for (const auto& c : refused) {
+        replace(editorBox(u"Text1"_s), u"20"_s);
+        replace(editorBox(u"Text2(0)"_s), u"0"_s);
+        replace(editorBox(QString::fromUtf16(c.box)), QString::fromUtf16(c.text));
+        addAndConfirm();
+        EXPECT_EQ(beeper.count, ++beeps) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(shell->window(WindowId::Form5).widget()->focusWidget(),
+                  editorBox(QString::fromUtf16(c.box)));
+        EXPECT_EQ(RowsOf(table(), 12), before);
+    }
 }
 
 TEST_F(PointEditorTest, KindChangeAndDeletion) {

@@ -153,7 +153,7 @@ TEST(PictureByMagnitudeTest, TheBandIsChosenFromTheValueBeforeRounding) {
     }
 }
 
-TEST_F(ConditionsSheetTest, PrintsTheSpecificationAndResultsWhereTheyBelongOnOnePortraitPage) {
+TEST_F(ConditionsSheetTest, PrintsTheAnchorItemsAndResultsWhereTheyBelongOnOnePortraitPage) {
     ASSERT_EQ(print(), SheetPrint::Sent);
     EXPECT_EQ(printer.marks(),
               (QStringList{QStringLiteral("Orientation Portrait"), QStringLiteral("EndDoc")}));

@@ -67,6 +67,60 @@ TEST_F(AveragesWindowTest, TypedAverageWithTheGraphOpenIsConvertedOnceAndFinishe
     EXPECT_EQ(stored(2), (QStringList{u"2.00"_s, u"2.00"_s}));
 }
 
+TEST_F(AveragesWindowTest, OneQuickClickFinishesStraightAfterACommitWithTheGraphShown) {
+    setUpTest(2, 0, {{u"1.00"_s, u"3.00"_s}, {u"2.00"_s, u"2.00"_s}});
+    openGraph();
+    openAverages();
+    typeAverage(1, 4, u"12"_s);
+    ASSERT_EQ(QApplication::focusWidget(), &editor());
+    // The click takes the focus from the editor, whose leaving redraws the
+    // graph; the release waiting meanwhile still finishes.
+    quickClick(button(u"Command4"_s));
+    EXPECT_FALSE(shell->window(WindowId::Form8).isLoaded());
+    EXPECT_TRUE(visible(WindowId::Form6));
+    EXPECT_EQ(graphWindow().closes, 1);
+    EXPECT_EQ(stored(1), (QStringList{u"6.00"_s, u"18.00"_s}));
+}
+
+// The ways the editor comes to row 2 of a test whose rows hold 1.00, 8.30
+// and 3.00.
+enum class Arrival { EnterFromAbove, DownInTheEditor, ArrowKeyInTheGrid };
+
+class AveragesCaretTest : public AveragesWindowTest, public ::testing::WithParamInterface<Arrival> {};
+
+TEST_P(AveragesCaretTest, TheEditorSelectsItsWholeTextHoweverItComesToACell) {
+    setUpTest(1, 0, {{u"1.00"_s}, {u"8.30"_s}, {u"3.00"_s}});
+    openAverages();
+    switch (GetParam()) {
+        case Arrival::EnterFromAbove:
+            typeAverage(1, 4, u"1"_s);
+            break;
+        case Arrival::DownInTheEditor:
+            typeAverage(3, 4, u"3"_s);  // Enter on the last row: back to row 1
+            QTest::keyClick(&editor(), Qt::Key_Down);
+            break;
+        case Arrival::ArrowKeyInTheGrid:
+            averagesGrid().setCurrentCell(1, 4);
+            averagesGrid().setFocusToGrid();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            break;
+    }
+    ASSERT_EQ(averagesGrid().Row(), 2);
+    ASSERT_TRUE(editor().isVisible());
+    // A click on the cell, at the left end of its text, then "-5": the value
+    // is replaced, not typed into.
+    QTest::mouseClick(&editor(), Qt::LeftButton, {}, QPoint(2, editor().height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), &editor());
+    EXPECT_EQ(editor().selectedText(), u"8.30"_s);
+    QTest::keyClicks(&editor(), u"-5"_s);
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    EXPECT_EQ(cell(2, 4), u"-5.00"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, AveragesCaretTest,
+                         ::testing::Values(Arrival::EnterFromAbove, Arrival::DownInTheEditor,
+                                           Arrival::ArrowKeyInTheGrid));
+
 TEST_F(AveragesWindowTest, TypedStartCharacterSelectsNothingAndEscPutsTheCellBack) {
     setUpTest(2, 0, {{u"1.00"_s, u"3.00"_s}, {u"2.00"_s, u"2.00"_s}});
     openAverages();
@@ -88,6 +142,26 @@ TEST_F(AveragesWindowTest, TypedStartCharacterSelectsNothingAndEscPutsTheCellBac
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.Col(), 4);
     EXPECT_EQ(readingCells(2), (QStringList{u"2.00"_s, u"2.00"_s}));
+}
+
+TEST_F(AveragesWindowTest, AnAverageItsFieldCannotHoldKeepsTheCellWithABeep) {
+    setUpTest(2, 0, {{u"1.00"_s, u"3.00"_s}, {u"2.00"_s, u"2.00"_s}, {u"4.00"_s, u"4.00"_s}});
+    openAverages();
+    const int beeps = beeper.count;
+    typeAverage(1, 4, u"1e308"_s);
+    EXPECT_EQ(cell(1, 4), u"2.00"_s);
+    EXPECT_EQ(beeper.count, beeps + 1);
+    // Straight on in the next cell, where Enter has put the editor.
+    for (const QString& typed : {u"100000000"_s, u"nan1"_s}) {
+        QTest::keyClicks(&editor(), typed);
+        QTest::keyClick(&editor(), Qt::Key_Return);
+    }
+    EXPECT_EQ(cell(2, 4), u"2.00"_s);
+    EXPECT_EQ(cell(3, 4), u"0.00"_s);  // no leading number: 0, as the grids read it
+    EXPECT_EQ(beeper.count, beeps + 2);
+    QTest::keyClicks(&editor(), u"1234567.891"_s);
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    EXPECT_EQ(cell(1, 4), u"1234568"_s);  // what the field keeps
 }
 
 TEST_F(AveragesWindowTest, FinishWithTheGraphClosedStoresTheEditedAverage) {

@@ -1,12 +1,10 @@
 // The correction of one reading apart from its window: the step, the view
-// over the graph canvas, the move of the selection, the labels and the
-// press-and-hold repeat.
+// over the graph canvas, the move of the selection and the labels.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/draw/recording_surface.h"
-#include "platform/testing/fake_clock.h"
 #include "readings/averages_logic.h"
 #include "readings/correction_logic.h"
 
@@ -105,8 +103,8 @@ TEST_F(CorrectionFixture, ViewDrawsThePolylineInCycleColoursAndTheCrossHair) {
     RecordingSurface canvas(1650, 1400);  // plot 1000 × 1000
     canvas.setLayer(platform::draw::Layer::Overlay);
     int pumps = 0;
-    DrawCorrectionView(canvas, {CorrectionGraph::TimeDisplacement, u"10"_s, u"20"_s, false, 2}, stages, *averages,
-                       [&] { ++pumps; });
+    DrawCorrectionView(canvas, {CorrectionGraph::TimeDisplacement, u"10"_s, u"20"_s, false, 2}, stages,
+                       *averages, [&] { return ++pumps > 0; });
     EXPECT_EQ(pumps, 1);
     ASSERT_EQ(canvas.callsOf(DrawCall::Kind::Clear).size(), 1u);
     EXPECT_EQ(canvas.calls().front().layer, platform::draw::Layer::Overlay);
@@ -184,40 +182,6 @@ TEST_F(CorrectionFixture, PointLabels) {
     EXPECT_FALSE(blank.kind);
     auto outside = SelectedPointLabelTexts(stages, *averages, 1001, false);
     EXPECT_FALSE(outside.load || outside.displacement || outside.kind);
-}
-
-TEST(CorrectionRepeat, StepsEveryIntervalTurnsWhileHeld) {
-    platform::testing::FakeClock clock(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-    platform::testing::FakeEventPump pump(clock);
-    for (int interval : {2, 10000}) {
-        std::int16_t up = -1, down = 0;
-        std::vector<int> stepTurns;
-        RepeatWhileHeld(
-            up, down, interval, pump,
-            [&] {
-                stepTurns.push_back(pump.pumps);
-                if (stepTurns.size() == 3) up = 0;  // the mouse-up comes
-            },
-            [] { ADD_FAILURE(); }, [] { return true; });
-        const int start = stepTurns.empty() ? 0 : stepTurns[0] - (interval + 1);
-        EXPECT_EQ(stepTurns, (std::vector<int>{start + interval + 1, start + 2 * interval + 1,
-                                               start + 3 * interval + 1}));
-    }
-}
-
-TEST(CorrectionRepeat, EndsWhenTheWindowGoes) {
-    platform::testing::FakeClock clock(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-    platform::testing::FakeEventPump pump(clock);
-    std::int16_t up = 0, down = -1;
-    int steps = 0;
-    bool alive = true;
-    RepeatWhileHeld(up, down, 2, pump, [] { ADD_FAILURE(); },
-                    [&] {
-                        if (++steps == 2) alive = false;
-                    },
-                    [&] { return alive; });
-    EXPECT_EQ(steps, 2);
-    EXPECT_EQ(down, -1);  // the flag is the mouse-up's to clear
 }
 
 }  // namespace

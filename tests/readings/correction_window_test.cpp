@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
 #include "averages_fixture.h"
@@ -121,80 +122,88 @@ TEST_F(CorrectionWindowTest, AStepWithNowhereToGoDoesNothing) {
     EXPECT_EQ(averagesGrid().TextMatrix(1, 4), u"2.00"_s);
 }
 
-TEST_F(CorrectionWindowTest, HoldingAHalfRepeatsItsStepUntilTheMouseIsReleased) {
+TEST_F(CorrectionWindowTest, AClickOfAnArrowStepsOnce) {
+    openAverages();
+    openCorrection(0);
+    shell->state().graph.SelectedReading = 2;
+    auto* updown = control<platform::UpDown>(WindowId::Form11, u"UpDown1"_s);
+    click(updown->upButton());
+    EXPECT_EQ(head0(2), u"12.80"_s);
+    // Press and release waiting together, as a quick click on a busy program.
+    quickClick(updown->downButton());
+    EXPECT_EQ(head0(2), u"12.30"_s);
+    // An 80 ms click: still one step, and nothing more afterwards.
+    QTest::mousePress(updown->upButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    clock.advance(80);
+    QTest::mouseRelease(updown->upButton(), Qt::LeftButton);
+    clock.advance(5000);
+    EXPECT_EQ(head0(2), u"12.80"_s);
+    EXPECT_EQ(averagesGrid().TextMatrix(2, 4), u"12.80"_s);
+    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatUp, 0);
+}
+
+TEST_F(CorrectionWindowTest, HoldingAnArrowRepeatsAfterADelayAtTheRateOfHOrL) {
+    openAverages();
+    openCorrection(1);
+    shell->state().graph.SelectedReading = 2;
+    stepBox()->setText(u"0.10"_s);
+    auto* updown = control<platform::UpDown>(WindowId::Form11, u"UpDown1"_s);
+    // Held for one second on the test clock: the press's step, then from
+    // 400 ms on one step every 50 ms with "H", every 250 ms with "L".
+    auto holdFor = [&](QAbstractButton* arrow, int ms) {
+        QTest::mousePress(arrow, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        clock.advance(ms);
+        QTest::mouseRelease(arrow, Qt::LeftButton);
+        clock.advance(5000);
+    };
+    holdFor(updown->upButton(), 1000);
+    EXPECT_EQ(head0(2), u"13.70"_s);  // 12.30 + 14 × 0.10
+    control<platform::OptionButton>(WindowId::Form11, u"Option1(1)"_s)->setValue(true);
+    holdFor(updown->downButton(), 1000);
+    EXPECT_EQ(head0(2), u"13.30"_s);  // 4 steps down
+    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatDown, 0);
+}
+
+TEST_F(CorrectionWindowTest, AHoldEndsWithTheSharedReleaseOrTheWindow) {
+    openAverages();
+    openCorrection(0);
+    shell->state().graph.SelectedReading = 2;
+    auto& form = shell->windowAs<Form11>(WindowId::Form11);
+    auto& flags = shell->state().holdRepeat;
+    // The friction-loss window's release clears the flags both share.
+    form.UpDown1_MouseDown(100);  // the upper half
+    EXPECT_EQ(flags.AutoRepeatUp, -1);
+    clock.advance(450);
+    flags.AutoRepeatUp = 0;
+    clock.advance(2000);
+    EXPECT_EQ(head0(2), u"13.80"_s);  // 0, 400 and 450 ms
+    // Closing the window during a hold of the lower half ends it and leaves
+    // no flag set.
+    form.UpDown1_MouseDown(700);
+    clock.advance(420);
+    shell->window(WindowId::Form11).close();
+    clock.advance(2000);
+    EXPECT_EQ(head0(2), u"12.80"_s);
+    EXPECT_EQ(flags.AutoRepeatDown, 0);
+}
+
+TEST_F(CorrectionWindowTest, AGraphChosenWhileTheViewIsDrawnKeepsTheCanvasToItself) {
     openAverages();
     auto& form = openCorrection(1);
     shell->state().graph.SelectedReading = 2;
-    stepBox()->setText(u"0.10"_s);
-    auto release = shell->services().clock.createTimer();
-    release->setInterval(200);
-    release->onTimer = [&] {
-        release->setEnabled(false);
-        form.UpDown1_MouseUp();
-    };
-    release->setEnabled(true);
-    form.UpDown1_MouseDown(100);  // the upper half
-    const double moved = platform::LeadingNumber(head0(2)) - 12.30;
-    EXPECT_GE(moved, 0.1 - 1e-9);
-    EXPECT_NEAR(moved * 10, std::round(moved * 10), 1e-6);
-    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatUp, 0);
-    // A press on the lower half with "L" waits 10,000 turns before its first
-    // step; closing the window ends the loop.
-    control<platform::OptionButton>(WindowId::Form11, u"Option1(1)"_s)->setValue(true);
-    release->onTimer = [&] {
-        release->setEnabled(false);
-        shell->window(WindowId::Form11).close();
-    };
-    release->setEnabled(true);
-    const QString before = head0(2);
-    form.UpDown1_MouseDown(700);
-    EXPECT_EQ(head0(2), before);
-    EXPECT_FALSE(shell->window(WindowId::Form11).isLoaded());
-    // The cut-short hold is released in the flags the friction-loss window
-    // shares.
-    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatDown, 0);
-}
-
-TEST_F(CorrectionWindowTest, AMousePressOnTheLowerArrowRepeatsUntilItsRelease) {
-    openAverages();
-    openCorrection(0);
-    shell->state().graph.SelectedReading = 2;
-    auto* updown = control<platform::UpDown>(WindowId::Form11, u"UpDown1"_s);
-    QWidget* lower = updown->downButton();
-    auto release = shell->services().clock.createTimer();
-    release->setInterval(300);
-    release->onTimer = [&] {
-        release->setEnabled(false);
-        QTest::mouseRelease(lower, Qt::LeftButton);
-    };
-    release->setEnabled(true);
-    QTest::mousePress(lower, Qt::LeftButton);
-    QCoreApplication::processEvents();  // the repeat runs here until the release
-    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatDown, 0);
-    const double moved = 12.30 - platform::LeadingNumber(head0(2));
-    EXPECT_GE(moved, 2 * 0.5 - 1e-9);  // the repeated steps and the button's own click
-    EXPECT_EQ(averagesGrid().TextMatrix(2, 4), head0(2));
-}
-
-TEST_F(CorrectionWindowTest, AQuickClickOfAnArrowStepsOnceAndStartsNoRepeat) {
-    openAverages();
-    openCorrection(0);
-    shell->state().graph.SelectedReading = 2;
-    auto* updown = control<platform::UpDown>(WindowId::Form11, u"UpDown1"_s);
-    // Press and release arrive together; a repeat started after the release
-    // would run on until something cleared its flag (here a guard later on).
-    auto guard = shell->services().clock.createTimer();
-    guard->setInterval(1000);
-    guard->onTimer = [&] {
-        guard->setEnabled(false);
-        shell->windowAs<Form11>(WindowId::Form11).UpDown1_MouseUp();
-    };
-    guard->setEnabled(true);
-    click(updown->upButton());
-    QCoreApplication::processEvents();
-    guard->setEnabled(false);
+    // The step's redraw lets events through, and among them the choice of
+    // the elastic and plastic graph, drawn at once.
+    QTimer::singleShot(0, [this] {
+        graphWindow().selector = 2;
+        graphWindow().DrawGraph(2, false);
+        graphWindow().canvas.forget();  // what comes after the new graph
+    });
+    form.UpDown1_UpClick();
     EXPECT_EQ(head0(2), u"12.80"_s);
-    EXPECT_EQ(shell->state().holdRepeat.AutoRepeatUp, 0);
+    EXPECT_TRUE(graphWindow().canvas.callsOf(DrawCall::Kind::Circle).empty());
+    EXPECT_TRUE(blueLines().empty());
 }
 
 TEST_F(CorrectionWindowTest, PointStepsWrapAndRedrawTheGraphShown) {

@@ -89,6 +89,11 @@ TEST_F(OutputsTest, ReadingsSheetIsAWorkbookOpenedOnTheDesktop) {
     for (const ExportCell& c : ReadingsExportCells(shell->record())) expected[{c.row, c.column}] = c.text;
     EXPECT_EQ(*cells, expected);
     EXPECT_EQ(cells->at({3, 4}), u"1.25"_s);
+    const auto held = rilvanto_tests::ReadXlsxSheet(opener.files[0]);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->at({3, 4}).number);
+    EXPECT_EQ(held->at({3, 4}).value, u"1.25"_s);
+    EXPECT_FALSE(held->at({1, 4}).number);
 }
 
 TEST(ReadingsSheet, PointThousandHasNoReadingCells) {
@@ -202,6 +207,17 @@ TEST_F(OutputsTest, DataSheetPrintsFortyRowsAPageWithHeadsAndRules) {
     for (const auto& line : printer->lines())
         if (line.y1 == 800 + 350 * 5 + 330 && line.y2 == line.y1) cycleRule = true;
     EXPECT_TRUE(cycleRule);
+    // No rule runs through a text of the page head (a text's band is one
+    // em from its top).
+    for (const auto& text : printer->texts()) {
+        if (text.y1 > 790) continue;
+        const double bottom = text.y1 + text.font.points * 20;
+        for (const auto& line : printer->lines()) {
+            if (line.y1 != line.y2) continue;
+            EXPECT_FALSE(line.y1 > text.y1 && line.y1 < bottom)
+                << text.text.toStdString() << " struck through at " << line.y1;
+        }
+    }
 }
 
 TEST_F(OutputsTest, DataSheetOfAPlanWithATimeAtEveryPointEndsAtPointThousand) {

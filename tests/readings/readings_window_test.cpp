@@ -80,9 +80,20 @@ TEST_F(ReadingsTest, EscPutsBackTheTextAndAnOversizedValueIsNotStored) {
     keyIn(editor(), Qt::Key_Escape);
     EXPECT_EQ(editor()->text(), u"4.00"_s);
     EXPECT_EQ(cell(1, 4), u"4.00"_s);
+    const int beeps = beeper.count;
     QTest::keyClicks(editor(), u"100000000"_s);
     keyIn(editor(), Qt::Key_Return);
     EXPECT_EQ(cell(1, 4), u"4.00"_s);  // the field would cut its whole part
+    EXPECT_EQ(beeper.count, beeps + 1);
+
+    // What the cell shows is what the field stores: decimals that do not fit
+    // are rounded away.
+    clickCell(1, 4);
+    typeInGrid(u"123456.789"_s);
+    keyIn(editor(), Qt::Key_Return);
+    EXPECT_EQ(cell(1, 4), u"123456.8"_s);
+    shell->windowAs<Form6>(WindowId::Form6).StoreReadingsGrid();
+    EXPECT_EQ(shell->record().readings.HeadDisplacement[0][1].toQString(), u"123456.8"_s);
 }
 
 TEST_F(ReadingsTest, EnterToTheRightWrapsToTheNextRowAndFromTheLastCellToTheFirst) {
@@ -173,7 +184,7 @@ TEST_F(ReadingsTest, RangeArithmeticSkipsDivisionByZeroAndResultsTooWideForTheFi
     ctl<platform::OptionButton>("Option2(2)")->setValue(true);
     QTest::mouseClick(ctl<platform::CommandButton>("Command3"), Qt::LeftButton);
     EXPECT_EQ(cell(1, 4), u"-6.00"_s);
-    EXPECT_EQ(cell(2, 4), u"49999995.00"_s);  // ×3 would not fit the field
+    EXPECT_EQ(cell(2, 4), u"49999995"_s);  // ×3 would not fit the field; shown as the field keeps it
     box->setText(u"0"_s);
     ctl<platform::OptionButton>("Option2(3)")->setValue(true);
     QTest::mouseClick(ctl<platform::CommandButton>("Command3"), Qt::LeftButton);

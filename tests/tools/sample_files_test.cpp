@@ -25,8 +25,8 @@
 
 namespace {
 
-using loadplan::Trimmed;
 using platform::FormatPicture;
+using platform::Trimmed;
 
 struct Expected {
     const char* file;

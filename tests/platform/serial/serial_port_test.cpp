@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -123,7 +124,7 @@ TEST_F(SerialPortTest, RawBytesBothWaysOnAPseudoTerminal) {
     EXPECT_FALSE(port->bytesWaiting());
     EXPECT_FALSE(port->readAll());
     EXPECT_FALSE(port->write("ST\r\n"));
-    EXPECT_FALSE(port->errorText().isEmpty());
+    EXPECT_EQ(port->errorText(), pty.path + QStringLiteral(" との接続が切れました。"));
 }
 
 TEST_F(SerialPortTest, ClosedMissingAndRefusedPortsReportErrors) {
@@ -133,16 +134,53 @@ TEST_F(SerialPortTest, ClosedMissingAndRefusedPortsReportErrors) {
     EXPECT_FALSE(port->readAll());
     EXPECT_FALSE(port->discardInput());
 
-    setDevice(QSettings::UserScope, 3, folder.path() + QStringLiteral("/no-such-device"));
+    EXPECT_EQ(port->errorText(), QStringLiteral("/dev/ttyS0 が開いていません。"));
+
+    // Every text is Japanese and names the device.
+    const QString missing = folder.path() + QStringLiteral("/no-such-device");
+    setDevice(QSettings::UserScope, 3, missing);
     port->setLine({3, QStringLiteral("9600,N,8,1"), 0, true});
     EXPECT_FALSE(port->open());
-    EXPECT_FALSE(port->errorText().isEmpty());
+    EXPECT_EQ(port->errorText(), missing + QStringLiteral(" が見つかりません。"));
+
+    QFile locked(folder.path() + QStringLiteral("/locked"));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    locked.setPermissions(QFileDevice::ReadOwner);
+    setDevice(QSettings::UserScope, 4, locked.fileName());
+    port->setLine({4, QStringLiteral("9600,N,8,1"), 0, true});
+    EXPECT_FALSE(port->open());
+    if (::geteuid() != 0) {  // the superuser opens any file
+        EXPECT_EQ(port->errorText(),
+                  locked.fileName() +
+                      QStringLiteral(" を使えません（使う権限がないか、ほかのプログラムが使用中です）。"));
+    }
 
     PseudoTerminal pty;
     setDevice(QSettings::UserScope, 1, pty.path);
     port->setLine({1, QStringLiteral("9600,Q,8,1"), 0, true});
     EXPECT_FALSE(port->open());
     EXPECT_FALSE(port->isOpen());
+    EXPECT_EQ(port->errorText(), pty.path + QStringLiteral(" に回線の設定 9600,Q,8,1 は使えません。"));
+
+    EXPECT_EQ(SerialFaultText(SerialFault::Timeout, QStringLiteral("/dev/ttyS1")),
+              QStringLiteral("/dev/ttyS1 が時間内に応答しません。"));
+    EXPECT_EQ(SerialFaultText(SerialFault::Other, QStringLiteral("/dev/ttyS1")),
+              QStringLiteral("/dev/ttyS1 との通信で異常が起きました。"));
+}
+
+TEST_F(SerialPortTest, TheSettingsFileThatChoseADeviceIsNamed) {
+    const QString user = folder.path() + QStringLiteral("/user/Rilvanto/Rilvanto.ini");
+    const QString system = folder.path() + QStringLiteral("/system/Rilvanto/Rilvanto.ini");
+    EXPECT_EQ(SerialDeviceSettingsFile(2), QString());
+    EXPECT_EQ(SerialDeviceOrigin(2), QStringLiteral("Com2 の装置は既定の /dev/ttyS1 です（設定ファイル ") +
+                                         user + QStringLiteral(" の SerialPorts/Com2 で選べます）。"));
+    setDevice(QSettings::SystemScope, 2, QStringLiteral("/dev/ttyUSB1"));
+    EXPECT_EQ(SerialDeviceSettingsFile(2), system);
+    setDevice(QSettings::UserScope, 2, QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(SerialDeviceSettingsFile(2), user);
+    EXPECT_EQ(SerialDeviceOrigin(2), QStringLiteral("Com2 の装置 /dev/ttyUSB0 は設定ファイル ") + user +
+                                         QStringLiteral(" の SerialPorts/Com2 で選ばれています。"));
 }
 
 }  // namespace

@@ -101,6 +101,44 @@ protected:
     QString folder() const { return ExportFolderIn(dir.path()); }
 };
 
+TEST(SheetNumbers, PlainDecimalsBecomeNumbersShownWithTheirDigits) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+        const char* format;
+    };
+    const Case cases[] = {
+        {"0.00", 0, "0.00"},
+        {"12.30", 12.3, "0.00"},
+        {"-3.46", -3.46, "0.00"},
+        {"10.0", 10, "0.0"},
+        {"1234567", 1234567, "0"},
+        {" 5.5 ", 5.5, "0.0"},
+        {"99999999.99", 99999999.99, "0.00"},
+        {"123456789012345", 123456789012345, "0"},
+        {"1234567890123456", std::nullopt, ""},  // a 16th digit might not come back
+        {"0.123456789012345", std::nullopt, ""},
+        {"-0.00", std::nullopt, ""},  // would show without its minus
+        {"007", std::nullopt, ""},
+        {".5", std::nullopt, ""},
+        {"5.", std::nullopt, ""},
+        {"+5", std::nullopt, ""},
+        {"1e5", std::nullopt, ""},
+        {"1,000", std::nullopt, ""},
+        {"nan", std::nullopt, ""},
+        {"", std::nullopt, ""},
+        {"100.0kN", std::nullopt, ""},
+        {"経過時間", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        const auto number = SheetNumberOf(QString::fromUtf8(c.text));
+        ASSERT_EQ(number.has_value(), c.value.has_value()) << c.text;
+        if (!number) continue;
+        EXPECT_DOUBLE_EQ(number->value, *c.value) << c.text;
+        EXPECT_EQ(number->format, QString::fromLatin1(c.format)) << c.text;
+    }
+}
+
 TEST_F(XlsxWorkbooksTest, WritesTheTextsIntoANewWorkbookAndOpensIt) {
     if (!rilvanto_tests::HaveUnzip()) GTEST_SKIP() << "unzip is not installed";
     XlsxWorkbooks workbooks(folder(), opener);
@@ -108,7 +146,10 @@ TEST_F(XlsxWorkbooksTest, WritesTheTextsIntoANewWorkbookAndOpensIt) {
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->putCell(1, 1, QStringLiteral("経過時間")));
     EXPECT_TRUE(sheet->putCell(1, 3, QStringLiteral("保持時間")));
-    EXPECT_TRUE(sheet->putCell(2, 1, QStringLiteral("0.00")));  // a text, not the number 0
+    EXPECT_TRUE(sheet->putCell(2, 1, QStringLiteral("0.00")));  // the number 0, shown "0.00"
+    EXPECT_TRUE(sheet->putCell(2, 2, QStringLiteral("-12.5")));
+    EXPECT_TRUE(sheet->putCell(2, 3, QStringLiteral("7")));
+    EXPECT_TRUE(sheet->putCell(3, 1, QStringLiteral("007")));
     EXPECT_TRUE(sheet->putCell(1002, 27, QStringLiteral(" 100.0kN ")));
     EXPECT_FALSE(sheet->putCell(0, 1, QStringLiteral("x")));
     EXPECT_TRUE(opener.files.isEmpty());  // not before the sheet is complete
@@ -123,9 +164,51 @@ TEST_F(XlsxWorkbooksTest, WritesTheTextsIntoANewWorkbookAndOpensIt) {
     const rilvanto_tests::XlsxCells expected{{{1, 1}, QStringLiteral("経過時間")},
                                              {{1, 3}, QStringLiteral("保持時間")},
                                              {{2, 1}, QStringLiteral("0.00")},
+                                             {{2, 2}, QStringLiteral("-12.5")},
+                                             {{2, 3}, QStringLiteral("7")},
+                                             {{3, 1}, QStringLiteral("007")},
                                              {{1002, 27}, QStringLiteral(" 100.0kN ")}};
     EXPECT_EQ(*cells, expected);
+    // In the sheet's XML: numbers with their formats, the rest texts.
+    const auto held = rilvanto_tests::ReadXlsxSheet(path);
+    ASSERT_TRUE(held);
+    const auto kind = [&](int row, int column) {
+        const auto& cell = held->at({row, column});
+        return cell.number ? QStringLiteral("number ") + cell.value + QLatin1Char(' ') + cell.format
+                           : QStringLiteral("text ") + cell.value;
+    };
+    EXPECT_EQ(kind(1, 1), QStringLiteral("text 経過時間"));
+    EXPECT_EQ(kind(2, 1), QStringLiteral("number 0 0.00"));
+    EXPECT_EQ(kind(2, 2), QStringLiteral("number -12.5 0.0"));
+    EXPECT_EQ(kind(2, 3), QStringLiteral("number 7 0"));
+    EXPECT_EQ(kind(3, 1), QStringLiteral("text 007"));
     EXPECT_FALSE(sheet->putCell(3, 1, QStringLiteral("late")));
+}
+
+TEST_F(XlsxWorkbooksTest, AWorkbookTheDesktopCannotOpenIsReportedWithItsPlace) {
+    UiLog log;
+    FakeMessageBoxes messages{log};
+    FakeBeeper beeper{log};
+    opener.result = false;
+    XlsxWorkbooks workbooks(folder(), opener);
+    messages.answer(MsgResult::Yes);
+    messages.answer(MsgResult::OK);
+    ExportCells(ExportQuestion(), false, messages, beeper, workbooks, {{1, 1, QStringLiteral("1.0")}});
+    ASSERT_EQ(opener.files.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(opener.files[0]));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text,
+              QStringLiteral("ワークブックを開けません（開くアプリケーションがないか、起動できません）。\r\n"
+                             "ワークブックは次の場所に書き込みました。\r\n") +
+                  opener.files[0]);
+    EXPECT_EQ(messages.shown[1].icon, MsgIcon::Exclamation);
+
+    // Opened: nothing but the question.
+    opener.result = true;
+    messages.shown.clear();
+    messages.answer(MsgResult::Yes);
+    ExportCells(ExportQuestion(), false, messages, beeper, workbooks, {{1, 1, QStringLiteral("1.0")}});
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(XlsxWorkbooksTest, ExportsNeverShareAFile) {

@@ -1,5 +1,6 @@
-// Reads the text cells of the first sheet of an .xlsx workbook back, for
-// tests: the parts are taken out of the zip with the `unzip` tool.
+// Reads the cells of the first sheet of an .xlsx workbook back, for tests:
+// texts, and numbers with their number formats; the parts are taken out of
+// the zip with the `unzip` tool.
 #pragma once
 
 #include <QByteArray>
@@ -39,12 +40,56 @@ inline std::pair<int, int> CellPosition(QStringView ref) {
     return {ref.mid(i).toInt(), column};
 }
 
-// The texts of every text cell of the first sheet; empty when the workbook
-// cannot be read.
-inline std::optional<XlsxCells> ReadXlsxCells(const QString& path) {
+// One cell of the first sheet as the workbook holds it.
+struct XlsxCell {
+    QString value;  // the text, or the number as written
+    bool number = false;
+    QString format;  // a number's format code ("0.00"), empty for General
+    // What the spreadsheet shows: the number with its format's decimals
+    // (the formats the exports use: "0", "0.0", "0.00", ...).
+    QString shown() const {
+        if (!number) return value;
+        const qsizetype point = format.indexOf(u'.');
+        const int decimals = point < 0 ? 0 : int(format.size() - point - 1);
+        return format.isEmpty() ? value : QString::number(value.toDouble(), 'f', decimals);
+    }
+};
+using XlsxSheetCells = std::map<std::pair<int, int>, XlsxCell>;
+
+// The number format codes of the cell styles, by style index.
+inline std::optional<QStringList> StyleFormats(const QString& path) {
+    const auto styles = ZipMember(path, QStringLiteral("xl/styles.xml"));
+    QStringList formats;
+    if (!styles) return formats;
+    std::map<int, QString> codes;
+    QXmlStreamReader xml(*styles);
+    bool inCellXfs = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"numFmt") {
+            codes[xml.attributes().value(QStringLiteral("numFmtId")).toInt()] =
+                xml.attributes().value(QStringLiteral("formatCode")).toString();
+        } else if (xml.isStartElement() && xml.name() == u"cellXfs") {
+            inCellXfs = true;
+        } else if (xml.isEndElement() && xml.name() == u"cellXfs") {
+            inCellXfs = false;
+        } else if (inCellXfs && xml.isStartElement() && xml.name() == u"xf") {
+            const int id = xml.attributes().value(QStringLiteral("numFmtId")).toInt();
+            formats << (id == 0           ? QString()
+                        : codes.count(id) ? codes[id]
+                                          : QStringLiteral("builtin %1").arg(id));
+        }
+    }
+    if (xml.hasError()) return std::nullopt;
+    return formats;
+}
+
+// Every cell of the first sheet; empty when the workbook cannot be read.
+inline std::optional<XlsxSheetCells> ReadXlsxSheet(const QString& path) {
     const auto strings = ZipMember(path, QStringLiteral("xl/sharedStrings.xml"));
     const auto sheet = ZipMember(path, QStringLiteral("xl/worksheets/sheet1.xml"));
-    if (!sheet) return std::nullopt;
+    const auto formats = StyleFormats(path);
+    if (!sheet || !formats) return std::nullopt;
 
     QStringList shared;
     if (strings) {
@@ -66,29 +111,44 @@ inline std::optional<XlsxCells> ReadXlsxCells(const QString& path) {
         if (xml.hasError()) return std::nullopt;
     }
 
-    XlsxCells cells;
+    XlsxSheetCells cells;
     QXmlStreamReader xml(*sheet);
     std::pair<int, int> at;
     QString type;
+    int style = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         if (xml.name() == u"c") {
             at = CellPosition(xml.attributes().value(QStringLiteral("r")));
             type = xml.attributes().value(QStringLiteral("t")).toString();
+            style = xml.attributes().value(QStringLiteral("s")).toInt();
         } else if (xml.name() == u"v") {
             const QString value = xml.readElementText();
             if (type == u"s") {
                 const int index = value.toInt();
-                if (index >= 0 && index < shared.size()) cells[at] = shared[index];
+                if (index >= 0 && index < shared.size()) cells[at] = {shared[index], false, {}};
+            } else if (type.isEmpty() || type == u"n") {
+                cells[at] = {value, true,
+                             style >= 0 && style < formats->size() ? formats->at(style) : QString()};
             } else {
-                cells[at] = value;
+                cells[at] = {value, false, {}};
             }
         } else if (xml.name() == u"t" && type == u"inlineStr") {
-            cells[at] = xml.readElementText();
+            cells[at] = {xml.readElementText(), false, {}};
         }
     }
     if (xml.hasError()) return std::nullopt;
+    return cells;
+}
+
+// What every cell of the first sheet shows; empty when the workbook cannot
+// be read.
+inline std::optional<XlsxCells> ReadXlsxCells(const QString& path) {
+    const auto sheet = ReadXlsxSheet(path);
+    if (!sheet) return std::nullopt;
+    XlsxCells cells;
+    for (const auto& [at, cell] : *sheet) cells[at] = cell.shown();
     return cells;
 }
 

@@ -54,6 +54,25 @@ TEST(LeadingNumberTest, ReadsTheNumberAtTheStartOfTheText) {
     EXPECT_EQ(never.number(), 42.5);
 }
 
+TEST(TrimmedTest, RemovesTheRecordsBlanksAtBothEndsOnly) {
+    const struct {
+        const char16_t* text;
+        const char16_t* expected;
+    } cases[] = {
+        {u"  SJE ", u"SJE"},
+        {u"4 0", u"4 0"},            // a blank inside stays
+        {u"\tkN", u"\tkN"},          // a tab is a character of the text
+        {u"kN\u3000", u"kN\u3000"},  // so is an ideographic space
+        {u"", u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::Trimmed(QStringView(c.text)), QString::fromUtf16(c.expected));
+    platform::FixedText<8> field;
+    EXPECT_EQ(platform::Trimmed(field), QString());  // never stored: NULs
+    field.store(u" 300.0");
+    EXPECT_EQ(platform::Trimmed(field), QStringLiteral("300.0"));
+}
+
 TEST(FormatPictureTest, RoundsExactHalvesAwayFromZeroOnFifteenDigits) {
     const struct {
         double value;

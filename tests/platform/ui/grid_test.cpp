@@ -136,7 +136,8 @@ TEST_F(GridTest, SuspendedRedrawStillKeepsTheCellsAndSizesTheRows) {
 }
 
 TEST_F(GridTest, TheGridIsAnAccessibleTableOfItsCells) {
-    NameControl(grid->view(), QStringLiteral("MSFlexGrid1"), QStringLiteral("個別変位データ"));
+    NameControl(grid, QStringLiteral("MSFlexGrid1"),
+                QStringLiteral("個別変位データ"));  // the table takes the names
     grid->setTextMatrix(2, 4, QStringLiteral("1.25"));
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid->view());
     ASSERT_NE(table, nullptr);

@@ -1,7 +1,9 @@
-// SetTopmost: the operation that keeps a tool window above all other windows,
-// shared by the calculator and the tool windows of the readings, the averages,
-// the point editor and the control panels, with its scratch record
-// TopmostWindowGeometry.
+// SetTopmost: the operation that keeps a tool window above all other windows
+// at the geometry of the run's scratch record TopmostWindowGeometry, used by
+// the calculator and the displacement-correction window. It lives in the shell
+// library, which every window library links, so that a window of any folder
+// can reach it. (The point editor, the friction-loss window and the control
+// panels place themselves and call platform::SetWindowTopmost directly.)
 #pragma once
 
 #include "app/shell/shell.h"

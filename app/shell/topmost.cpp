@@ -1,5 +1,5 @@
 // SetTopmost and the run's TopmostWindowGeometry.
-#include "app/topmost.h"
+#include "app/shell/topmost.h"
 
 #include "platform/core/text.h"
 #include "platform/ui/topmost.h"
