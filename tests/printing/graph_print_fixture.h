@@ -21,6 +21,8 @@ protected:
     // A test of 12 points in three load cycles, its graph window open.
     void openGraph() {
         makeTest(12, 1, 1);
+        // Manual scales: the boxes below stay as set.
+        shell->record().scales.GraphScaleMode = 2;
         for (int r = 1; r <= 12; ++r) {
             setReading(r, 0, QString::number(r));
             setReading(r, 1, QString::number(r / 10.0));
