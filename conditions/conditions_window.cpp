@@ -307,7 +307,16 @@ void Form4::Box_LostFocus(Box b) {
     }
     const std::string_view picture = LeavingPicture(b, gravityUnits());
     if (picture.empty()) return;
-    input->setText(Reformatted(input->text(), picture));
+    // A number its field cannot hold is refused: the box keeps the text,
+    // with a beep, and keeps the focus until it is mended.
+    const auto text = Reformatted(input->text(), picture, FieldWidth(b));
+    if (!text) {
+        shell_.services().beeper.beep();
+        leaveRefused_ = true;
+        focusBox(b);
+        return;
+    }
+    input->setText(*text);
     if (rule.leaveRecompute) Nobikeisan();
     if (rule.leaveRedraw) MemoriSen();
     if (rule.leaveAdoptScale) ScaleNos();
