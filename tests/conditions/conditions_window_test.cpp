@@ -372,6 +372,19 @@ TEST_F(ConditionsWindowTest, ProjectNameLinesTakeTwentySixCharacters) {
     EXPECT_EQ(beeper.count, 2);
 }
 
+TEST_F(ConditionsWindowTest, AUnitSwitchWhoseNumberItsFieldCannotHoldLeavesThatBoxWithABeep) {
+    open();
+    typeWorkedExample();
+    click(option(QStringLiteral("Option3(1)")));  // 重力単位
+    enter(QStringLiteral("Text16"), QStringLiteral("99999999"));
+    key(Qt::Key_Return);
+    const int beeps = beeper.count;
+    click(option(QStringLiteral("Option3(0)")));
+    EXPECT_EQ(beeper.count, beeps + 1);
+    EXPECT_EQ(text(QStringLiteral("Text16")), QStringLiteral("99999999"));
+    EXPECT_EQ(text(QStringLiteral("Text15")), QStringLiteral("500"));
+}
+
 TEST_F(ConditionsWindowTest, UnitSwitchConvertsThereAndBack) {
     open();
     typeWorkedExample();
