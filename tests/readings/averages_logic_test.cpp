@@ -129,6 +129,18 @@ TEST(AverageConversion, WritesOnlyWhatTheCellsFieldHolds) {
     }
 }
 
+TEST(AverageConversion, TheMeanOfWideReadingsIsShownAsStored) {
+    // 1,234,567.5 has no room for its decimals.
+    Editor editor({{u"1234567"_s, u"1234568"_s}}, {2, 0});
+    EXPECT_EQ(editor.averagesGrid.TextMatrix(1, 4), u"1234568"_s);
+    EXPECT_EQ(Field(editor.averages->HeadAverage[0][1]), u"1234568"_s);
+    record::TestConditions conditions;
+    conditions.HeadGaugeCount = 2;
+    editor.averages->HeadAverage[0][1].store(u"0"_s);
+    RecomputeAverages(editor.readings, editor.n, conditions, *editor.averages);
+    EXPECT_EQ(Field(editor.averages->HeadAverage[0][1]), u"1234568"_s);
+}
+
 TEST(AverageConversion, AChangeOutsideAConversionBecomesTheRowsBase) {
     Editor editor({{u"1.00"_s, u"3.00"_s}}, {2, 0});
     editor.edit(1, 4, u"4.00"_s);
