@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 
 namespace analysis {
@@ -72,7 +73,8 @@ std::optional<double> CreepQuotient(double s2, double s1, double t2, double t1) 
     if (!logarithm || *logarithm == 0) return std::nullopt;
     const double difference = platform::LeadingNumber(platform::FormatPicture(s2 - s1, "####0.000"));
     const double quotient = difference / *logarithm;
-    if (!std::isfinite(quotient)) return std::nullopt;
+    // A quotient whose whole part the 8-character field cannot hold.
+    if (!platform::FieldText(quotient, "#####0.000")) return std::nullopt;
     return quotient;
 }
 

@@ -45,7 +45,8 @@ std::optional<int> ReadingRowOfTime(const record::LoadStageTable& stages, const 
 
 // Δc from the two displacements (their difference rounded to three
 // decimals) and the two times; empty when t1 or t2 is 0, t2 / t1 is not
-// positive, or t2 equals t1.
+// positive, t2 equals t1, or the quotient's whole part does not fit in the
+// 8 characters of CreepCoefficient.
 std::optional<double> CreepQuotient(double s2, double s1, double t2, double t1);
 
 // The quotient as CreepCoefficient stores it: plain decimal text, cut to

@@ -3,7 +3,8 @@
 // store, averages, redraw), the focus colour reset over the whole block with
 // the graph window shown, the sort by kind with the order restore, a paste
 // of 1,000 lines, an arithmetic pass over the block, and the first
-// activation. The graph window is a stand-in that only counts its redraws.
+// activation. The graph window is a stand-in that only counts its redraws;
+// bench_windows times the Enter move with the real graph window.
 // The windows run on the offscreen platform.
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 
 namespace conditions {
@@ -93,8 +94,8 @@ std::string_view LeavingPicture(Box box, bool gravityUnits) {
     return RuleOf(box).picture;
 }
 
-QString Reformatted(const QString& text, std::string_view picture) {
-    return platform::FormatPicture(platform::LeadingNumber(text), picture);
+std::optional<QString> Reformatted(const QString& text, std::string_view picture, int width) {
+    return platform::FieldText(platform::LeadingNumber(text), picture, width);
 }
 
 bool ProjectNameTooLong(const QString& text) {

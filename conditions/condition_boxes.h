@@ -73,8 +73,10 @@ const BoxRule& RuleOf(Box box);
 // decimals in gravity units. Empty for boxes that keep their text.
 std::string_view LeavingPicture(Box box, bool gravityUnits);
 
-// A number box rewritten in its picture.
-QString Reformatted(const QString& text, std::string_view picture);
+// A number box rewritten in its picture for a field of `width` characters
+// (see platform::FieldText: as many decimals as the field holds); nothing
+// when the field cannot hold the number's whole part.
+std::optional<QString> Reformatted(const QString& text, std::string_view picture, int width);
 
 // The longest project-name line; full- and half-width characters count one
 // each.

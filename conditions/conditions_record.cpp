@@ -1,6 +1,8 @@
 // The conditions store and the texts of the window fill.
 #include "conditions/conditions_record.h"
 
+#include <type_traits>
+
 #include "platform/core/text.h"
 
 namespace conditions {
@@ -102,6 +104,13 @@ void StoreConditions(const ConditionTexts& texts, record::TestConditions& c) {
     if (texts.noLimitCurves) c.NoLimitCurves = static_cast<std::int16_t>(*texts.noLimitCurves);
     if (texts.noTrTsPoints) c.NoTrTsPoints = static_cast<std::int16_t>(*texts.noTrTsPoints);
     c.AngleKind.store(texts.angleKind);
+}
+
+int FieldWidth(Box box) {
+    static const record::TestConditions kNone;
+    int width = 0;
+    WithField(kNone, box, [&](const auto& field) { width = int(std::decay_t<decltype(field)>::width); });
+    return width;
 }
 
 ConditionTexts FilledTexts(const record::TestConditions& c) {

@@ -40,6 +40,10 @@ void StoreConditions(const ConditionTexts& texts, record::TestConditions& condit
 // (values other than 0 and 1 give nothing).
 ConditionTexts FilledTexts(const record::TestConditions& conditions);
 
+// The width of the record field a box is stored into; 0 for the gauge
+// counts, which have none.
+int FieldWidth(Box box);
+
 // A text field with blanks (and the NULs of a never-stored field) removed at
 // the end only; platform::Trimmed removes them at both ends.
 QString TrimmedEnd(const QString& text);

@@ -220,12 +220,22 @@ void Form4::Option3_Click() {
     RetunTd = box(Box::Text16)->text();
     RetunPt = box(Box::Text17)->text();
     const bool toGravity = gravityUnits();
-    // Each write raises the box's change handling at once.
-    box(Box::Text10)->setText(ConvertModulus(RetunKE, toGravity));
-    box(Box::Text14)->setText(ConvertLoad(RetunT0, toGravity));
-    box(Box::Text15)->setText(ConvertLoad(RetunTt, toGravity));
-    box(Box::Text16)->setText(ConvertLoad(RetunTd, toGravity));
-    box(Box::Text17)->setText(ConvertLoad(RetunPt, toGravity));
+    // Each write raises the box's change handling at once. A number the
+    // box's field cannot hold leaves the box as it is, with a beep.
+    bool refused = false;
+    const auto put = [&](Box b, const std::optional<QString>& text) {
+        if (!ui_) return;
+        if (text)
+            box(b)->setText(*text);
+        else
+            refused = true;
+    };
+    put(Box::Text10, ConvertModulus(RetunKE, toGravity));
+    put(Box::Text14, ConvertLoad(RetunT0, toGravity));
+    put(Box::Text15, ConvertLoad(RetunTt, toGravity));
+    put(Box::Text16, ConvertLoad(RetunTd, toGravity));
+    put(Box::Text17, ConvertLoad(RetunPt, toGravity));
+    if (refused) shell_.services().beeper.beep();
     if (!ui_) return;
     const UnitCaptions captions = CaptionsFor(toGravity);
     ui_->Label6[9]->setText(captions.modulus);
@@ -307,7 +317,16 @@ void Form4::Box_LostFocus(Box b) {
     }
     const std::string_view picture = LeavingPicture(b, gravityUnits());
     if (picture.empty()) return;
-    input->setText(Reformatted(input->text(), picture));
+    // A number its field cannot hold is refused: the box keeps the text,
+    // with a beep, and keeps the focus until it is mended.
+    const auto text = Reformatted(input->text(), picture, FieldWidth(b));
+    if (!text) {
+        shell_.services().beeper.beep();
+        leaveRefused_ = true;
+        focusBox(b);
+        return;
+    }
+    input->setText(*text);
     if (rule.leaveRecompute) Nobikeisan();
     if (rule.leaveRedraw) MemoriSen();
     if (rule.leaveAdoptScale) ScaleNos();

@@ -3,20 +3,21 @@
 // by the factor.
 #include "conditions/unit_switch.h"
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 
 namespace conditions {
 
-QString ConvertModulus(const QString& text, bool toGravity) {
+std::optional<QString> ConvertModulus(const QString& text, bool toGravity) {
     const double value = platform::LeadingNumber(text);
-    return toGravity ? platform::FormatPicture(value * (1 / kModulusFactor), "##0.000")
-                     : platform::FormatPicture(value * kModulusFactor, "####0");
+    return toGravity ? platform::FieldText(value * (1 / kModulusFactor), "##0.000")
+                     : platform::FieldText(value * kModulusFactor, "####0");
 }
 
-QString ConvertLoad(const QString& text, bool toGravity) {
+std::optional<QString> ConvertLoad(const QString& text, bool toGravity) {
     const double value = platform::LeadingNumber(text);
-    return toGravity ? platform::FormatPicture(value * (1 / kLoadFactor), "###0.0")
-                     : platform::FormatPicture(value * kLoadFactor, "####0");
+    return toGravity ? platform::FieldText(value * (1 / kLoadFactor), "###0.0")
+                     : platform::FieldText(value * kLoadFactor, "####0");
 }
 
 UnitCaptions CaptionsFor(bool gravity) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace conditions {
 
@@ -14,9 +15,11 @@ constexpr double kModulusFactor = 98.0665;
 // The texts of the converted boxes, from the texts they held when the switch
 // began (the leading number of each; an empty text converts as 0). To
 // gravity units the modulus keeps three decimals and the loads one; to SI
-// units both become whole numbers.
-QString ConvertModulus(const QString& text, bool toGravity);
-QString ConvertLoad(const QString& text, bool toGravity);
+// units both become whole numbers. Each is written as the 8-character field
+// of the record holds it (see platform::FieldText); nothing when the field
+// cannot hold the converted number.
+std::optional<QString> ConvertModulus(const QString& text, bool toGravity);
+std::optional<QString> ConvertLoad(const QString& text, bool toGravity);
 
 // The unit captions of one system.
 struct UnitCaptions {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 
 namespace graphs {
@@ -31,14 +32,20 @@ float Enlarge(float extent, std::string_view picture) {
     return static_cast<float>(x);
 }
 
+// A number into a scale box as its 8-character slot keeps it; one the slot
+// cannot hold leaves the box as it is.
+void SetBox(ScaleBoxes& boxes, int box, double value, std::string_view picture) {
+    if (const auto text = platform::FieldText(value, picture)) boxes.setText(box, *text);
+}
+
 // One set of four boxes: the two maxima, then each interval as a tenth of
 // its maximum box, then the four texts into their slots.
 void WriteSet(const std::array<int, 4>& set, double xMax, double yMax, std::string_view picture, ScaleBoxes& boxes,
               record::GraphScales& scales) {
-    boxes.setText(set[0], FormatPicture(xMax, picture));
-    boxes.setText(set[2], FormatPicture(yMax, picture));
-    boxes.setText(set[1], FormatPicture(LeadingNumber(boxes.text(set[0])) / 10, picture));
-    boxes.setText(set[3], FormatPicture(LeadingNumber(boxes.text(set[2])) / 10, picture));
+    SetBox(boxes, set[0], xMax, picture);
+    SetBox(boxes, set[2], yMax, picture);
+    SetBox(boxes, set[1], LeadingNumber(boxes.text(set[0])) / 10, picture);
+    SetBox(boxes, set[3], LeadingNumber(boxes.text(set[2])) / 10, picture);
     for (int box : set) StoreBoxInSlot(box, boxes.text(box), scales);
 }
 
@@ -164,10 +171,10 @@ void AutoScaleGraph(GraphKind kind, const Extents& extents, ScaleBoxes& boxes, r
     case GraphKind::ReactionLoadDisplacement: {
         // Written in box order: X maximum, X interval, Y maximum, Y interval.
         const auto set = SetOf(GraphKind::ReactionLoadDisplacement);
-        boxes.setText(set[0], FormatPicture(extents.load, "####0.0"));
-        boxes.setText(set[1], FormatPicture(LeadingNumber(boxes.text(set[0])) / 10, "####0.0"));
-        boxes.setText(set[2], FormatPicture(extents.reaction, "####0.0"));
-        boxes.setText(set[3], FormatPicture(LeadingNumber(boxes.text(set[2])) / 10, "####0.0"));
+        SetBox(boxes, set[0], extents.load, "####0.0");
+        SetBox(boxes, set[1], LeadingNumber(boxes.text(set[0])) / 10, "####0.0");
+        SetBox(boxes, set[2], extents.reaction, "####0.0");
+        SetBox(boxes, set[3], LeadingNumber(boxes.text(set[2])) / 10, "####0.0");
         for (int box : set) StoreBoxInSlot(box, boxes.text(box), scales);
         break;
     }

@@ -2,6 +2,7 @@
 #include "instrument/readings_link.h"
 
 #include "app/shell/window_links.h"
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 #include "platform/ui/grid_cells.h"
 
@@ -42,7 +43,10 @@ void ShowChannelReading(app::Shell& shell, int channel, int row, const record::T
     if (!WindowShown(shell, WindowId::Form6)) return;
     if (auto* readings = shell.existingLinkOf<app::ReadingsWindowLink>(WindowId::Form6)) {
         auto& grid = readings->ReadingsGrid();
-        grid.setTextMatrix(GridRowOf(grid, row), channel + 3, platform::FormatPicture(reading.number(), "####0.00"));
+        // The reading as its field holds it, so that the cell shows what is
+        // stored; one the field cannot hold leaves the cell as it is.
+        if (const auto text = platform::FieldText(reading.number(), "####0.00"))
+            grid.setTextMatrix(GridRowOf(grid, row), channel + 3, *text);
     }
     if (!WindowShown(shell, WindowId::Form7)) return;
     if (auto* graph = shell.existingLinkOf<app::GraphWindowLink>(WindowId::Form7)) graph->RedrawGraph();

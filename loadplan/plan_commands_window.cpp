@@ -81,7 +81,7 @@ void Form3::RedrawScheduleDiagram() {
     frame.right = state_.PlanDiagramRight;
     frame.bottom = state_.PlanDiagramBottom;
     frame.pictureHeight = ui_->Picture1->heightTwips();
-    const DiagramResult result = DrawScheduleDiagram(ui_->Picture1->surface(), table, frame);
+    const DiagramResult result = diagram_.draw(ui_->Picture1->imageSurface(), table, frame);
     table.TotalTestTime = result.totalTestTime;
     ui_->Label6[0]->setText(result.totalLabel);
 }

@@ -4,10 +4,16 @@
 // the current point.
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <memory>
 
 #include "platform/draw/surface.h"
 #include "record/test_record.h"
+
+namespace platform::draw {
+class ImageSurface;
+}
 
 namespace loadplan {
 
@@ -53,5 +59,29 @@ DiagramResult DiagramTotals(const record::LoadStageTable& table);
 // TotalTestTime and MaxLoad as they stand, with the cursor at CurrentPoint.
 DiagramResult DrawScheduleDiagram(platform::draw::Surface& surface, const record::LoadStageTable& table,
                                   const DiagramFrame& frame);
+
+// DrawScheduleDiagram for a window that redraws its diagram often, mostly
+// with nothing changed but the current point: when the points, the scales,
+// the frame and the picture are those of the last drawing, the picture of
+// the points is put back as that drawing left it and only the cross-hair is
+// drawn anew. The result on the surface is the same as DrawScheduleDiagram's.
+class ScheduleDiagramCache {
+public:
+    ScheduleDiagramCache();
+    ~ScheduleDiagramCache();
+    ScheduleDiagramCache(const ScheduleDiagramCache&) = delete;
+    ScheduleDiagramCache& operator=(const ScheduleDiagramCache&) = delete;
+
+    DiagramResult draw(platform::draw::ImageSurface& surface, const record::LoadStageTable& table,
+                       const DiagramFrame& frame);
+
+private:
+    struct Key;
+    std::unique_ptr<Key> key_;
+    QImage body_;
+    double bodyEndX_ = 0;
+    double bodyEndY_ = 0;
+    double lineScale_ = 0;
+};
 
 }  // namespace loadplan

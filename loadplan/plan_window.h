@@ -13,6 +13,7 @@
 
 #include "app/shell/shell.h"
 #include "loadplan/cycle_chart.h"
+#include "loadplan/plan_diagram.h"
 #include "loadplan/plan_schedule.h"
 #include "loadplan/plan_state.h"
 #include "loadplan/stage_generator.h"
@@ -143,6 +144,8 @@ private:
     int drawingHeld_ = 0;
     bool redrawPending_ = false;
     float pendingScale_ = 0;  // TotalTestTime when the last held redraw began
+    // The diagram's points as last drawn: most redraws move the cross-hair alone.
+    ScheduleDiagramCache diagram_;
 
     struct Controls {
         // Frame2 「新規荷重」

@@ -9,6 +9,8 @@
 #include "loadplan/plan_text.h"
 #include "loadplan/plan_window.h"
 #include "loadplan/point_edits.h"
+#include "platform/core/field_text.h"
+#include "platform/core/text.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
@@ -312,8 +314,13 @@ void Form17::Command6_Click() {
 }
 
 bool Form17::typedNumbersFit(std::initializer_list<platform::TextBox*> boxes) {
+    // A typed number that its field cannot hold, or a text that is no finite
+    // number, is refused, as the point editor refuses it. A box left blank
+    // stores a blank field, as it always has.
     for (auto* box : boxes) {
-        if (CutKeepsValue(box->text(), 8)) continue;
+        if (platform::Trimmed(box->text()).isEmpty()) continue;
+        if (platform::FieldNumber(box->text()) && CutKeepsValue(box->text(), platform::kNumberFieldWidth))
+            continue;
         shell_.services().beeper.beep();
         box->setFocus(Qt::OtherFocusReason);
         return false;

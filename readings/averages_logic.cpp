@@ -1,6 +1,7 @@
 // The arithmetic of the averages editor over the grids as cells.
 #include "readings/averages_logic.h"
 
+#include "platform/core/field_text.h"
 #include "readings/grid_tools.h"
 
 #include <algorithm>
@@ -72,8 +73,10 @@ double baseMean(int readingRow, const GaugePart& part, const record::ConversionB
     return sum / part.count;
 }
 
-// The edit ratio of a row, as its 8-character text.
-void storeRatio(int readingRow, const GaugePart& part, AverageDisplacements& averages,
+// The edit ratio of a row, as its 8-character text. A quotient the field
+// cannot hold (its whole part too wide, or not finite) is refused: the row
+// keeps the ratio it holds and false is returned.
+bool storeRatio(int readingRow, const GaugePart& part, AverageDisplacements& averages,
                 const record::ConversionBases& bases) {
     const double mean = baseMean(readingRow, part, bases);
     const double edited = editedAverage(averages, part, readingRow).number();
@@ -82,11 +85,15 @@ void storeRatio(int readingRow, const GaugePart& part, AverageDisplacements& ave
         if (edited == LeadingNumber(FormatPicture(mean, kAveragePicture))) {
             ratio = FormatPicture(1.0, kRatioPicture);
         } else {
-            const QString quotient = FormatPicture(edited / mean, kRatioPicture).left(8);
-            if (!quotient.isEmpty() && LeadingNumber(quotient) != 0) ratio = quotient;
+            const double quotient = edited / mean;
+            if (!platform::FieldText(quotient, kRatioPicture)) return false;
+            // The decimals past the field's 8 characters are dropped.
+            const QString held = FormatPicture(quotient, kRatioPicture).left(8);
+            if (LeadingNumber(held) != 0) ratio = held;
         }
     }
     editRatio(averages, part, readingRow).store(ratio);
+    return true;
 }
 
 void convertRow(GridCells& grid, int gridRow, int readingRow, const GaugePart& part, AverageDisplacements& averages,
@@ -95,9 +102,12 @@ void convertRow(GridCells& grid, int gridRow, int readingRow, const GaugePart& p
     for (int g = 0; g < part.count; ++g) {
         const std::size_t slot = std::size_t(part.firstSlot + g);
         const QString& base = bases.BaseReadings[slot][std::size_t(readingRow)];
-        // A ratio of 1 gives the base readings back as they were typed.
-        const QString text = ratio == 1 ? base : FormatPicture(ratio * LeadingNumber(base), kAveragePicture);
-        if (text.isEmpty() && ratio != 1) continue;
+        // A ratio of 1 gives the base readings back as they were typed; a
+        // product the cell's field cannot hold leaves the cell as it is.
+        const auto product = ratio == 1 ? std::optional<QString>(base)
+                                        : platform::FieldText(ratio * LeadingNumber(base), kAveragePicture);
+        if (!product) continue;
+        const QString& text = *product;
         if (grid.TextMatrix(gridRow, part.firstColumn + g) == text) {
             bases.ConvertedCells[slot][std::size_t(readingRow)] = text;
             continue;
@@ -105,6 +115,25 @@ void convertRow(GridCells& grid, int gridRow, int readingRow, const GaugePart& p
         grid.setTextMatrix(gridRow, part.firstColumn + g, text);
         bases.ConvertedCells[slot][std::size_t(readingRow)] = text;
     }
+}
+
+// The ratio step over rows 1 … PassRows: per grid row and part in turn,
+// whether the row's ratio was stored (false where it was refused).
+std::vector<bool> editRatios(const GridCells& readingsGrid, int n, GaugeCounts gauges,
+                             AverageDisplacements& averages, record::ConversionBases& bases) {
+    const auto parts = partsOf(gauges);
+    const int rows = PassRows(n, readingsGrid);
+    std::vector<bool> stored;
+    stored.reserve(std::size_t(rows) * parts.size());
+    for (int i = 1; i <= rows; ++i) {
+        const int k = ReadingRowOf(readingsGrid, i);
+        for (const auto& part : parts) {
+            refreshBase(readingsGrid, i, k, part, bases);
+            stored.push_back(storeRatio(k, part, averages, bases));
+        }
+        bases.BaseKnown[std::size_t(k)] = true;
+    }
+    return stored;
 }
 
 }  // namespace
@@ -131,11 +160,11 @@ int GridRowOfReading(const GridCells& grid, int n, int readingRow) {
     return 0;
 }
 
-QString RowAverageText(const GridCells& grid, int gridRow, int first, int count) {
-    if (count <= 0) return {};
+std::optional<QString> RowAverageText(const GridCells& grid, int gridRow, int first, int count) {
+    if (count <= 0) return QString();
     double sum = 0;
     for (int g = 0; g < count; ++g) sum += LeadingNumber(grid.TextMatrix(gridRow, first + g));
-    return FormatPicture(sum / count, kAveragePicture);
+    return platform::FieldText(sum / count, kAveragePicture);
 }
 
 void LoadAveragesFromReadings(GridCells& averagesGrid, const GridCells& readingsGrid, int n, GaugeCounts gauges,
@@ -143,17 +172,23 @@ void LoadAveragesFromReadings(GridCells& averagesGrid, const GridCells& readings
     const int rows = std::min(PassRows(n, averagesGrid), PassRows(n, readingsGrid));
     for (int i = 1; i <= rows; ++i) {
         const std::size_t k = std::size_t(ReadingRowOf(readingsGrid, i));
-        if (gauges.head > 0) {
-            const QString head = RowAverageText(readingsGrid, i, kFirstGaugeColumn, gauges.head);
-            averagesGrid.setTextMatrix(i, kHeadAverageColumn, head);
-            averages.HeadAverage[0][k].store(head);
-            averages.HeadAverage[1][k].store(head);
+        // A mean the field cannot hold leaves the cell and the averages as
+        // they are.
+        const auto head =
+            gauges.head > 0 ? RowAverageText(readingsGrid, i, kFirstGaugeColumn, gauges.head) : std::nullopt;
+        if (head) {
+            averagesGrid.setTextMatrix(i, kHeadAverageColumn, *head);
+            averages.HeadAverage[0][k].store(*head);
+            averages.HeadAverage[1][k].store(*head);
         }
-        if (gauges.reaction > 0) {
-            const QString reaction = RowAverageText(readingsGrid, i, kFirstGaugeColumn + gauges.head, gauges.reaction);
-            averagesGrid.setTextMatrix(i, kReactionAverageColumn, reaction);
-            averages.ReactionAverage[0][k].store(reaction);
-            averages.ReactionAverage[1][k].store(reaction);
+        const auto reaction =
+            gauges.reaction > 0
+                ? RowAverageText(readingsGrid, i, kFirstGaugeColumn + gauges.head, gauges.reaction)
+                : std::nullopt;
+        if (reaction) {
+            averagesGrid.setTextMatrix(i, kReactionAverageColumn, *reaction);
+            averages.ReactionAverage[0][k].store(*reaction);
+            averages.ReactionAverage[1][k].store(*reaction);
         }
     }
     TakeBaseReadings(readingsGrid, n, gauges, bases);
@@ -180,26 +215,19 @@ void TakeBaseReadings(const GridCells& readingsGrid, int n, GaugeCounts gauges, 
 
 void ComputeEditRatios(const GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages,
                        record::ConversionBases& bases) {
-    const auto parts = partsOf(gauges);
-    const int rows = PassRows(n, readingsGrid);
-    for (int i = 1; i <= rows; ++i) {
-        const int k = ReadingRowOf(readingsGrid, i);
-        for (const auto& part : parts) {
-            refreshBase(readingsGrid, i, k, part, bases);
-            storeRatio(k, part, averages, bases);
-        }
-        bases.BaseKnown[std::size_t(k)] = true;
-    }
+    editRatios(readingsGrid, n, gauges, averages, bases);
 }
 
 void AverHenkan(GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages,
                 record::ConversionBases& bases) {
-    ComputeEditRatios(readingsGrid, n, gauges, averages, bases);
+    const auto held = editRatios(readingsGrid, n, gauges, averages, bases);
     const auto parts = partsOf(gauges);
     const int rows = PassRows(n, readingsGrid);
     for (int i = 1; i <= rows; ++i) {
         const int k = ReadingRowOf(readingsGrid, i);
-        for (const auto& part : parts) convertRow(readingsGrid, i, k, part, averages, bases);
+        for (std::size_t p = 0; p < parts.size(); ++p)
+            if (held[std::size_t(i - 1) * parts.size() + p])
+                convertRow(readingsGrid, i, k, parts[p], averages, bases);
     }
 }
 

@@ -49,13 +49,16 @@ int ReadingRowOf(const platform::GridCells& grid, int gridRow);
 int GridRowOfReading(const platform::GridCells& grid, int n, int readingRow);
 
 // "####0.00" of the mean of the gauge cells of grid row gridRow in the columns
-// first … first + count − 1 (an empty cell counts 0); empty when count is 0.
-QString RowAverageText(const platform::GridCells& grid, int gridRow, int first, int count);
+// first … first + count − 1 (an empty cell counts 0), as an 8-character field
+// keeps it (see platform::FieldText); empty when count is 0; nothing when the
+// field cannot hold the mean.
+std::optional<QString> RowAverageText(const platform::GridCells& grid, int gridRow, int first, int count);
 
 // The averages window's first activation: columns 4 and 5 of the averages grid
 // and columns 0 and 1 of the averages := the means of the readings grid's rows;
 // every row's base readings := its gauge cells. Rows the readings grid lacks
-// are skipped; without head gauges column 4 stays empty.
+// are skipped; without head gauges column 4 stays empty; a mean the field
+// cannot hold leaves its cell and averages as they are.
 void LoadAveragesFromReadings(platform::GridCells& averagesGrid, const platform::GridCells& readingsGrid, int n,
                               GaugeCounts gauges, record::AverageDisplacements& averages,
                               record::ConversionBases& bases);
@@ -79,7 +82,11 @@ void TakeBaseReadings(const platform::GridCells& readingsGrid, int n, GaugeCount
 // what the last conversion wrote was changed outside a conversion: its cells
 // become its base first. Converting again therefore writes the same cells,
 // and a value typed character by character ends where the final value alone
-// would. A product that is not finite leaves its cell as it is.
+// would. A ratio or a product its 8-character field cannot hold (the whole
+// part too wide, or not finite) is refused: a refused ratio leaves the row's
+// ratio and cells as they are, a refused product its cell; a product that
+// fits loses only the decimals the field cannot hold, so that a cell shows
+// what is stored.
 void AverHenkan(platform::GridCells& readingsGrid, int n, GaugeCounts gauges,
                 record::AverageDisplacements& averages, record::ConversionBases& bases);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/field_text.h"
 #include "readings/averages_logic.h"
 #include "readings/cycle_colours.h"
 
@@ -11,7 +12,6 @@ namespace readings {
 
 namespace {
 
-using platform::FormatPicture;
 using platform::LeadingNumber;
 using platform::draw::ColorValue;
 using platform::draw::Rgb;
@@ -91,23 +91,23 @@ CorrectionGraph CorrectionGraphOf(int graphSelector) {
     }
 }
 
-std::optional<QString> StepSelectedAverage(platform::GridCells& averagesGrid, int n, int reactionGauges,
-                                           bool reaction, int selected, double sign, const QString& stepText,
-                                           record::AverageDisplacements& averages) {
-    if (reaction && reactionGauges <= 0) return std::nullopt;
+AverageStep StepSelectedAverage(platform::GridCells& averagesGrid, int n, int reactionGauges, bool reaction,
+                                int selected, double sign, const QString& stepText,
+                                record::AverageDisplacements& averages) {
+    if (reaction && reactionGauges <= 0) return {};
     const int gridRow = GridRowOfReading(averagesGrid, n, selected);
-    if (gridRow == 0) return std::nullopt;
+    if (gridRow == 0) return {};
     auto& average = reaction ? averages.ReactionAverage : averages.HeadAverage;
     const std::size_t k = std::size_t(selected);
-    const double value = average[0][k].number() + sign * LeadingNumber(stepText);
-    const QString text = FormatPicture(value, "####0.00");
-    if (!std::isfinite(value) || text.isEmpty()) return std::nullopt;
+    const auto text =
+        platform::FieldText(average[0][k].number() + sign * LeadingNumber(stepText), "####0.00");
+    if (!text) return {std::nullopt, true};
     const int column = reaction ? kReactionAverageColumn : kHeadAverageColumn;
-    averagesGrid.setTextMatrix(gridRow, column, text);
+    averagesGrid.setTextMatrix(gridRow, column, *text);
     const QString shown = averagesGrid.TextMatrix(gridRow, column);
     average[0][k].store(shown);
     average[1][k].store(shown);
-    return FieldText(average[0][k].toQString());
+    return {FieldText(average[0][k].toQString()), false};
 }
 
 void DrawCorrectionView(platform::draw::Surface& canvas, const CorrectionView& view,

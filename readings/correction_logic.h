@@ -20,15 +20,21 @@ CorrectionGraph CorrectionGraphOf(int graphSelector);
 
 // The step of the selected reading (1-based) by `sign` × the step text
 // (+1 the up click, −1 the down click): the new average "####0.00" of column
-// 0's value goes into the averages grid's row of that reading, column 5 for
-// the reaction graph, else 4, and, read back, into columns 0 and 1 of the
-// average (column 1 so that the next conversion and the finish carry it into
-// the readings). Returns the displacement label's text, or nothing when the
-// step cannot be made: the reading outside the grid's rows, the reaction graph
-// without a reaction column, or a sum that is not a finite number.
-std::optional<QString> StepSelectedAverage(platform::GridCells& averagesGrid, int n, int reactionGauges,
-                                           bool reaction, int selected, double sign, const QString& stepText,
-                                           record::AverageDisplacements& averages);
+// 0's value, as an 8-character field keeps it (see platform::FieldText), goes
+// into the averages grid's row of that reading, column 5 for the reaction
+// graph, else 4, and, read back, into columns 0 and 1 of the average (column
+// 1 so that the next conversion and the finish carry it into the readings).
+// The label is the displacement label's text. No step is made (no label) for
+// the reading outside the grid's rows or the reaction graph without a
+// reaction column; a value the field cannot hold (its whole part too wide, or
+// not a finite number) is refused: nothing changes and `refused` is set.
+struct AverageStep {
+    std::optional<QString> label;
+    bool refused = false;
+};
+AverageStep StepSelectedAverage(platform::GridCells& averagesGrid, int n, int reactionGauges, bool reaction,
+                                int selected, double sign, const QString& stepText,
+                                record::AverageDisplacements& averages);
 
 // What the correction view draws from. The maxima are the texts of the scale
 // boxes of the graph shown: load–displacement Text7/Text9, time–displacement

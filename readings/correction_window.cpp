@@ -220,12 +220,14 @@ void Form11::Step(double sign) {
     auto* averages = shell_.existingLinkOf<app::AveragesWindowLink>(WindowId::Form8);
     if (!averages) return;
     auto& grid = averages->AveragesGrid();
-    const auto label = StepSelectedAverage(grid, grid.Rows() - 1, GaugesOf(shell_.record().conditions).reaction,
-                                           ShownGraph() == CorrectionGraph::Reaction,
-                                           shell_.state().graph.SelectedReading, sign, ui_->Text1->text(),
-                                           shell_.state().averages);
-    if (!label) return;
-    ui_->Label2[1]->setText(*label);
+    const auto step =
+        StepSelectedAverage(grid, grid.Rows() - 1, GaugesOf(shell_.record().conditions).reaction,
+                            ShownGraph() == CorrectionGraph::Reaction, shell_.state().graph.SelectedReading,
+                            sign, ui_->Text1->text(), shell_.state().averages);
+    // A value the average's field cannot hold leaves the point as it was.
+    if (step.refused) shell_.services().beeper.beep();
+    if (!step.label) return;
+    ui_->Label2[1]->setText(*step.label);
     DrawView(false);
     if (!(shell_.windowExists(WindowId::Form8) && shell_.window(WindowId::Form8).isVisible()))
         if (auto* readings = shell_.existingLinkOf<app::ReadingsWindowLink>(WindowId::Form6))

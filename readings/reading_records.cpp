@@ -57,15 +57,16 @@ void RecomputeAverages(const platform::GridCells& grid, int rows, const record::
     const int h = HeadGauges(conditions);
     const int r = ReactionGauges(conditions);
     const int n = RowsOf(grid, rows);
-    const auto mean = [&grid](int row, int first, int count) {
+    // A mean the field cannot hold leaves the average as it is.
+    const auto store = [&grid](record::Text8& average, int row, int first, int count) {
         double sum = 0;
         for (int c = first; c < first + count; ++c) sum += LeadingNumber(grid.TextMatrix(row, c));
-        return FormatPicture(sum / count, "####0.00");
+        if (const auto mean = ReadingText(sum / count)) average.store(*mean);
     };
     for (int row = 1; row <= n; ++row) {
         const std::size_t k = std::size_t(ReadingRowOf(grid, row));
-        if (h > 0) averages.HeadAverage[0][k].store(mean(row, kFirstGaugeColumn, h));
-        if (r > 0) averages.ReactionAverage[0][k].store(mean(row, kFirstGaugeColumn + h, r));
+        if (h > 0) store(averages.HeadAverage[0][k], row, kFirstGaugeColumn, h);
+        if (r > 0) store(averages.ReactionAverage[0][k], row, kFirstGaugeColumn + h, r);
     }
 }
 

@@ -36,8 +36,9 @@ void StoreReadingsGrid(const platform::GridCells& grid, int rows, const record::
                        record::DisplacementReadings& readings);
 
 // RecomputeAverages: column 0 of HeadAverage for rows 1 to N, the mean of
-// the row's H head cells ("####0.00", an empty cell counts 0); with R above
-// 0 the same for ReactionAverage. A part without gauges keeps its values.
+// the row's H head cells ("####0.00" as ReadingText writes it, an empty cell
+// counts 0); with R above 0 the same for ReactionAverage. A part without
+// gauges keeps its values, and so does a mean the field cannot hold.
 void RecomputeAverages(const platform::GridCells& grid, int rows, const record::TestConditions& conditions,
                        record::AverageDisplacements& averages);
 

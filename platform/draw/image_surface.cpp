@@ -15,12 +15,17 @@ ImageSurface::ImageSurface(int widthPixels, int heightPixels, double pixelsPerTw
 }
 
 ImageSurface::~ImageSurface() {
+    settle();
+}
+
+void ImageSurface::settle() const {
     if (painter_.isActive()) painter_.end();
 }
 
 void ImageSurface::resizePixels(int widthPixels, int heightPixels) {
     const QSize size(std::max(1, widthPixels), std::max(1, heightPixels));
     if (size == persistent_.size()) return;
+    settle();
     QImage persistent(size, QImage::Format_RGB32);
     persistent.fill(ToQColor(backColor()));
     QImage overlay(size, QImage::Format_ARGB32_Premultiplied);
@@ -44,6 +49,7 @@ void ImageSurface::setResolution(int widthPixels, int heightPixels, double pixel
         resizePixels(widthPixels, heightPixels);
         return;
     }
+    settle();
     const double factor = pixelsPerTwip / this->pixelsPerTwip();
     const QSize size(std::max(1, widthPixels), std::max(1, heightPixels));
     QImage persistent(size, QImage::Format_RGB32);
@@ -67,7 +73,16 @@ void ImageSurface::setResolution(int widthPixels, int heightPixels, double pixel
     notify();
 }
 
+void ImageSurface::restorePersistentImage(const QImage& image) {
+    if (image.size() != persistent_.size() || image.format() != persistent_.format()) return;
+    settle();
+    persistent_ = image;
+    overlay_.fill(Qt::transparent);
+    notify();
+}
+
 QImage ImageSurface::composedImage() const {
+    settle();
     QImage image = persistent_.copy();
     QPainter p(&image);
     p.drawImage(0, 0, overlay_);
@@ -75,17 +90,21 @@ QImage ImageSurface::composedImage() const {
 }
 
 QPainter* ImageSurface::beginLayer(Layer layer) {
+    if (painter_.isActive() && paintedLayer_ == layer) return &painter_;
+    settle();
     if (!painter_.begin(&imageOf(layer))) return nullptr;
+    paintedLayer_ = layer;
+    painterBegan();
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     return &painter_;
 }
 
 void ImageSurface::endLayer(Layer) {
-    painter_.end();
     notify();
 }
 
 void ImageSurface::doClear(Layer layer, ColorValue backColor) {
+    settle();
     overlay_.fill(Qt::transparent);
     if (layer == Layer::Persistent) persistent_.fill(ToQColor(backColor));
     notify();

@@ -31,8 +31,18 @@ public:
     // pixel of a pen's width): what was drawn is scaled to the new size.
     void setResolution(int widthPixels, int heightPixels, double pixelsPerTwip, double lineScale);
 
-    const QImage& persistentImage() const { return persistent_; }
-    const QImage& overlayImage() const { return overlay_; }
+    const QImage& persistentImage() const {
+        settle();
+        return persistent_;
+    }
+    const QImage& overlayImage() const {
+        settle();
+        return overlay_;
+    }
+    // Puts back a persistent image taken from this surface at its present
+    // size (a picture drawn before), clearing the overlay; an image of
+    // another size is ignored.
+    void restorePersistentImage(const QImage& image);
     // The persistent image with the overlay over it.
     QImage composedImage() const;
 
@@ -49,10 +59,16 @@ protected:
 private:
     QImage& imageOf(Layer layer) { return layer == Layer::Overlay ? overlay_ : persistent_; }
     void notify();
+    // Ends the painter, so that the images hold everything drawn.
+    void settle() const;
 
     QImage persistent_;
     QImage overlay_;
-    QPainter painter_;
+    // The painter stays on the image of the layer drawn last until the
+    // images are read, resized or cleared or the other layer is drawn on:
+    // a drawing of thousands of primitives begins it once.
+    mutable QPainter painter_;
+    Layer paintedLayer_ = Layer::Persistent;
     std::function<void()> changed_;
 };
 

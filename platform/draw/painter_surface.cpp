@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -121,6 +122,15 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double loX, dou
     return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
 }
 
+// Whether a text can be drawn from kept glyphs: one plain line (line breaks
+// and tabs lay out otherwise there) in a font without decorations.
+bool CanKeepLayout(const QString& text, const FontSpec& font) {
+    if (text.isEmpty() || font.underline) return false;
+    for (QChar c : text)
+        if (c.unicode() < 0x20) return false;
+    return true;
+}
+
 }  // namespace
 
 QColor ToQColor(ColorValue color) {
@@ -136,26 +146,48 @@ PainterSurface::PainterSurface(double pixelsPerTwip) : pixelsPerTwip_(pixelsPerT
 void PainterSurface::setResolution(double pixelsPerTwip, double lineScale) {
     pixelsPerTwip_ = pixelsPerTwip;
     lineScale_ = lineScale > 0 ? lineScale : 1.0;
-    cachedSpec_.reset();
-    cachedMetrics_.reset();
+    fonts_.clear();
+    painterFont_.reset();
+    painterPen_.reset();
 }
 
-const QFont& PainterSurface::deviceFont(const FontSpec& spec) const {
-    if (cachedSpec_ != spec) {
-        cachedFont_ = DeviceFont(spec, pixelsPerTwip_);
-        cachedMetrics_.emplace(cachedFont_);
-        cachedSpec_ = spec;
+void PainterSurface::painterBegan() {
+    tracksPainter_ = true;
+    painterFont_.reset();
+    painterPen_.reset();
+}
+
+void PainterSurface::applyPen(QPainter& painter, const Pen& pen) {
+    if (tracksPainter_ && painterPen_ == pen) return;
+    painter.setPen(QtPen(pen, lineScale_, patternUnit_));
+    painterPen_ = pen;
+}
+
+PainterSurface::DeviceFontEntry& PainterSurface::entryFor(const FontSpec& spec) const {
+    if (!fonts_.empty() && fonts_.front().spec == spec) return fonts_.front();
+    auto found =
+        std::find_if(fonts_.begin(), fonts_.end(), [&spec](const auto& e) { return e.spec == spec; });
+    if (found == fonts_.end()) {
+        constexpr std::size_t kFontsKept = 8;
+        if (fonts_.size() >= kFontsKept) fonts_.pop_back();
+        QFont font = DeviceFont(spec, pixelsPerTwip_);
+        QFontMetricsF metrics(font);
+        fonts_.insert(fonts_.begin(), DeviceFontEntry{spec, std::move(font), std::move(metrics), {}, {}});
+    } else {
+        std::rotate(fonts_.begin(), found, found + 1);
     }
-    return cachedFont_;
-}
-
-const QFontMetricsF& PainterSurface::deviceMetrics(const FontSpec& spec) const {
-    deviceFont(spec);
-    return *cachedMetrics_;
+    return fonts_.front();
 }
 
 double PainterSurface::textWidth(const QString& text) const {
-    return deviceMetrics(font()).horizontalAdvance(text) / pixelsPerTwip_;
+    DeviceFontEntry& entry = entryFor(font());
+    auto width = entry.widths.constFind(text);
+    if (width == entry.widths.cend()) {
+        constexpr qsizetype kWidthsKept = 4096;
+        if (entry.widths.size() >= kWidthsKept) entry.widths.clear();
+        width = entry.widths.insert(text, entry.metrics.horizontalAdvance(text));
+    }
+    return *width / pixelsPerTwip_;
 }
 
 double PainterSurface::textHeight(const QString&) const {
@@ -171,7 +203,7 @@ void PainterSurface::doLine(Layer layer, double x1, double y1, double x2, double
         return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    painter->setPen(QtPen(pen, lineScale_, patternUnit_));
+    applyPen(*painter, pen);
     painter->drawLine(QPointF(ax, ay), QPointF(bx, by));
     endLayer(layer);
 }
@@ -189,7 +221,7 @@ void PainterSurface::doRectangle(Layer layer, double x1, double y1, double x2, d
     if (filled) {
         painter->fillRect(rect, ToQColor(pen.color));
     } else {
-        painter->setPen(QtPen(pen, lineScale_, patternUnit_));
+        applyPen(*painter, pen);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(rect);
     }
@@ -208,6 +240,7 @@ void PainterSurface::doPoint(Layer layer, double x, double y, ColorValue color) 
         painter->fillRect(QRectF(std::floor(dx), std::floor(dy), side, side), ToQColor(color));
     } else {
         painter->setPen(QPen(ToQColor(color), 1));
+        painterPen_.reset();
         painter->drawPoint(QPointF(dx, dy));
     }
     endLayer(layer);
@@ -221,7 +254,7 @@ void PainterSurface::doCircle(Layer layer, double x, double y, double radius, co
         return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    painter->setPen(QtPen(pen, lineScale_, patternUnit_));
+    applyPen(*painter, pen);
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(QPointF(dx, dy), dr, dr);
     endLayer(layer);
@@ -234,9 +267,32 @@ void PainterSurface::doText(Layer layer, double x, double y, const QString& text
     if (std::fabs(dx) > kReach + deviceWidth() || std::fabs(dy) > kReach + deviceHeight()) return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    painter->setFont(deviceFont(font));
+    DeviceFontEntry& entry = entryFor(font);
     painter->setPen(ToQColor(color));
-    painter->drawText(QPointF(dx, dy + deviceMetrics(font).ascent()), text);
+    painterPen_.reset();
+    const double baseline = dy + entry.metrics.ascent();
+    if (tracksPainter_ && CanKeepLayout(text, font)) {
+        // Shaped once, the text draws with the same glyphs at the same
+        // places as drawText puts them.
+        auto laid = entry.texts.find(text);
+        if (laid == entry.texts.end()) {
+            constexpr qsizetype kTextsKept = 1024;
+            if (entry.texts.size() >= kTextsKept) entry.texts.clear();
+            QTextLayout layout(text, entry.font);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            laid = entry.texts.insert(text, LaidText{layout.glyphRuns(), line.ascent()});
+        }
+        const QPointF origin(dx, baseline - laid->ascent);
+        for (const QGlyphRun& run : laid->runs) painter->drawGlyphRun(origin, run);
+    } else {
+        if (!tracksPainter_ || painterFont_ != font) {
+            painter->setFont(entry.font);
+            painterFont_ = font;
+        }
+        painter->drawText(QPointF(dx, baseline), text);
+    }
     endLayer(layer);
 }
 

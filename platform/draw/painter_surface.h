@@ -6,7 +6,11 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <optional>
+#include <vector>
 
 #include "platform/draw/surface.h"
 
@@ -22,6 +26,8 @@ public:
     explicit PainterSurface(double pixelsPerTwip);
 
     double pixelsPerTwip() const { return pixelsPerTwip_; }
+    // Device pixels per pixel of a pen's width.
+    double lineScale() const { return lineScale_; }
 
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text = QString()) const override;
@@ -40,13 +46,24 @@ protected:
     // pen's width (a screen of a higher density draws a 1-pixel line with
     // more device pixels).
     void setResolution(double pixelsPerTwip, double lineScale);
-    double lineScale() const { return lineScale_; }
     // Dotted and dashed lines in fixed lengths of this many device pixels
     // per unit (a dot one unit long, at least the line's width, its gap two
     // units, at least one and a half widths), so that the pattern shows at
     // every line width; 0, the default, keeps the patterns of the device,
     // which scale with the width.
-    void setPatternUnit(double devicePixels) { patternUnit_ = devicePixels; }
+    void setPatternUnit(double devicePixels) {
+        patternUnit_ = devicePixels;
+        painterPen_.reset();
+    }
+
+    // A device that keeps its painter active across primitives (the image
+    // surface) calls this whenever that painter begins anew: the font set on
+    // it is then known until the next begin, and a text in the same font
+    // does not set it again, nor does a line in the same pen; the texts it
+    // draws are shaped once and kept.
+    // Devices that never call it have the font set and the text shaped for
+    // every text.
+    void painterBegan();
 
     // From the calls' coordinates to device pixels.
     double toDeviceX(double x) const { return (x - originLeft()) * pixelsPerTwip_; }
@@ -61,17 +78,37 @@ protected:
                 ColorValue color) override;
 
 private:
-    // The device font of a font spec and its metrics; the last one is kept,
-    // as a drawing sets its font once and then draws and measures many texts.
-    const QFont& deviceFont(const FontSpec& spec) const;
-    const QFontMetricsF& deviceMetrics(const FontSpec& spec) const;
+    // A font spec at this resolution: the device font, its metrics and the
+    // texts laid out in it. A drawing uses a few fonts and draws the same
+    // numbers over and over (tick labels, the loads beside the points), so
+    // each text is shaped once and then only drawn.
+    struct LaidText {
+        QList<QGlyphRun> runs;
+        double ascent = 0;  // of the laid line, which the runs hang from
+    };
+    struct DeviceFontEntry {
+        FontSpec spec;
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, LaidText> texts;
+        QHash<QString, double> widths;  // device pixels
+    };
+    DeviceFontEntry& entryFor(const FontSpec& spec) const;
+    const QFontMetricsF& deviceMetrics(const FontSpec& spec) const { return entryFor(spec).metrics; }
 
     double pixelsPerTwip_;
     double lineScale_ = 1.0;
     double patternUnit_ = 0;
-    mutable std::optional<FontSpec> cachedSpec_;
-    mutable QFont cachedFont_;
-    mutable std::optional<QFontMetricsF> cachedMetrics_;
+    // Most recently used first.
+    mutable std::vector<DeviceFontEntry> fonts_;
+    // Sets the pen of a line, box or circle unless the active painter has
+    // it already (see painterBegan).
+    void applyPen(QPainter& painter, const Pen& pen);
+
+    // The font and the line pen set on the active painter (see painterBegan).
+    bool tracksPainter_ = false;
+    std::optional<FontSpec> painterFont_;
+    std::optional<Pen> painterPen_;
 };
 
 }  // namespace platform::draw

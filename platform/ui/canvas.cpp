@@ -17,7 +17,15 @@ Canvas::Canvas(QWidget* parent)
                                                     1.0 / kTwipsPerPixel, draw::kWhite)) {
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     fitImages();
-    surface_->setChangedHandler([this] { update(); });
+    surface_->setChangedHandler([this] { scheduleRepaint(); });
+}
+
+void Canvas::scheduleRepaint() {
+    // A drawing of thousands of primitives asks once; the paint that follows
+    // shows them all.
+    if (repaintPending_) return;
+    if (isVisible() && updatesEnabled()) repaintPending_ = true;
+    update();
 }
 
 void Canvas::fitImages() {
@@ -47,6 +55,7 @@ int Canvas::heightTwips() const {
 }
 
 void Canvas::paintEvent(QPaintEvent*) {
+    repaintPending_ = false;
     // A move to a screen of another density makes the images anew.
     if (devicePixelRatioF() != ratio_) fitImages();
     // The images hold the device pixels of the area: drawn over the logical

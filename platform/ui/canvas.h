@@ -46,9 +46,12 @@ protected:
 private:
     // Makes the images fit the size and the screen's density.
     void fitImages();
+    // Asks for a paint of the whole canvas unless one is already due.
+    void scheduleRepaint();
 
     std::unique_ptr<draw::ImageSurface> surface_;
     double ratio_ = 1.0;
+    bool repaintPending_ = false;
 };
 
 }  // namespace platform

@@ -5,11 +5,16 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGlyphRun>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -201,6 +206,122 @@ private:
     bool pending_ = false;
 };
 
+// Draws a cell as the styled delegate does, but lays the text of a cell out
+// once: a grid of a thousand rows repaints the same texts at every scroll,
+// activation and edit. The cell's panel comes from the style as always; its
+// text is drawn from glyphs kept for the text, font, width and alignment, at
+// the place the style puts it. Cells with the focus, a decoration or a tick
+// box, and texts that do not fit and are cut short, are drawn by the style.
+class GridCellPainter : public QStyledItemDelegate {
+public:
+    explicit GridCellPainter(QObject* parent) : QStyledItemDelegate(parent) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (opt.text.isEmpty() || (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+            (opt.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
+                             QStyleOptionViewItem::HasDecoration))) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = textRectOf(opt, style, widget).adjusted(margin, 0, -margin, 0);
+        const Laid* laid = layOut(opt, textRect.width());
+        if (!laid) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The panel, without the text.
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        opt.text = text;
+
+        painter->save();
+        painter->setClipRect(opt.rect);
+        QPalette::ColorGroup group =
+            (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+        painter->setPen(opt.palette.color(
+            group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const Qt::Alignment vertical = opt.displayAlignment & Qt::AlignVertical_Mask;
+        const QRect lineRect =
+            QStyle::alignedRect(opt.direction, vertical, QSize(textRect.width(), laid->height), textRect);
+        const QPointF origin(textRect.x(), lineRect.top());
+        for (const QGlyphRun& run : laid->runs) painter->drawGlyphRun(origin, run);
+        painter->restore();
+    }
+
+private:
+    struct Laid {
+        QList<QGlyphRun> runs;
+        int height = 0;
+    };
+
+    // The style's text rectangle of a cell: for a text without decoration or
+    // tick box it depends on the cell's size alone, not on the text (whose
+    // size the style would measure for it).
+    QRect textRectOf(const QStyleOptionViewItem& opt, const QStyle* style, const QWidget* widget) const {
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(opt.rect.width())
+                                .arg(opt.rect.height())
+                                .arg(int(opt.direction))
+                                .arg(int(opt.decorationPosition))
+                                .arg(int(opt.features));
+        auto found = textRects_.constFind(key);
+        if (found == textRects_.cend()) {
+            const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+            found = textRects_.insert(key, rect.translated(-opt.rect.topLeft()));
+        }
+        return found->translated(opt.rect.topLeft());
+    }
+
+    // The text laid out in one line of the width as the style lays it out;
+    // null when it does not fit (the style cuts it short).
+    const Laid* layOut(const QStyleOptionViewItem& opt, int width) const {
+        QString key = opt.text;
+        key += QChar(0);
+        key += opt.font.key();
+        key += QStringLiteral("|%1|%2|%3").arg(width).arg(int(opt.displayAlignment)).arg(int(opt.direction));
+        auto found = laid_.constFind(key);
+        if (found != laid_.cend()) return found->runs.isEmpty() ? nullptr : &*found;
+        constexpr qsizetype kKept = 8192;
+        if (laid_.size() >= kKept) laid_.clear();
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(opt.text, opt.font);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        bool fits = line.isValid();
+        if (fits) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, 0));
+            // One line, clear of the width by a margin with its trailing
+            // blanks too: the style draws it whole.
+            fits = !layout.createLine().isValid() &&
+                   std::max(line.naturalTextWidth(), line.horizontalAdvance()) + 2 <= width;
+        }
+        layout.endLayout();
+        Laid result;
+        if (fits) {
+            result.height = int(line.height());
+            result.runs = layout.glyphRuns();
+        }
+        const auto kept = laid_.insert(key, result);
+        return kept->runs.isEmpty() ? nullptr : &*kept;
+    }
+
+    mutable QHash<QString, Laid> laid_;
+    mutable QHash<QString, QRect> textRects_;
+};
+
 // The view: keys, mouse, focus and scrolling go to the grid.
 class GridView : public QTableView {
 public:
@@ -245,8 +366,10 @@ Grid::Grid(QWidget* parent) : QFrame(parent), model_(std::make_unique<GridModel>
     layout->addWidget(view_);
     setFocusProxy(view_);
 
-    const auto setUp = [this](QTableView* view) {
+    auto* cells = new GridCellPainter(this);
+    const auto setUp = [this, cells](QTableView* view) {
         view->setModel(model_.get());
+        view->setItemDelegate(cells);
         view->setSelectionMode(QAbstractItemView::NoSelection);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setTabKeyNavigation(false);
@@ -377,8 +500,15 @@ void Grid::fitColumnToTexts(int col) {
     if (col < 0 || col >= Cols()) return;
     const QFontMetrics metrics(view_->font());
     int width = view_->columnWidth(col);
-    for (int r = 0; r < Rows(); ++r)
-        width = std::max(width, metrics.horizontalAdvance(model_->cell(r, col).text) + 8);
+    // A column of a thousand readings holds the same texts many times:
+    // each is measured once.
+    QHash<QString, int> measured;
+    for (int r = 0; r < Rows(); ++r) {
+        const QString& text = model_->cell(r, col).text;
+        auto known = measured.constFind(text);
+        if (known == measured.cend()) known = measured.insert(text, metrics.horizontalAdvance(text));
+        width = std::max(width, *known + 8);
+    }
     view_->setColumnWidth(col, width);
     syncFrozen();
 }

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class ListBoxLineSizes;
+
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,10 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    ListBoxLineSizes* sizes_;
 };
 
 }  // namespace platform

@@ -108,6 +108,9 @@ TEST(CreepQuotient, WorkedExamplesAndTexts) {
     }
     EXPECT_EQ(CreepCoefficientText(0.1048214123), QStringLiteral("0.104821"));
     EXPECT_FALSE(CreepQuotient(1, 0, -10, 1));
+    // Times a hair apart: 1 / log10(1.00000001) has no place in 8 characters.
+    EXPECT_FALSE(CreepQuotient(1, 0, 10.0000001, 10));
+    EXPECT_TRUE(CreepQuotient(1, 0, 10.0001, 10));
     record::Text8 blank;
     blank.store(QStringLiteral(""));
     EXPECT_EQ(ShownCreepCoefficient(blank), QStringLiteral("0.000"));

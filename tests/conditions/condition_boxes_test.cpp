@@ -8,6 +8,8 @@
 namespace conditions {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 TEST(EntryRing, ClosesAtBothEnds) {
     EXPECT_EQ(PreviousBox(Box::Text1_0), Box::Text21);
     EXPECT_EQ(NextBox(Box::Text17), Box::Text20);
@@ -41,12 +43,32 @@ TEST(LeavingPictures, NumbersAreRewrittenInTheirPicture) {
         {Box::Text11, false, u"138.7", u"138.70"}, {Box::Text17, false, u"80", u"80.0"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Reformatted(QString::fromUtf16(c.typed), LeavingPicture(c.box, c.gravity)),
-                  QString::fromUtf16(c.shown))
+        EXPECT_EQ(
+            Reformatted(QString::fromUtf16(c.typed), LeavingPicture(c.box, c.gravity), FieldWidth(c.box)),
+            QString::fromUtf16(c.shown))
             << ControlName(c.box).toStdString() << " " << QString::fromUtf16(c.typed).toStdString();
     }
     for (Box b : {Box::Text1_0, Box::Text2, Box::Text3_0, Box::Text13})
         EXPECT_TRUE(LeavingPicture(b, false).empty());
+}
+
+TEST(LeavingPictures, ANumberIsWrittenAsItsFieldHoldsItOrRefused) {
+    struct Case {
+        Box box;
+        const char16_t* typed;
+        std::optional<QString> shown;
+    };
+    const Case cases[] = {
+        {Box::Text11, u"123456.78", u"123456.8"_s},  // 8 characters: fewer decimals
+        {Box::Text15, u"99999999", u"99999999"_s},  {Box::Text15, u"100000000", std::nullopt},
+        {Box::Text9, u"-10000000", std::nullopt},   {Box::Text15, u"1e99", std::nullopt},
+        {Box::Text12, u"9999", u"9999"_s},  // the tendon count keeps 4 characters
+        {Box::Text12, u"10000", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Reformatted(QString::fromUtf16(c.typed), LeavingPicture(c.box, false), FieldWidth(c.box)),
+                  c.shown)
+            << QString::fromUtf16(c.typed).toStdString();
 }
 
 TEST(Checks, GaugeCountsAndProjectNames) {

@@ -319,6 +319,34 @@ TEST_F(ConditionsWindowTest, GaugeCountsAboveFourAreRefused) {
     EXPECT_EQ(shell->record().conditions.HeadGaugeCount, 0);
 }
 
+TEST_F(ConditionsWindowTest, ANumberItsFieldCannotHoldIsRefusedWithABeep) {
+    open();
+    auto& c = shell->record().conditions;
+    enter(QStringLiteral("Text15"), QStringLiteral("123456789"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("Text15"));
+    EXPECT_EQ(text(QStringLiteral("Text15")), QStringLiteral("123456789"));
+    EXPECT_EQ(beeper.count, 1);
+    EXPECT_TRUE(messages.shown.empty());
+    // The window does not finish on it.
+    click(button(QStringLiteral("Command1")));
+    EXPECT_TRUE(visible(WindowId::Form4));
+    EXPECT_EQ(focusName(), QStringLiteral("Text15"));
+
+    // Mended, and a number that fits with fewer decimals: the box shows what
+    // the record keeps.
+    box(QStringLiteral("Text15"))->selectAll();
+    typeKeys(QStringLiteral("600"));
+    enter(QStringLiteral("Text11"), QStringLiteral("123456.78"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(text(QStringLiteral("Text15")), QStringLiteral("600.0"));
+    EXPECT_EQ(text(QStringLiteral("Text11")), QStringLiteral("123456.8"));
+    click(button(QStringLiteral("Command1")));
+    EXPECT_FALSE(visible(WindowId::Form4));
+    EXPECT_EQ(c.TendonArea.toQString(), QStringLiteral("123456.8"));
+    EXPECT_EQ(c.MaxTestLoad.toQString(), QStringLiteral("600.0   "));
+}
+
 TEST_F(ConditionsWindowTest, ProjectNameLinesTakeTwentySixCharacters) {
     open();
     enter(QStringLiteral("Text1(0)"), QString(26, u'工'));
@@ -342,6 +370,19 @@ TEST_F(ConditionsWindowTest, ProjectNameLinesTakeTwentySixCharacters) {
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("文字数は、全角でも半角でも26文字以内にして下さい。"));
     EXPECT_EQ(focusName(), QStringLiteral("Text1(1)"));
     EXPECT_EQ(beeper.count, 2);
+}
+
+TEST_F(ConditionsWindowTest, AUnitSwitchWhoseNumberItsFieldCannotHoldLeavesThatBoxWithABeep) {
+    open();
+    typeWorkedExample();
+    click(option(QStringLiteral("Option3(1)")));  // 重力単位
+    enter(QStringLiteral("Text16"), QStringLiteral("99999999"));
+    key(Qt::Key_Return);
+    const int beeps = beeper.count;
+    click(option(QStringLiteral("Option3(0)")));
+    EXPECT_EQ(beeper.count, beeps + 1);
+    EXPECT_EQ(text(QStringLiteral("Text16")), QStringLiteral("99999999"));
+    EXPECT_EQ(text(QStringLiteral("Text15")), QStringLiteral("500"));
 }
 
 TEST_F(ConditionsWindowTest, UnitSwitchConvertsThereAndBack) {

@@ -189,11 +189,16 @@ TEST(UnitSwitch, ThereAndBackChangesTheValues) {
     };
     for (const Case& c : cases) {
         const auto convert = c.modulus ? ConvertModulus : ConvertLoad;
-        const QString gravity = convert(QString::fromUtf16(c.si), true);
+        const QString gravity = convert(QString::fromUtf16(c.si), true).value_or(QString());
         EXPECT_EQ(gravity, QString::fromUtf16(c.gravity));
         EXPECT_EQ(convert(gravity, false), QString::fromUtf16(c.back));
     }
     EXPECT_EQ(ConvertLoad(QString(), false), QStringLiteral("0"));
+    // The 8 characters of the record's fields: fewer decimals, or nothing.
+    EXPECT_EQ(ConvertModulus(QStringLiteral("99999999"), true), QStringLiteral("1019716"));
+    EXPECT_EQ(ConvertLoad(QStringLiteral("10197161"), false), QStringLiteral("99999989"));
+    EXPECT_FALSE(ConvertLoad(QStringLiteral("99999999"), false));
+    EXPECT_FALSE(ConvertModulus(QStringLiteral("1019717"), false));
     EXPECT_EQ(CaptionsFor(true).load, QStringLiteral("tf"));
     EXPECT_EQ(CaptionsFor(true).modulus, QStringLiteral("   kgf/c㎡"));
     EXPECT_EQ(CaptionsFor(false).modulus, QStringLiteral("kN/m㎡"));

@@ -88,6 +88,19 @@ TEST_F(ScalesTest, EachKindGetsItsBoxesAndSlots) {
     EXPECT_EQ(slotText(25), u"9       "_s);
 }
 
+TEST_F(ScalesTest, AScaleItsSlotCannotHoldLeavesTheBoxAsItIs) {
+    // A reaction extent of 123,456,789.5 has no place in 8 characters; the
+    // load's 1,234,567.9 keeps only what fits, in the box as in the slot.
+    AutoScaleGraph(GraphKind::ReactionLoadDisplacement, {360, 30, 1, 50}, boxes, scales);
+    AutoScaleGraph(GraphKind::ReactionLoadDisplacement, {1234567.9f, 30, 123456789.5f, 50}, boxes, scales);
+    EXPECT_EQ(boxes.text(25), u"1234568"_s);
+    EXPECT_EQ(slotText(20), u"1234568 "_s);
+    EXPECT_EQ(boxes.text(26), u"123456.8"_s);
+    EXPECT_EQ(boxes.text(27), u"1.0"_s);
+    EXPECT_EQ(boxes.text(28), u"0.1"_s);
+    EXPECT_EQ(slotText(22), u"1.0     "_s);
+}
+
 TEST_F(ScalesTest, LogAxesTakeAPairOfDecades) {
     struct Case {
         float load, head;

@@ -123,6 +123,9 @@ TEST_F(ControlPanelTest, ConnectDisconnectAndARefusedPort) {
 TEST_F(ControlPanelTest, AScaledReadingItsFieldCannotHoldKeepsTheReadingWithABeep) {
     shell->record().stages.CurrentPoint = 1;
     shell->record().readings.HeadDisplacement[0][1].store(QStringLiteral("5.00"));
+    shell->showWindow(WindowId::Form6);
+    auto& readings = shell->windowAs<FakeReadingsWindow>(WindowId::Form6);
+    readings.grid.setTextMatrix(1, 4, QStringLiteral("5.00"));
     open();
     connect();
     for (const QString& coefficient : {QStringLiteral("99999999"), QStringLiteral("1") + QString(40, u'0')}) {
@@ -130,6 +133,7 @@ TEST_F(ControlPanelTest, AScaledReadingItsFieldCannotHoldKeepsTheReadingWithABee
         const int beeps = beeper.count;
         scan();
         EXPECT_EQ(head(0, 1), QStringLiteral("5.00    ")) << coefficient.toStdString();
+        EXPECT_EQ(readings.grid.TextMatrix(1, 4), QStringLiteral("5.00"));
         EXPECT_EQ(beeper.count, beeps + 1);
         shell->record().stages.CurrentPoint = 1;
     }
@@ -138,6 +142,8 @@ TEST_F(ControlPanelTest, AScaledReadingItsFieldCannotHoldKeepsTheReadingWithABee
     scan();
     EXPECT_EQ(head(0, 1), QStringLiteral("123400.0"));
     EXPECT_EQ(head(1, 1), QStringLiteral("-3.46   "));
+    // The readings grid shows what is stored.
+    EXPECT_EQ(readings.grid.TextMatrix(1, 4), QStringLiteral("123400.0"));
 }
 
 TEST_F(ControlPanelTest, ScanStoresScaledReadingsAndMovesTheRowOn) {

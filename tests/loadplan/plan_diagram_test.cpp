@@ -1,10 +1,13 @@
 // The plan diagram, drawn on the recording surface.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "loadplan/plan_diagram.h"
 #include "loadplan/plan_schedule.h"
 #include "loadplan/stage_generator.h"
 #include "plan_tables.h"
+#include "platform/draw/image_surface.h"
 #include "platform/draw/recording_surface.h"
 
 namespace loadplan::testing {
@@ -157,6 +160,51 @@ TEST_F(PlanDiagramTest, TheTotalComesFromPointCountAndTheDrawingFromTheRows) {
     table = TableOf({});
     table->TotalTestTime = 7;
     EXPECT_EQ(draw().totalTestTime, 7.0f);
+}
+
+// A window's redraws through the cache draw what a whole drawing on a fresh
+// picture draws, whether only the cross-hair moved or the points, the
+// scales, the frame or the picture changed, and over whatever was on the
+// overlay.
+TEST(ScheduleDiagramCacheTest, EveryRedrawAsAWholeDrawing) {
+    LoadPlanState state;
+    state.AutoSpeeds = -1;
+    auto table = TableOf({});
+    Kakunou(WorkedExampleBoxes(), 0, state, *table);
+    table->PointCount = CountPoints(*table);
+    DiagramFrame frame = FrameForPicture(8055, 3195);
+    platform::draw::ImageSurface window(537, 213);
+    ScheduleDiagramCache cache;
+    const std::function<void()> steps[] = {
+        [&] { table->CurrentPoint = 3; },
+        [&] { table->CurrentPoint = 4; },
+        [] {},
+        [&] {
+            window.setLayer(platform::draw::Layer::Overlay);
+            window.line(0, 0, 8000, 3000, 0x00FF00);
+        },
+        [&] { table->PointLoad[7].store(u"250"); },
+        [&] { table->TotalTestTime = 200; },
+        [&] { table->MaxLoad = 400; },
+        [&] { table->PointKind[9].store(u"SJS"); },
+        [&] { frame.right -= 300; },
+        [&] { window.resizePixels(500, 213); },
+        [&] { table->CurrentPoint = 12; },
+        [&] { table->PointElapsedTime[20].store(u""); },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        platform::draw::ImageSurface whole(window.widthPixels(), window.heightPixels());
+        const DiagramResult expected = DrawScheduleDiagram(whole, *table, frame);
+        const DiagramResult drawn = cache.draw(window, *table, frame);
+        EXPECT_EQ(window.composedImage(), whole.composedImage()) << "step " << step;
+        EXPECT_EQ(window.currentX(), whole.currentX()) << "step " << step;
+        EXPECT_EQ(window.currentY(), whole.currentY()) << "step " << step;
+        EXPECT_EQ(window.layer(), whole.layer()) << "step " << step;
+        EXPECT_EQ(drawn.totalLabel, expected.totalLabel) << "step " << step;
+        ++step;
+    }
 }
 
 }  // namespace

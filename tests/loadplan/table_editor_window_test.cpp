@@ -186,6 +186,13 @@ TEST_F(TableEditorTest, ANumberItsFieldCannotHoldIsRefused) {
     EXPECT_EQ(beeper.count, 2);
     EXPECT_EQ(table().PointCount, 7);
     EXPECT_EQ(list()->currentRow(), 2);
+    // Nor is a text that is no finite number kept.
+    for (const QString& typed : {u"1e309"_s, u"nan"_s}) {
+        typeField(3, typed);
+        click(tableButton(u"Command2"_s));
+        EXPECT_EQ(RowsOf(table(), 9), before) << typed.toStdString();
+    }
+    EXPECT_EQ(beeper.count, 4);
 }
 
 TEST_F(TableEditorTest, BackToThePlanWindow) {

@@ -101,6 +101,46 @@ TEST(AverageConversion, ZeroAveragesAndZeroEditsKeepTheReadings) {
     EXPECT_EQ(Field(editor.averages->HeadEditRatio[1]), u"1"_s);
 }
 
+TEST(AverageConversion, WritesOnlyWhatTheCellsFieldHolds) {
+    // Per row: the readings, the edited average, the cells after the
+    // conversion. A ratio or a product whose whole part does not fit in 8
+    // characters leaves its cells as they were; one that fits keeps as many
+    // decimals as the field holds, so that a cell shows what is stored.
+    struct Case {
+        QStringList readings;
+        QString edited;
+        QStringList cells;
+    };
+    const Case cases[] = {
+        {{u"1.00"_s, u"3.00"_s}, u"500000"_s, {u"250000.0"_s, u"750000.0"_s}},
+        {{u"1.00"_s, u"3.00"_s}, u"9999999"_s, {u"4999999"_s, u"14999997"_s}},
+        {{u"0.01"_s, u"0.01"_s}, u"99999999"_s, {u"0.01"_s, u"0.01"_s}},         // the ratio
+        {{u"0.01"_s, u"60.00"_s}, u"99999999"_s, {u"33327.77"_s, u"60.00"_s}},   // one product
+        {{u"-1.00"_s, u"-3.00"_s}, u"-9999999"_s, {u"-4999999"_s, u"-3.00"_s}},  // the sign counts
+    };
+    for (const auto& c : cases) {
+        Editor editor({c.readings}, {2, 0});
+        editor.edit(1, 4, c.edited);
+        EXPECT_EQ(Cells(editor.readings, 1, 4, 2), c.cells) << c.edited.toStdString();
+        for (const QString& cell : Cells(editor.readings, 1, 4, 2)) EXPECT_LE(cell.size(), 8);
+        // Converting again writes the same cells.
+        AverHenkan(editor.readings, editor.n, editor.gauges, *editor.averages, *editor.bases);
+        EXPECT_EQ(Cells(editor.readings, 1, 4, 2), c.cells) << c.edited.toStdString();
+    }
+}
+
+TEST(AverageConversion, TheMeanOfWideReadingsIsShownAsStored) {
+    // 1,234,567.5 has no room for its decimals.
+    Editor editor({{u"1234567"_s, u"1234568"_s}}, {2, 0});
+    EXPECT_EQ(editor.averagesGrid.TextMatrix(1, 4), u"1234568"_s);
+    EXPECT_EQ(Field(editor.averages->HeadAverage[0][1]), u"1234568"_s);
+    record::TestConditions conditions;
+    conditions.HeadGaugeCount = 2;
+    editor.averages->HeadAverage[0][1].store(u"0"_s);
+    RecomputeAverages(editor.readings, editor.n, conditions, *editor.averages);
+    EXPECT_EQ(Field(editor.averages->HeadAverage[0][1]), u"1234568"_s);
+}
+
 TEST(AverageConversion, AChangeOutsideAConversionBecomesTheRowsBase) {
     Editor editor({{u"1.00"_s, u"3.00"_s}}, {2, 0});
     editor.edit(1, 4, u"4.00"_s);

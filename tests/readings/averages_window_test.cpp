@@ -164,6 +164,23 @@ TEST_F(AveragesWindowTest, AnAverageItsFieldCannotHoldKeepsTheCellWithABeep) {
     EXPECT_EQ(cell(1, 4), u"1234568"_s);  // what the field keeps
 }
 
+TEST_F(AveragesWindowTest, AConversionItsCellsCannotHoldLeavesThemAsTheyWere) {
+    // 99999999 over readings of 0.01 and 60.00: the second reading would be
+    // 199,966,680; over 0.01 and 0.01 the ratio itself has no place.
+    setUpTest(2, 0, {{u"0.01"_s, u"60.00"_s}, {u"0.01"_s, u"0.01"_s}, {u"1.00"_s, u"3.00"_s}});
+    openAverages();
+    const int beeps = beeper.count;
+    typeAverage(1, 4, u"99999999"_s);
+    typeAverage(2, 4, u"99999999"_s);
+    typeAverage(3, 4, u"500000"_s);
+    EXPECT_EQ(beeper.count, beeps);  // the averages themselves fit
+    EXPECT_EQ(readingCells(1), (QStringList{u"33327.77"_s, u"60.00"_s}));
+    EXPECT_EQ(readingCells(2), (QStringList{u"0.01"_s, u"0.01"_s}));
+    EXPECT_EQ(readingCells(3), (QStringList{u"250000.0"_s, u"750000.0"_s}));
+    press(u"Command4"_s);
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(stored(row), readingCells(row)) << row;
+}
+
 TEST_F(AveragesWindowTest, FinishWithTheGraphClosedStoresTheEditedAverage) {
     setUpTest(2, 0, {{u"1.00"_s, u"2.00"_s}});
     openAverages();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "platform/draw/recording_surface.h"
 #include "readings/averages_logic.h"
@@ -52,7 +53,7 @@ struct CorrectionFixture : ::testing::Test {
 };
 
 TEST_F(CorrectionFixture, StepMovesColumnZeroTheGridAndTheEditedAverage) {
-    auto label = StepSelectedAverage(averagesGrid, 3, 1, false, 2, -1, u"0.50"_s, *averages);
+    auto label = StepSelectedAverage(averagesGrid, 3, 1, false, 2, -1, u"0.50"_s, *averages).label;
     ASSERT_TRUE(label);
     EXPECT_EQ(*label, u"11.80"_s);
     EXPECT_EQ(averagesGrid.TextMatrix(2, 4), u"11.80"_s);
@@ -60,20 +61,40 @@ TEST_F(CorrectionFixture, StepMovesColumnZeroTheGridAndTheEditedAverage) {
     EXPECT_EQ(column(1, 2), u"11.80"_s);
     // The step works from column 0, not from what the cell shows.
     averagesGrid.setTextMatrix(2, 4, u"99"_s);
-    EXPECT_EQ(*StepSelectedAverage(averagesGrid, 3, 1, false, 2, +1, u"abc"_s, *averages), u"11.80"_s);
-    EXPECT_EQ(*StepSelectedAverage(averagesGrid, 3, 1, false, 1, -1, u"-0.5"_s, *averages), u"1.50"_s);
+    EXPECT_EQ(*StepSelectedAverage(averagesGrid, 3, 1, false, 2, +1, u"abc"_s, *averages).label, u"11.80"_s);
+    EXPECT_EQ(*StepSelectedAverage(averagesGrid, 3, 1, false, 1, -1, u"-0.5"_s, *averages).label, u"1.50"_s);
 }
 
 TEST_F(CorrectionFixture, StepRefusesWhatItCannotStore) {
     // A selection outside the grid's rows, the reaction graph without a
     // reaction column.
-    EXPECT_FALSE(StepSelectedAverage(averagesGrid, 3, 1, false, 4, -1, u"0.5"_s, *averages));
-    EXPECT_FALSE(StepSelectedAverage(averagesGrid, 3, 1, false, 0, -1, u"0.5"_s, *averages));
-    EXPECT_FALSE(StepSelectedAverage(averagesGrid, 3, 1, false, 30000, -1, u"0.5"_s, *averages));
-    EXPECT_FALSE(StepSelectedAverage(averagesGrid, 3, 0, true, 1, -1, u"0.5"_s, *averages));
+    for (const auto& [selected, reactionGauges, reaction] :
+         {std::tuple{4, 1, false}, {0, 1, false}, {30000, 1, false}, {1, 0, true}}) {
+        const auto step =
+            StepSelectedAverage(averagesGrid, 3, reactionGauges, reaction, selected, -1, u"0.5"_s, *averages);
+        EXPECT_FALSE(step.label);
+        EXPECT_FALSE(step.refused);
+    }
     EXPECT_EQ(column(0, 1), u"1.00"_s);
-    // A huge step is held to the 8 characters of the field, never inf.
-    EXPECT_EQ(StepSelectedAverage(averagesGrid, 3, 1, false, 1, +1, u"1e300"_s, *averages)->size(), 8);
+}
+
+TEST_F(CorrectionFixture, AStepItsFieldCannotHoldIsRefusedAndAWideOneKeepsWhatFits) {
+    // The value's whole part too wide, or not a finite number: nothing moves.
+    for (const QString& step : {u"1e300"_s, u"99999999"_s, u"-1e300"_s}) {
+        const auto refused = StepSelectedAverage(averagesGrid, 3, 1, false, 1, +1, step, *averages);
+        EXPECT_TRUE(refused.refused) << step.toStdString();
+        EXPECT_FALSE(refused.label);
+        EXPECT_EQ(averagesGrid.TextMatrix(1, 4), u"1.00"_s);
+        EXPECT_EQ(column(0, 1), u"1.00"_s);
+    }
+    // A value that fits drops the decimals the field cannot hold: the cell,
+    // both columns and the label show one text.
+    const auto wide = StepSelectedAverage(averagesGrid, 3, 1, false, 1, +1, u"123455.789"_s, *averages);
+    EXPECT_FALSE(wide.refused);
+    EXPECT_EQ(*wide.label, u"123456.8"_s);
+    EXPECT_EQ(averagesGrid.TextMatrix(1, 4), u"123456.8"_s);
+    EXPECT_EQ(column(0, 1), u"123456.8"_s);
+    EXPECT_EQ(column(1, 1), u"123456.8"_s);
 }
 
 TEST_F(CorrectionFixture, AStepReachesTheReadingsThroughTheConversion) {

@@ -122,6 +122,34 @@ TEST_F(CorrectionWindowTest, AStepWithNowhereToGoDoesNothing) {
     EXPECT_EQ(averagesGrid().TextMatrix(1, 4), u"2.00"_s);
 }
 
+TEST_F(CorrectionWindowTest, AStepItsFieldCannotHoldLeavesThePointWithABeep) {
+    openAverages();
+    openCorrection(0);
+    shell->state().graph.SelectedReading = 1;
+    auto* updown = control<platform::UpDown>(WindowId::Form11, u"UpDown1"_s);
+    const std::size_t drawn = graphWindow().canvas.calls().size();
+    for (const QString& step : {u"1e300"_s, u"-99999999"_s}) {
+        stepBox()->setText(step);
+        click(updown->downButton());
+    }
+    EXPECT_EQ(beeper.count, 2);
+    EXPECT_EQ(averagesGrid().TextMatrix(1, 4), u"2.00"_s);
+    EXPECT_EQ(head0(1), u"2.00"_s);
+    EXPECT_EQ(label(1), u"2.00"_s);
+    EXPECT_EQ(graphWindow().canvas.calls().size(), drawn);
+    // A value that fits keeps the decimals its field holds: the cell, the
+    // label and the readings the finish stores show what is stored.
+    stepBox()->setText(u"-123454.789"_s);
+    click(updown->downButton());
+    EXPECT_EQ(beeper.count, 2);
+    EXPECT_EQ(averagesGrid().TextMatrix(1, 4), u"123456.8"_s);
+    EXPECT_EQ(head0(1), u"123456.8"_s);
+    EXPECT_EQ(label(1), u"123456.8"_s);
+    click(control<QPushButton>(WindowId::Form8, u"Command4"_s));
+    EXPECT_EQ(stored(1), (QStringList{u"61728.40"_s, u"185185.2"_s}));
+    EXPECT_EQ(readingCells(1), stored(1));
+}
+
 TEST_F(CorrectionWindowTest, AClickOfAnArrowStepsOnce) {
     openAverages();
     openCorrection(0);

@@ -1,0 +1,83 @@
+// The grid lays each cell's text out once and draws it from the kept glyphs:
+// what it shows, scrolled, selected, coloured, in the window that has the
+// focus and in one that has not, is pixel for pixel what the styled cells
+// show.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QWidget>
+
+#include "platform/ui/grid.h"
+
+namespace platform {
+namespace {
+
+struct GridWindow {
+    explicit GridWindow(bool styledCells) {
+        host.resize(520, 330);
+        grid = new Grid(&host);
+        grid->setGeometry(4, 4, 500, 300);
+        QString format = QStringLiteral("||>荷重 - 保持||^種 別|<頭部変位1|頭部変位2|反力変位1|反力変位2;");
+        for (int r = 1; r <= 200; ++r) format += QStringLiteral("|%1").arg(r);
+        grid->setFormatString(format);
+        grid->setFixedCols(4);
+        const QString kinds[] = {QStringLiteral("新規"), QStringLiteral("除荷"), QString(),
+                                 QStringLiteral("再載荷の最大荷重まで続くとても長い種別の名前")};
+        for (int r = 1; r <= 200; ++r) {
+            grid->setTextMatrix(r, 1, QString::number(r * 12.5, 'f', 1));
+            grid->setTextMatrix(r, 3, kinds[r % 4]);
+            for (int c = 4; c < 8; ++c)
+                if ((r + c) % 7 != 0)
+                    grid->setTextMatrix(r, c, QString::number(r * 0.37 + c * 1000.0 * (r % 3), 'f', 2));
+        }
+        grid->setTextMatrix(5, 4, QStringLiteral("12345678901234567890"));
+        grid->setTextMatrix(8, 4, QStringLiteral(" 1 "));
+        grid->setTextMatrix(9, 5, QStringLiteral("12.5          "));
+        grid->setTextMatrix(10, 4, QStringLiteral("   "));
+        grid->setCurrentCell(6, 5);
+        grid->setCellForeColor(0x0000FF);
+        grid->setCurrentCell(7, 6);
+        grid->setCellBackColor(0x00FFFF);
+        grid->setCurrentCell(3, 4);
+        grid->setRowSel(9);
+        grid->setColSel(6);
+        if (styledCells)
+            for (QTableView* view : grid->findChildren<QTableView*>())
+                view->setItemDelegate(new QStyledItemDelegate(view));
+        host.show();
+    }
+    QImage picture() { return grid->grab().toImage(); }
+    QWidget host;
+    Grid* grid = nullptr;
+};
+
+TEST(GridPixels, CellsAsTheStyledCellsShowThem) {
+    GridWindow kept(false);
+    GridWindow styled(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kept.picture(), styled.picture()) << "inactive";
+
+    for (GridWindow* window : {&kept, &styled}) {
+        QApplication::setActiveWindow(&window->host);
+        window->grid->setFocusToGrid();
+        QCoreApplication::processEvents();
+        const QImage focused = window->picture();
+        window->grid->setTopRow(150);
+        window->grid->setLeftCol(5);
+        QCoreApplication::processEvents();
+        const QImage scrolled = window->picture();
+        if (window == &kept) {
+            window->host.setProperty("focused", focused);
+            window->host.setProperty("scrolled", scrolled);
+        } else {
+            EXPECT_EQ(kept.host.property("focused").value<QImage>(), focused) << "active, with the focus";
+            EXPECT_EQ(kept.host.property("scrolled").value<QImage>(), scrolled) << "scrolled";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace platform
