@@ -1,0 +1,229 @@
+// The parts the elastic-plastic and four-quadrant sheets share, and the
+// load–displacement panel.
+#include "printing/analysis_sheet_parts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphs/elastic_analysis.h"
+#include "graphs/graph_scales.h"
+#include "platform/core/text.h"
+
+namespace printing::sheets {
+
+using platform::draw::ColorValue;
+using platform::draw::LineStyle;
+using platform::draw::Surface;
+
+bool BeginSheet(platform::draw::Printer& printer, int paperSize, platform::draw::Orientation orientation) {
+    if (!printer.isOpen() || !printer.setPaperSize(paperSize) || !printer.setOrientation(orientation)) {
+        printer.abort();
+        return false;
+    }
+    Surface& page = printer.page();
+    page.setFontName(QStringLiteral("標準明朝"));
+    page.setForeColor(platform::draw::kBlack);
+    page.setLineStyle(LineStyle::Solid);
+    page.setLineWidth(1);
+    return true;
+}
+
+SheetPrint EndSheet(platform::draw::Printer& printer) {
+    return printer.endDocument() ? SheetPrint::Sent : SheetPrint::NotSent;
+}
+
+SourcesAtStart::SourcesAtStart(const AnalysisSheetSources& sources)
+    : sources_{sources.state, boxes_, sources.leaveOutLastElastic, sources.pumpEvents, sources.settings} {
+    for (int box = 1; box <= graphs::kScaleBoxes; ++box) boxes_.setText(box, sources.boxes.text(box));
+}
+
+double PageWidth(const Surface& page) {
+    return std::round(page.widthTwips());
+}
+
+double PageHeight(const Surface& page) {
+    return std::round(page.heightTwips());
+}
+
+double Box(const AnalysisSheetSources& sources, int box) {
+    return platform::LeadingNumber(sources.boxes.text(box));
+}
+
+double StoredBox(const AnalysisSheetSources& sources, int box) {
+    const int slot = graphs::SlotOfBox(box);
+    const auto& stored = sources.state.record.scales.GraphScaleSlots;
+    if (slot < 0 || slot >= int(stored.size())) return 0;
+    return stored[std::size_t(slot)].number();
+}
+
+graphs::ElasticPanel PrintedElasticPanel(const AnalysisSheetSettings& settings) {
+    graphs::ElasticPanel panel;
+    panel.colours = graphs::PrintPanelColours(settings.colourMode == 1);
+    panel.gridLineWidth = settings.scaleLineWidth;
+    panel.valueLineWidth = settings.valueLineWidth;
+    graphs::ElasticResultTexts& texts = panel.results;
+    texts.theoreticalForm = graphs::ResultNumberForm::Signed;
+    texts.straightHeader = QStringLiteral("弾性変位量が直線的に変化した荷重と変位");
+    texts.signedStraightValues = true;
+    texts.frictionLead = QStringLiteral("摩擦損失量(Rv) : ");
+    texts.frictionForm = graphs::ResultNumberForm::Picture;
+    texts.freeLengthForm = graphs::ResultNumberForm::Signed;
+    texts.intercept = graphs::LoadAxisIntercept;
+    texts.pumpsEvents = true;
+    return panel;
+}
+
+graphs::ElasticPanelSources PanelSources(AnalysisSheetSources& sources) {
+    return {sources.state.record, sources.state.averages.HeadAverage[0], sources.state.elasticCurve,
+            sources.leaveOutLastElastic, sources.pumpEvents};
+}
+
+const std::array<QString, 4>& DisplacementCaption() {
+    static const std::array<QString, 4> pieces{QStringLiteral(" 変"), QStringLiteral(" 位"),
+                                               QStringLiteral(" 量"), QStringLiteral("(㎜)")};
+    return pieces;
+}
+
+void AddDisplacementCaption(graphs::ElasticPanel& panel, double x, double y) {
+    for (int k = 0; k < 4; ++k)
+        panel.captions.push_back(
+            {x, y + 200 * k, DisplacementCaption()[std::size_t(k)], 8, platform::draw::kBlack});
+}
+
+ColorValue GridColour(const AnalysisSheetSettings& settings) {
+    return settings.colourMode == 1 ? platform::draw::Rgb(128, 128, 128) : platform::draw::kBlack;
+}
+
+void GridLine(Surface& surface, const AnalysisSheetSettings& settings, double x1, double y1, double x2,
+              double y2) {
+    surface.setLineWidth(settings.scaleLineWidth);
+    surface.setLineStyle(LineStyle::Dot);
+    surface.line(x1, y1, x2, y2, GridColour(settings));
+}
+
+void TickNumber(Surface& surface, double lineX, const std::array<double, 4>& offsets, double y,
+                double value) {
+    const int tickClass = graphs::TickClass(value);
+    surface.moveTo(lineX - offsets[std::size_t(tickClass < 0 ? 3 : tickClass)], y);
+    surface.print(graphs::SignedText(value));
+}
+
+void Text(Surface& surface, double x, double y, const QString& text) {
+    surface.moveTo(x, y);
+    surface.print(text);
+}
+
+void Title(Surface& surface, double x, double y, const QString& text) {
+    surface.setForeColor(platform::draw::kBlack);
+    surface.setFontSize(11);
+    surface.setForeColor(graphs::kBlue);
+    Text(surface, x, y, text);
+    surface.setForeColor(platform::draw::kBlack);
+    surface.setFontSize(8);
+}
+
+void DrawCurve(Surface& surface, const AnalysisSheetSettings& settings,
+               const std::vector<CurvePoint>& points) {
+    int colourIndex = 0;
+    bool first = true;
+    for (const CurvePoint& point : points) {
+        if (point.kind == QLatin1String("XWE"))
+            colourIndex = settings.cycleColours != 0 ? graphs::NextCycleColour(colourIndex) : 0;
+        const ColorValue colour = graphs::CyclePaletteColour(colourIndex);
+        surface.setLineStyle(LineStyle::Solid);
+        surface.setLineWidth(settings.valueLineWidth);
+        if (first)
+            surface.line(point.x, point.y, point.x, point.y, colour);
+        else
+            surface.lineTo(point.x, point.y, colour);
+        first = false;
+        surface.circle(point.x, point.y, 10, colour);
+    }
+}
+
+std::vector<CurvePoint> CurvePoints(const record::TestRecord& record, const std::function<double(int)>& x,
+                                    const std::function<double(int)>& y) {
+    const int rows = graphs::DrawnRowCount(record);
+    std::vector<CurvePoint> points;
+    points.reserve(std::size_t(rows));
+    for (int r = 1; r <= rows; ++r)
+        points.push_back({graphs::Trimmed(record.stages.PointKind[std::size_t(r - 1)]), x(r), y(r)});
+    return points;
+}
+
+void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, LoadDisplacementPlace place) {
+    const bool half = place == LoadDisplacementPlace::HalfPage;
+    const AnalysisSheetSettings& settings = sources.settings;
+    const auto& record = sources.state.record;
+    page.setFontName(QStringLiteral("標準明朝"));
+
+    const double xMax = Box(sources, 7);
+    const double xInterval = Box(sources, 8);
+    const double yMax = half ? StoredBox(sources, 9) : Box(sources, 9);
+    const double yInterval = half ? StoredBox(sources, 10) : Box(sources, 10);
+    const double W = PageWidth(page);
+    const double H = PageHeight(page);
+    const double offsetY = (H - H / 8) / 2 - 100;
+    const double offsetX = half ? -310 : (W - W / 8) / 2 - 310;
+    const double gridLeft = offsetX + 400;
+    const double gridTop = offsetY + 200;
+    const double gridWidth = half ? (W - W / 8) - 650 : (W - W / 8) / 2 - 650;
+    const double gridHeight = (H - H / 8) / 2 - 400;
+    const double loadScale = graphs::ScaleFactor(gridWidth, xMax);
+    const double displacementScale = graphs::ScaleFactor(gridHeight, yMax);
+
+    page.setFontSize(8);
+    page.setLineStyle(LineStyle::Solid);
+    static constexpr std::array<double, 4> kLoadOffsets{60, 100, 180, 240};
+    if (const auto n = graphs::GridCount(xMax, xInterval)) {
+        for (int i = 0; i <= *n; ++i) {
+            const double d = i * xInterval * loadScale;
+            GridLine(page, settings, gridLeft + d, gridTop, gridLeft + d, gridTop + gridHeight);
+            TickNumber(page, gridLeft + d, kLoadOffsets, offsetY + 30, xInterval * i);
+        }
+    }
+    // The displacement numbers stand at offsetX + t, written as offsets left
+    // of offsetX.
+    static constexpr std::array<double, 4> kHalfPageTicks{-190, -110, -30, 30};
+    static constexpr std::array<double, 4> kQuadrantTicks{-240, -160, -80, -20};
+    if (const auto m = graphs::GridCount(yMax, yInterval)) {
+        for (int j = 0; j <= *m; ++j) {
+            const double e = j * yInterval * displacementScale;
+            GridLine(page, settings, gridLeft, gridTop + e, gridLeft + gridWidth, gridTop + e);
+            if (half && j == 0) continue;
+            TickNumber(page, offsetX, half ? kHalfPageTicks : kQuadrantTicks, gridTop + e - 50,
+                       yInterval * j);
+        }
+    }
+    page.setLineStyle(LineStyle::Solid);
+
+    const auto& heads = sources.state.averages.HeadAverage[0];
+    DrawCurve(page, settings,
+              CurvePoints(
+                  record,
+                  [&](int r) {
+                      return gridLeft + record.stages.PointLoad[std::size_t(r - 1)].number() * loadScale;
+                  },
+                  [&](int r) { return gridTop + heads[std::size_t(r)].number() * displacementScale; }));
+
+    const double titleY = H - H / 8 - 600;
+    Title(page, (W - W / 8) / 4 * 3 - (half ? 500 : 300), titleY, QStringLiteral("荷重 - 変位量曲線"));
+    if (half) {
+        page.setFontSize(12);
+        Text(page, 2000, titleY, graphs::Trimmed(record.conditions.AnchorHoleNo));
+        page.setForeColor(platform::draw::kBlack);
+    }
+    page.setFontSize(8);
+    const QString loadCaption = QStringLiteral("荷重(") + graphs::LoadUnit(record.plan) + QStringLiteral(")");
+    if (half)
+        Text(page, gridWidth - 700, H / 2 - 850, loadCaption);
+    else
+        Text(page, 2 * gridWidth, gridHeight + 600, loadCaption);
+    const double captionX = half                                             ? 200
+                            : settings.paperSize == platform::draw::kPaperA4 ? W / 20 + gridWidth + 50
+                                                                             : W / 20 + gridWidth - 250;
+    for (int k = 0; k < 4; ++k)
+        Text(page, captionX, 1.5 * gridHeight + 200 * (k + 1), DisplacementCaption()[std::size_t(k)]);
+}
+
+}  // namespace printing::sheets

@@ -1,0 +1,96 @@
+// What the elastic-plastic and four-quadrant sheets share: the page size as
+// whole numbers, the elastic-plastic panel with the sheets' colours, widths
+// and text forms, and the simple curve panels (grid lines, tick numbers and
+// the cycle-coloured curve with its small circles) of the load–displacement
+// half page and the four-quadrant sheet.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "graphs/elastic_plastic_parts.h"
+#include "printing/analysis_sheets.h"
+
+namespace printing::sheets {
+
+// The start of a sheet's job: the paper and the orientation, the font
+// "標準明朝" and black. False when the printer cannot take the paper or the
+// orientation: the job is then aborted.
+bool BeginSheet(platform::draw::Printer& printer, int paperSize, platform::draw::Orientation orientation);
+// The end of the job, by the sheet's first routine.
+SheetPrint EndSheet(platform::draw::Printer& printer);
+
+// The sources with the 28 scale boxes as they read when the print starts,
+// so that events run while the page is drawn change none of the page.
+class SourcesAtStart {
+public:
+    explicit SourcesAtStart(const AnalysisSheetSources& sources);
+    AnalysisSheetSources& get() { return sources_; }
+
+private:
+    graphs::MemoryScaleBoxes boxes_;
+    AnalysisSheetSources sources_;
+};
+
+// The page's width and height in twips, as whole numbers.
+double PageWidth(const platform::draw::Surface& page);
+double PageHeight(const platform::draw::Surface& page);
+
+// A scale box's number.
+double Box(const AnalysisSheetSources& sources, int box);
+// A stored scale value: the slot that keeps the box's text.
+double StoredBox(const AnalysisSheetSources& sources, int box);
+
+// The elastic-plastic panel as the sheets print it: the colours and the
+// theoretical lines' style of the colour mode, the grid and value line
+// widths, the result numbers in the signed form, the straight part's own
+// header line, the friction loss as "摩擦損失量(Rv) : " by its picture.
+graphs::ElasticPanel PrintedElasticPanel(const AnalysisSheetSettings& settings);
+graphs::ElasticPanelSources PanelSources(AnalysisSheetSources& sources);
+// The four texts of the vertical displacement caption.
+const std::array<QString, 4>& DisplacementCaption();
+// The four texts of the vertical displacement caption, from y on, 200 apart.
+void AddDisplacementCaption(graphs::ElasticPanel& panel, double x, double y);
+
+// The grid colour of the simple panels: grey in colour, else black.
+platform::draw::ColorValue GridColour(const AnalysisSheetSettings& settings);
+// A dotted grid line at the grid line width.
+void GridLine(platform::draw::Surface& surface, const AnalysisSheetSettings& settings, double x1, double y1,
+              double x2, double y2);
+// A tick number with its top left corner at (x, y): x is the place of its
+// line less the offset of the value's tick class; a value in no class takes
+// the offset of the last class.
+void TickNumber(platform::draw::Surface& surface, double lineX, const std::array<double, 4>& offsets,
+                double y, double value);
+// A text with its top left corner at (x, y).
+void Text(platform::draw::Surface& surface, double x, double y, const QString& text);
+// An 11-point blue title; the colour goes back to black and the size to 8.
+void Title(platform::draw::Surface& surface, double x, double y, const QString& text);
+
+// One point of a simple curve on the page.
+struct CurvePoint {
+    QString kind;  // the kind code of its measurement point, trimmed
+    double x = 0;
+    double y = 0;
+};
+// The curve through the points in order, a small circle at each: black, or
+// with cycle colours the colour steps at each "XWE" point (the point and its
+// incoming segment take the new colour).
+void DrawCurve(platform::draw::Surface& surface, const AnalysisSheetSettings& settings,
+               const std::vector<CurvePoint>& points);
+// The points of reading rows 1 … min(PointCount, 1000), each with the kind of
+// its measurement point r − 1.
+std::vector<CurvePoint> CurvePoints(const record::TestRecord& record, const std::function<double(int row)>& x,
+                                    const std::function<double(int row)>& y);
+
+// The load–displacement panel: the lower half of the portrait sheet
+// (DXPSPrint2, displacement from the stored scales, with the hole number)
+// or the lower right quadrant of the four-quadrant sheet (PTSPrint4). It
+// draws; the sheet's first routine ends the job.
+enum class LoadDisplacementPlace { HalfPage, Quadrant };
+void DrawLoadDisplacementPanel(platform::draw::Surface& page, AnalysisSheetSources& sources,
+                               LoadDisplacementPlace place);
+
+}  // namespace printing::sheets
