@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphs/graph_frame.h"
+#include "graphs/graph_scales.h"
 #include "platform/draw/recording_printer.h"
 #include "printing/analysis_sheets.h"
 #include "record/test_record.h"
