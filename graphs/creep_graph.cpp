@@ -15,8 +15,6 @@ namespace {
 
 using platform::draw::Surface;
 
-constexpr platform::draw::ColorValue kCurveColour = 0xFF0000;  // blue
-constexpr platform::draw::ColorValue kMarkColour = 0x0000FF;   // red
 // How far a time label in its decade's value class starts left of its line.
 constexpr std::array<double, 4> kLogXLabelOffsets{60, 100, 180, 260};
 
@@ -46,17 +44,42 @@ bool LogGridLabel(int i) {
 }
 
 void DrawLogXGrid(Surface& surface, double left, double factor, double top, double bottom, int highest,
-                  double start, double labelTop) {
+                  double start, double labelTop, const LinePen& pen) {
     for (int m = 1; m <= highest; ++m) {
         if (!LogGridLine(m)) continue;
         const double px = left + factor * *Log10(m);
-        surface.line(px, top, px, bottom, kGridColour);
+        ApplyPen(surface, pen);
+        surface.line(px, top, px, bottom, pen.colour);
         if (!LogGridLabel(m)) continue;
         const double v = m * start;
         const int d = LogDecade(m);
         surface.moveTo(InLogValueClass(d, v) ? px - kLogXLabelOffsets[std::size_t(d)] : px, labelTop);
         surface.print(SignedText(v) + QLatin1Char(' '));
     }
+}
+
+std::optional<double> LogAxis::at(double value) const {
+    const auto log = Log10(value);
+    if (!log || !minimumLog) return std::nullopt;
+    const double position = decade * *log - decade * *minimumLog;
+    return std::isfinite(position) ? std::optional<double>(position) : std::nullopt;
+}
+
+LogAxis MakeLogAxis(double maximum, double minimum, double length) {
+    LogAxis axis;
+    int steps = 0;
+    if (minimum != 0) {
+        const double ratio = maximum / minimum;
+        steps = platform::ToInt16(maximum / minimum / minimum).value_or(0);
+        if (ratio != 1) {
+            if (const auto log = Log10(ratio); log && *log != 0 && std::isfinite(length / *log))
+                axis.decade = length / *log;
+        }
+    }
+    if (steps < 1) steps = 1;
+    axis.highest = platform::ToInt16(steps * minimum);
+    axis.minimumLog = Log10(minimum);
+    return axis;
 }
 
 bool InLogValueClass(int decade, double v) {
@@ -69,49 +92,28 @@ bool InLogValueClass(int decade, double v) {
     }
 }
 
-void LogGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
-    surface.clear();
-    ScaleBoxSpec spec{17, 18, 19, 20};
-    spec.xIntervalDefault = QStringLiteral("1");
-    spec.yMaxDefault = QStringLiteral("10");
-    spec.yIntervalDefault = QStringLiteral("1");
-    const ScaleSet scales = ApplyScaleDefaults(context.boxes, spec);
-    const double xm = scales.xMax;
+void LogGraphCore(Surface& surface, const record::AppState& state, const CanvasSwitches& switches,
+                  const ScaleSet& scales, const FrameGeometry& geometry, const LogGraphStyle& style) {
     const double xs = scales.xInterval;
-    const double ym = scales.yMax;
     const double yi = scales.yInterval;
-
-    const auto& state = context.state;
     const YDirection direction = state.graph.YAxisReversed != 0 ? YDirection::Up : YDirection::Down;
-    PlotFrame frame = BeginFrame(surface, {xm, xs, ym, yi}, geometry, direction);
-
-    // The decade width and the step count of the time axis.
-    double decade = 0;
-    int steps = 0;
-    if (xs != 0) {
-        const double ratio = xm / xs;
-        if (ratio != 1) {
-            if (const auto log = Log10(ratio); log && *log != 0) {
-                const double d = frame.width / *log;
-                if (std::isfinite(d)) decade = d;
-            }
-        }
-        steps = platform::ToInt16(xm / xs / xs).value_or(0);
-    }
-    if (steps < 1) steps = 1;
-    const auto lines = platform::ToInt16(steps * xs);
+    const PlotFrame frame = BeginFrame(surface, scales, geometry, direction);
+    const LogAxis time = MakeLogAxis(scales.xMax, xs, frame.width);
     surface.setFontSize(geometry.fontPoints);
 
     // Vertical grid on the logarithmic axis.
-    if (lines) DrawLogXGrid(surface, frame.left, decade, frame.top, frame.top + frame.height, *lines, xs, geometry.xLabelTop);
+    if (time.highest)
+        DrawLogXGrid(surface, frame.left, time.decade, frame.top, frame.top + frame.height, *time.highest, xs,
+                     geometry.xLabelTop, style.grid);
 
     // Horizontal grid, labelled at x = 100 with one decimal.
     surface.setFontSize(geometry.fontPoints);
-    if (yi != 0) {
-        if (const auto m = GridCount(ym, yi)) {
+    if (yi != 0 && frame.ky != 0) {
+        if (const auto m = GridCount(scales.yMax, yi)) {
             for (int j = 0; j <= *m; ++j) {
                 const double py = frame.Y(j * yi);
-                surface.line(frame.left, py, frame.left + frame.width, py, kGridColour);
+                ApplyPen(surface, style.grid);
+                surface.line(frame.left, py, frame.left + frame.width, py, style.grid.colour);
                 surface.moveTo(100, py - geometry.yLabelRise);
                 surface.print(platform::FormatPicture(j * yi, "###0.0"));
             }
@@ -121,7 +123,6 @@ void LogGraph(Surface& surface, GraphContext& context, const FrameGeometry& geom
     // The curves of the virgin stages.
     const auto& record = state.record;
     const auto& heads = state.averages.HeadAverage[0];
-    const auto startLog = Log10(xs);
     const QString unit = LoadUnit(record.plan);
     float stageStart = 0;
     // The last placed point of the stage, when there is one.
@@ -139,36 +140,46 @@ void LogGraph(Surface& surface, GraphContext& context, const FrameGeometry& geom
         if (kind != u"SJM" && kind != u"SJE") continue;
         const auto timeLog = Log10(record.stages.PointHoldTime[point].number());
         std::optional<double> average;
-        if (direction == YDirection::Down)
+        if (direction == YDirection::Down || !style.strictUpwardAverages)
             average = heads[std::size_t(r)].number();
         else
             average = StrictNumber(heads[std::size_t(r)]);
-        if (!timeLog || !startLog || !average) continue;
-        const double x = frame.left + decade * (*timeLog - *startLog);
+        if (!timeLog || !time.minimumLog || !average) continue;
+        const double x = frame.left + time.decade * (*timeLog - *time.minimumLog);
         const double y = frame.Y(*average - double(stageStart));
         if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        if (style.curve.style) surface.setLineStyle(*style.curve.style);
+        if (style.curve.width) surface.setLineWidth(*style.curve.width);
         if (placed)
-            surface.line(previousX, previousY, x, y, kCurveColour);
+            surface.line(previousX, previousY, x, y, style.curveColour);
         else
-            surface.line(x, y, x, y, kCurveColour);
+            surface.line(x, y, x, y, style.curveColour);
         placed = true;
         previousX = x;
         previousY = y;
-        surface.circle(x, y, geometry.circleRadius, kMarkColour);
+        surface.circle(x, y, geometry.circleRadius, style.markColour);
         if (kind == u"SJE") {
             surface.moveTo(x + 150, y - 80);
-            if (context.switches.pointLoads == 1)
-                surface.print(Trimmed(record.stages.PointLoad[point]) + unit);
+            if (switches.pointLoads == 1) surface.print(Trimmed(record.stages.PointLoad[point]) + unit);
         }
     }
+}
 
+void LogGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
+    surface.clear();
+    const ScaleSet scales = ApplyScaleDefaults(context.boxes, ScaleBoxesOf(GraphKind::Creep));
+    LogGraphCore(surface, context.state, context.switches, scales, geometry, LogGraphStyle{});
     if (context.setCreepLabel) context.setCreepLabel(CreepCoefficientCaption(context));
 }
 
 QString CreepCoefficientCaption(const GraphContext& context) {
     if (context.switches.creepCoefficient != 1) return QString();
+    return CreepCoefficientText(context.state.record.analysis);
+}
+
+QString CreepCoefficientText(const record::AnalysisResults& analysis) {
     return QStringLiteral("クリープ係数： ") +
-           platform::FormatPicture(context.state.record.analysis.CreepCoefficient.number(), "####0.000");
+           platform::FormatPicture(analysis.CreepCoefficient.number(), "####0.000");
 }
 
 }  // namespace graphs

@@ -42,7 +42,7 @@ ElasticPanel ScreenElasticPanel(double width, double height, const ScaleSet& sca
 void DXGraph(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
     surface.clear();
     surface.setFontSize(8);
-    const ScaleSet scales = ApplyScaleDefaults(context.boxes, ScaleBoxSpec{13, 14, 15, 16});
+    const ScaleSet scales = ApplyScaleDefaults(context.boxes, ScaleBoxesOf(GraphKind::ElasticPlastic));
     const ElasticPanel panel = ScreenElasticPanel(geometry.width, geometry.height, scales);
     ElasticPanelSources sources{context.state.record, context.state.averages.HeadAverage[0],
                                 context.state.elasticCurve, context.switches.lastElastic == 1,

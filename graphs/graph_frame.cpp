@@ -52,15 +52,34 @@ std::optional<std::int16_t> GridCount(double maximum, double interval) {
     return platform::ToInt16(count);
 }
 
-ScaleSet ApplyScaleDefaults(ScaleBoxes& boxes, const ScaleBoxSpec& spec) {
-    const std::pair<int, const QString*> order[4] = {
-        {spec.xMax, &spec.xMaxDefault},
-        {spec.yMax, &spec.yMaxDefault},
-        {spec.xInterval, &spec.xIntervalDefault},
-        {spec.yInterval, &spec.yIntervalDefault},
+const ScaleBoxSpec& ScaleBoxesOf(GraphKind kind) {
+    const int index = static_cast<int>(kind);
+    return kScaleBoxesOfKind[std::size_t(index >= 0 && index < kGraphKinds ? index
+                                                                           : int(GraphKind::FourQuadrant))];
+}
+
+void ApplyPen(Surface& surface, const LinePen& pen) {
+    if (pen.style) surface.setLineStyle(*pen.style);
+    if (pen.width) surface.setLineWidth(*pen.width);
+}
+
+void WriteScaleDefaults(ScaleBoxes& boxes, const ScaleBoxSpec& spec) {
+    const std::pair<int, const char*> order[4] = {
+        {spec.xMax, spec.xMaxDefault},
+        {spec.yMax, spec.yMaxDefault},
+        {spec.xInterval, spec.xIntervalDefault},
+        {spec.yInterval, spec.yIntervalDefault},
     };
     for (const auto& [box, fallback] : order)
-        if (platform::LeadingNumber(boxes.text(box)) == 0) boxes.setText(box, *fallback);
+        if (platform::LeadingNumber(boxes.text(box)) == 0) boxes.setText(box, QString::fromLatin1(fallback));
+}
+
+ScaleSet ApplyScaleDefaults(ScaleBoxes& boxes, const ScaleBoxSpec& spec) {
+    WriteScaleDefaults(boxes, spec);
+    return ReadScaleBoxes(boxes, spec);
+}
+
+ScaleSet ReadScaleBoxes(const ScaleBoxes& boxes, const ScaleBoxSpec& spec) {
     ScaleSet scales;
     scales.xMax = platform::LeadingNumber(boxes.text(spec.xMax));
     scales.xInterval = platform::LeadingNumber(boxes.text(spec.xInterval));
@@ -99,14 +118,16 @@ PlotFrame BeginFrame(Surface& surface, const ScaleSet& scales, const FrameGeomet
     return frame;
 }
 
-void DrawXGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales, const FrameGeometry& geometry) {
+void DrawXGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales,
+               const FrameGeometry& geometry, const LinePen& pen) {
     const auto count = GridCount(scales.xMax, scales.xInterval);
     if (!count || frame.kx == 0) return;
     for (int i = 0; i <= *count; ++i) {
         const double t = i * scales.xInterval;
         const double px = frame.X(t);
         if (!std::isfinite(px)) continue;
-        surface.line(px, frame.top, px, frame.top + frame.height, kGridColour);
+        ApplyPen(surface, pen);
+        surface.line(px, frame.top, px, frame.top + frame.height, pen.colour);
         const int tickClass = TickClass(t);
         const double left = tickClass < 0 ? px : px - geometry.xLabelOffsets[std::size_t(tickClass)];
         surface.moveTo(left, geometry.xLabelTop);
@@ -114,14 +135,16 @@ void DrawXGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales,
     }
 }
 
-void DrawYGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales, const FrameGeometry& geometry) {
+void DrawYGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales,
+               const FrameGeometry& geometry, const LinePen& pen) {
     const auto count = GridCount(scales.yMax, scales.yInterval);
     if (!count || frame.ky == 0) return;
     for (int j = 0; j <= *count; ++j) {
         const double t = j * scales.yInterval;
         const double py = frame.Y(t);
         if (!std::isfinite(py)) continue;
-        surface.line(frame.left, py, frame.left + frame.width, py, kGridColour);
+        ApplyPen(surface, pen);
+        surface.line(frame.left, py, frame.left + frame.width, py, pen.colour);
         const int tickClass = TickClass(t);
         const double left =
             tickClass < 0 ? frame.left + frame.width : geometry.yLabelLefts[std::size_t(tickClass)];
@@ -131,15 +154,18 @@ void DrawYGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales,
 }
 
 void DrawSeries(Surface& surface, const PlotFrame& frame, const std::vector<SeriesPoint>& points,
-                const FrameGeometry& geometry) {
+                const FrameGeometry& geometry, const SeriesPen& pen) {
     int colourIndex = 0;
     bool first = true;
     for (const auto& point : points) {
-        if (point.kind == QLatin1String("XWE")) colourIndex = NextCycleColour(colourIndex);
+        if (point.kind == QLatin1String("XWE"))
+            colourIndex = pen.cycleColours ? NextCycleColour(colourIndex) : 0;
         const ColorValue colour = CyclePaletteColour(colourIndex);
         const double px = frame.X(point.x);
         const double py = frame.Y(point.y);
         if (!Finite(px, py)) continue;
+        if (pen.style) surface.setLineStyle(*pen.style);
+        if (pen.width) surface.setLineWidth(*pen.width);
         if (first)
             surface.line(px, py, px, py, colour);
         else

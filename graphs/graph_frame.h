@@ -1,9 +1,10 @@
 // The frame every single-curve graph lays down before its data: the scale
 // boxes with their default rule, the plot area inside the margins, the value
-// mapping, the light-grey grid with its tick labels, the polyline with a
-// circle at every point in the load-cycle colours, and the cross-hair. It
-// draws on any surface; what differs between the screen canvas and a printed
-// sheet is a parameter (FrameGeometry).
+// mapping, the grid with its tick labels, the polyline with a circle at every
+// point in the load-cycle colours, and the cross-hair. It draws on any
+// surface; what differs between the screen canvas and a printed sheet is a
+// parameter (FrameGeometry for the places, LinePen and SeriesPen for the
+// lines).
 #pragma once
 
 #include <QString>
@@ -103,17 +104,35 @@ struct FrameGeometry {
     static FrameGeometry Screen(double width, double height);
 };
 
-// Which boxes a graph reads and their texts when a box reads 0.
+// Which boxes a graph reads and the texts the screen writes into a box that
+// reads 0.
 struct ScaleBoxSpec {
     int xMax = 0;
     int xInterval = 0;
     int yMax = 0;
     int yInterval = 0;
-    QString xMaxDefault = QStringLiteral("100");
-    QString xIntervalDefault = QStringLiteral("10");
-    QString yMaxDefault = QStringLiteral("100");
-    QString yIntervalDefault = QStringLiteral("10");
+    const char* xMaxDefault = "100";
+    const char* xIntervalDefault = "10";
+    const char* yMaxDefault = "100";
+    const char* yIntervalDefault = "10";
 };
+
+// The scale boxes of every graph kind, by kind: X maximum, X interval (the
+// creep graph's X start, the log–log graph's X minimum), Y maximum, Y
+// interval (the log–log graph's Y minimum), and their defaults. The
+// four-quadrant graph draws from the boxes of the kinds 0, 1, 2 and 6 and has
+// no set of its own (all 0).
+inline constexpr std::array<ScaleBoxSpec, kGraphKinds> kScaleBoxesOfKind{{
+    {7, 8, 9, 10},
+    {5, 6, 11, 12},
+    {13, 14, 15, 16},
+    {17, 18, 19, 20, "100", "1", "10", "1"},
+    {1, 2, 3, 4, "100", "1", "100", "1"},
+    {0, 0, 0, 0},
+    {21, 22, 23, 24},
+    {25, 26, 27, 28},
+}};
+const ScaleBoxSpec& ScaleBoxesOf(GraphKind kind);
 
 struct ScaleSet {
     double xMax = 0;
@@ -161,9 +180,32 @@ using readings::NextCycleColour;
 constexpr platform::draw::ColorValue kGridColour = 0xC0C0C0;
 constexpr platform::draw::ColorValue kCrossHairColour = 0xFF0000;
 
-// The default rule: the boxes in the order X maximum, Y maximum, X interval,
-// Y interval; one whose text reads 0 gets its default text; then the four
-// values are read from the boxes.
+// The pen of grid lines: their colour, and the style and width set before
+// each line (left as the surface has them where empty). The screen draws its
+// grids in light grey with the canvas's pen; a sheet passes its own.
+struct LinePen {
+    platform::draw::ColorValue colour = kGridColour;
+    std::optional<platform::draw::LineStyle> style;
+    std::optional<int> width;
+};
+// Sets the pen's style and width where it has them.
+void ApplyPen(platform::draw::Surface& surface, const LinePen& pen);
+
+// How a series is drawn: the style and width set before each segment, and
+// whether the colour steps at each "XWE" point (else black throughout).
+struct SeriesPen {
+    std::optional<platform::draw::LineStyle> style;
+    std::optional<int> width;
+    bool cycleColours = true;
+};
+
+// The four scale values as the boxes read now (LeadingNumber of each text);
+// nothing is written.
+ScaleSet ReadScaleBoxes(const ScaleBoxes& boxes, const ScaleBoxSpec& spec);
+// The screen's default rule: in the order X maximum, Y maximum, X interval,
+// Y interval, a box whose text reads 0 gets its default text.
+void WriteScaleDefaults(ScaleBoxes& boxes, const ScaleBoxSpec& spec);
+// WriteScaleDefaults, then ReadScaleBoxes.
 ScaleSet ApplyScaleDefaults(ScaleBoxes& boxes, const ScaleBoxSpec& spec);
 
 // Computes the plot area and the factors and sets the font size. A drawing
@@ -172,11 +214,12 @@ PlotFrame BeginFrame(platform::draw::Surface& surface, const ScaleSet& scales, c
                      YDirection direction);
 
 // The vertical grid with the X labels, and the horizontal grid with the Y
-// labels.
+// labels, in the pen given. An axis whose grid count cannot be formed or
+// whose scale factor is 0 gets no lines and no labels.
 void DrawXGrid(platform::draw::Surface& surface, const PlotFrame& frame, const ScaleSet& scales,
-               const FrameGeometry& geometry);
+               const FrameGeometry& geometry, const LinePen& pen = {});
 void DrawYGrid(platform::draw::Surface& surface, const PlotFrame& frame, const ScaleSet& scales,
-               const FrameGeometry& geometry);
+               const FrameGeometry& geometry, const LinePen& pen = {});
 
 // One point of a series: its kind code and its two values.
 struct SeriesPoint {
@@ -186,9 +229,12 @@ struct SeriesPoint {
 };
 
 // The polyline through the points with a circle at each, in the colour of
-// its load cycle (black until the first "XWE" point).
-void DrawSeries(platform::draw::Surface& surface, const PlotFrame& frame, const std::vector<SeriesPoint>& points,
-                const FrameGeometry& geometry);
+// its load cycle (black until the first "XWE" point), or all black when the
+// pen's colours do not step. A point without a finite place is left out and
+// the line goes on from the last point placed.
+void DrawSeries(platform::draw::Surface& surface, const PlotFrame& frame,
+                const std::vector<SeriesPoint>& points, const FrameGeometry& geometry,
+                const SeriesPen& pen = {});
 
 // The cross-hair: a vertical line at x across the plot height, a horizontal
 // line at y across the plot width; a missing value draws no line.

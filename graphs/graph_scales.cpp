@@ -59,10 +59,12 @@ Decades LogDecadePair(double v, bool displacement) {
     return {"100", "1"};
 }
 
-constexpr std::array<int, 4> kSetOfKind[kGraphKinds] = {
-    {7, 8, 9, 10}, {5, 6, 11, 12}, {13, 14, 15, 16}, {17, 18, 19, 20},
-    {1, 2, 3, 4},  {0, 0, 0, 0},   {21, 22, 23, 24}, {25, 26, 27, 28},
-};
+// The boxes of a kind in box order: X maximum, X interval, Y maximum, Y
+// interval.
+std::array<int, 4> SetOf(GraphKind kind) {
+    const ScaleBoxSpec& spec = ScaleBoxesOf(kind);
+    return {spec.xMax, spec.xInterval, spec.yMax, spec.yInterval};
+}
 
 }  // namespace
 
@@ -76,12 +78,12 @@ std::vector<int> BoxesOfKind(GraphKind kind) {
         std::vector<int> boxes;
         for (GraphKind part : {GraphKind::LoadDisplacement, GraphKind::TimeDisplacement, GraphKind::ElasticPlastic,
                                GraphKind::TimeLoad})
-            for (int box : kSetOfKind[int(part)]) boxes.push_back(box);
+            for (int box : SetOf(part)) boxes.push_back(box);
         return boxes;
     }
     const int index = int(kind);
     if (index < 0 || index >= kGraphKinds) return {};
-    const auto& set = kSetOfKind[index];
+    const auto set = SetOf(kind);
     return {set.begin(), set.end()};
 }
 
@@ -126,18 +128,19 @@ Extents ComputeExtents(const record::TestRecord& record, const record::AverageDi
 void AutoScaleGraph(GraphKind kind, const Extents& extents, ScaleBoxes& boxes, record::GraphScales& scales) {
     switch (kind) {
     case GraphKind::LoadDisplacement:
-        WriteSet(kSetOfKind[0], extents.load, extents.head, "####0", boxes, scales);
+        WriteSet(SetOf(GraphKind::LoadDisplacement), extents.load, extents.head, "####0", boxes, scales);
         break;
     case GraphKind::TimeDisplacement:
-        WriteSet(kSetOfKind[1], extents.time, extents.head, "####0", boxes, scales);
+        WriteSet(SetOf(GraphKind::TimeDisplacement), extents.time, extents.head, "####0", boxes, scales);
         break;
     case GraphKind::ElasticPlastic:
-        WriteSet(kSetOfKind[2], extents.load, extents.head, "####0", boxes, scales);
+        WriteSet(SetOf(GraphKind::ElasticPlastic), extents.load, extents.head, "####0", boxes, scales);
         break;
     case GraphKind::Creep: {
         const char* fixed[4] = {"50", "1", "2", "0.2"};
-        for (int i = 0; i < 4; ++i) boxes.setText(kSetOfKind[3][std::size_t(i)], QString::fromLatin1(fixed[i]));
-        for (int box : kSetOfKind[3]) StoreBoxInSlot(box, boxes.text(box), scales);
+        const auto set = SetOf(GraphKind::Creep);
+        for (int i = 0; i < 4; ++i) boxes.setText(set[std::size_t(i)], QString::fromLatin1(fixed[i]));
+        for (int box : SetOf(GraphKind::Creep)) StoreBoxInSlot(box, boxes.text(box), scales);
         break;
     }
     case GraphKind::LogLog: {
@@ -147,7 +150,7 @@ void AutoScaleGraph(GraphKind kind, const Extents& extents, ScaleBoxes& boxes, r
         boxes.setText(2, QString::fromLatin1(load.min));
         boxes.setText(3, QString::fromLatin1(head.max));
         boxes.setText(4, QString::fromLatin1(head.min));
-        for (int box : kSetOfKind[4]) StoreBoxInSlot(box, boxes.text(box), scales);
+        for (int box : SetOf(GraphKind::LogLog)) StoreBoxInSlot(box, boxes.text(box), scales);
         break;
     }
     case GraphKind::FourQuadrant:
@@ -156,11 +159,11 @@ void AutoScaleGraph(GraphKind kind, const Extents& extents, ScaleBoxes& boxes, r
             AutoScaleGraph(part, extents, boxes, scales);
         break;
     case GraphKind::TimeLoad:
-        WriteSet(kSetOfKind[6], extents.time, extents.load, "####0", boxes, scales);
+        WriteSet(SetOf(GraphKind::TimeLoad), extents.time, extents.load, "####0", boxes, scales);
         break;
     case GraphKind::ReactionLoadDisplacement: {
         // Written in box order: X maximum, X interval, Y maximum, Y interval.
-        const auto& set = kSetOfKind[7];
+        const auto set = SetOf(GraphKind::ReactionLoadDisplacement);
         boxes.setText(set[0], FormatPicture(extents.load, "####0.0"));
         boxes.setText(set[1], FormatPicture(LeadingNumber(boxes.text(set[0])) / 10, "####0.0"));
         boxes.setText(set[2], FormatPicture(extents.reaction, "####0.0"));

@@ -21,21 +21,20 @@ using platform::PlaceTwips;
 
 namespace {
 
-// The frames of the scale panel in panel order: kind, caption, top, boxes.
+// The frames of the scale panel in panel order: kind, caption, top.
 struct PanelFrame {
     GraphKind kind;
     const char* caption;
     int top;
-    std::array<int, 4> boxes;  // X maximum, X interval, Y maximum, Y interval
 };
 constexpr PanelFrame kPanelFrames[7] = {
-    {GraphKind::LoadDisplacement, "荷重 - 変位", 840, {7, 8, 9, 10}},
-    {GraphKind::TimeDisplacement, "時間 - 変位", 1800, {5, 6, 11, 12}},
-    {GraphKind::ElasticPlastic, "弾性 ＆ 塑性", 2760, {13, 14, 15, 16}},
-    {GraphKind::Creep, "クリープ", 3720, {17, 18, 19, 20}},
-    {GraphKind::LogLog, "LogP-LogS", 4680, {1, 2, 3, 4}},
-    {GraphKind::TimeLoad, "時間 - 荷重", 5640, {21, 22, 23, 24}},
-    {GraphKind::ReactionLoadDisplacement, "反力P-S", 6600, {25, 26, 27, 28}},
+    {GraphKind::LoadDisplacement, "荷重 - 変位", 840},
+    {GraphKind::TimeDisplacement, "時間 - 変位", 1800},
+    {GraphKind::ElasticPlastic, "弾性 ＆ 塑性", 2760},
+    {GraphKind::Creep, "クリープ", 3720},
+    {GraphKind::LogLog, "LogP-LogS", 4680},
+    {GraphKind::TimeLoad, "時間 - 荷重", 5640},
+    {GraphKind::ReactionLoadDisplacement, "反力P-S", 6600},
 };
 // The index of Frame5 that holds each frame after Frame1.
 constexpr int kFrame5Index[7] = {-1, 0, 1, 2, 5, 3, 4};
@@ -85,8 +84,10 @@ void Form7::buildScalePanel(QWidget& widget) {
                             600, xLeft - 60, 270);
         const int lefts[4] = {xLeft, xLeft, yLeft, yLeft};
         const int tops[4] = {360, 600, 360, 600};
+        const ScaleBoxSpec& boxes = ScaleBoxesOf(spec.kind);
+        const int numbers[4] = {boxes.xMax, boxes.xInterval, boxes.yMax, boxes.yInterval};
         for (int k = 0; k < 4; ++k) {
-            const int number = spec.boxes[std::size_t(k)];
+            const int number = numbers[k];
             auto* box = new platform::TextBox(frame);
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // A box holds no more than its stored slot: 8 characters.

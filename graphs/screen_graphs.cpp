@@ -10,11 +10,6 @@ using platform::draw::Surface;
 
 namespace {
 
-const ScaleBoxSpec kLoadDisplacementBoxes{7, 8, 9, 10};
-const ScaleBoxSpec kTimeDisplacementBoxes{5, 6, 11, 12};
-const ScaleBoxSpec kTimeLoadBoxes{21, 22, 23, 24};
-const ScaleBoxSpec kReactionBoxes{25, 26, 27, 28};
-
 double PointLoad(const record::TestRecord& record, int point) {
     return record.stages.PointLoad[std::size_t(point)].number();
 }
@@ -43,17 +38,6 @@ void ToOverlay(Surface& surface, const GraphContext& context) {
     if (context.layered && surface.layer() == Layer::Persistent) surface.setLayer(Layer::Overlay);
 }
 
-// The grid of a graph: the default rule on its boxes, the frame, then the X
-// and Y grids.
-PlotFrame Grid(Surface& surface, GraphContext& context, const FrameGeometry& geometry, const ScaleBoxSpec& spec,
-               YDirection direction) {
-    const ScaleSet scales = ApplyScaleDefaults(context.boxes, spec);
-    const PlotFrame frame = BeginFrame(surface, scales, geometry, direction);
-    DrawXGrid(surface, frame, scales, geometry);
-    DrawYGrid(surface, frame, scales, geometry);
-    return frame;
-}
-
 // The cross-hair at the selected reading s: the vertical line at the X
 // value of point s − 1, the horizontal one at the head average of row s;
 // a line whose index lies outside its table is left out.
@@ -71,81 +55,100 @@ void Finish(Surface& surface) {
     surface.setForeColor(platform::draw::kBlack);
 }
 
-void ReactionSeries(Surface& surface, const PlotFrame& frame, const GraphContext& context,
-                    const FrameGeometry& geometry) {
-    const auto& state = context.state;
-    DrawSeries(surface, frame,
-               ReadingSeries(
-                   state.record, [&](int r) { return PointLoad(state.record, r - 1); },
-                   [&](int r) { return ReactionAverage(state, r); }),
-               geometry);
+// The screen wrapper of a single-curve kind: the defaults into the boxes,
+// the core, with the layer switch and pump between grid and curve where the
+// graph has them.
+PlotFrame ScreenGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry, GraphKind kind,
+                      YDirection direction, bool layered, bool pumpAfterGrid) {
+    const ScaleSet scales = ApplyScaleDefaults(context.boxes, ScaleBoxesOf(kind));
+    return DrawSingleCurveGraph(surface, kind, context.state, scales, geometry, FrameStyle{}, direction, [&] {
+        if (pumpAfterGrid && context.pumpEvents) context.pumpEvents();
+        if (layered) ToOverlay(surface, context);
+    });
 }
 
 }  // namespace
 
-namespace {
+std::vector<SeriesPoint> CurveOfKind(GraphKind kind, const record::AppState& state) {
+    const auto& record = state.record;
+    switch (kind) {
+        case GraphKind::LoadDisplacement:
+            return ReadingSeries(
+                record, [&](int r) { return PointLoad(record, r - 1); },
+                [&](int r) { return HeadAverage(state, r); });
+        case GraphKind::TimeDisplacement:
+            return ReadingSeries(
+                record, [&](int r) { return PointTime(record, r - 1); },
+                [&](int r) { return HeadAverage(state, r); });
+        case GraphKind::TimeLoad:
+            return ReadingSeries(
+                record, [&](int r) { return PointTime(record, r - 1); },
+                [&](int r) { return PointLoad(record, r - 1); });
+        case GraphKind::ReactionLoadDisplacement:
+            return ReadingSeries(
+                record, [&](int r) { return PointLoad(record, r - 1); },
+                [&](int r) { return ReactionAverage(state, r); });
+        default:
+            return {};
+    }
+}
 
-// The head averages of every reading row against an X value of its point:
-// the grid on the persistent image, then (after the pump, where the graph
-// has one) the curve and the cross-hair on the overlay.
-void HeadAverageGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry,
-                      const ScaleBoxSpec& spec, YDirection direction, double (*x)(const record::TestRecord&, int),
-                      bool pumpAfterGrid) {
+YDirection DirectionOfKind(GraphKind kind, const record::AppState& state) {
+    return kind == GraphKind::LoadDisplacement || kind == GraphKind::ReactionLoadDisplacement
+               ? Reversible(state)
+               : YDirection::Up;
+}
+
+PlotFrame DrawSingleCurveGraph(Surface& surface, GraphKind kind, const record::AppState& state,
+                               const ScaleSet& scales, const FrameGeometry& geometry, const FrameStyle& style,
+                               YDirection direction, const std::function<void()>& betweenGridAndCurve) {
+    const PlotFrame frame = BeginFrame(surface, scales, geometry, direction);
+    DrawXGrid(surface, frame, scales, geometry, style.xGrid);
+    DrawYGrid(surface, frame, scales, geometry, style.yGrid);
+    if (betweenGridAndCurve) betweenGridAndCurve();
+    DrawSeries(surface, frame, CurveOfKind(kind, state), geometry, style.curve);
+    return frame;
+}
+
+void PSGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
     Clear(surface, context, true);
-    const auto& state = context.state;
-    const PlotFrame frame = Grid(surface, context, geometry, spec, direction);
-    if (pumpAfterGrid && context.pumpEvents) context.pumpEvents();
-    ToOverlay(surface, context);
-    DrawSeries(surface, frame,
-               ReadingSeries(
-                   state.record, [&](int r) { return x(state.record, r - 1); },
-                   [&](int r) { return HeadAverage(state, r); }),
-               geometry);
-    SelectedReadingCrossHair(surface, frame, state, x);
+    const auto kind = GraphKind::LoadDisplacement;
+    const PlotFrame frame =
+        ScreenGraph(surface, context, geometry, kind, DirectionOfKind(kind, context.state), true, false);
+    SelectedReadingCrossHair(surface, frame, context.state, PointLoad);
     Finish(surface);
 }
 
-}  // namespace
-
-void PSGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
-    HeadAverageGraph(surface, context, geometry, kLoadDisplacementBoxes, Reversible(context.state), PointLoad,
-                     false);
-}
-
 void STGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
-    HeadAverageGraph(surface, context, geometry, kTimeDisplacementBoxes, YDirection::Up, PointTime, true);
+    Clear(surface, context, true);
+    const PlotFrame frame =
+        ScreenGraph(surface, context, geometry, GraphKind::TimeDisplacement, YDirection::Up, true, true);
+    SelectedReadingCrossHair(surface, frame, context.state, PointTime);
+    Finish(surface);
 }
 
 void PTGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
     Clear(surface, context, false);
-    const auto& record = context.state.record;
-    const PlotFrame frame = Grid(surface, context, geometry, kTimeLoadBoxes, YDirection::Up);
-    DrawSeries(surface, frame,
-               ReadingSeries(
-                   record, [&](int r) { return PointTime(record, r - 1); },
-                   [&](int r) { return PointLoad(record, r - 1); }),
-               geometry);
+    ScreenGraph(surface, context, geometry, GraphKind::TimeLoad, YDirection::Up, false, false);
     Finish(surface);
 }
 
 void BackGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
     Clear(surface, context, false);
-    const PlotFrame frame = Grid(surface, context, geometry, kReactionBoxes, Reversible(context.state));
-    ReactionSeries(surface, frame, context, geometry);
+    const auto kind = GraphKind::ReactionLoadDisplacement;
+    ScreenGraph(surface, context, geometry, kind, DirectionOfKind(kind, context.state), false, false);
     Finish(surface);
 }
 
 PlotFrame ReactionCorrectionFrame(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
-    const ScaleSet scales = ApplyScaleDefaults(context.boxes, kReactionBoxes);
+    const ScaleSet scales =
+        ApplyScaleDefaults(context.boxes, ScaleBoxesOf(GraphKind::ReactionLoadDisplacement));
     return BeginFrame(surface, scales, geometry, YDirection::Up);
 }
 
 void BackTSGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
     Clear(surface, context, true);
-    const PlotFrame frame = Grid(surface, context, geometry, kReactionBoxes, YDirection::Up);
-    if (context.pumpEvents) context.pumpEvents();
-    ToOverlay(surface, context);
-    ReactionSeries(surface, frame, context, geometry);
+    ScreenGraph(surface, context, geometry, GraphKind::ReactionLoadDisplacement, YDirection::Up, true, true);
     Finish(surface);
 }
 

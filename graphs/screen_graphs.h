@@ -2,11 +2,42 @@
 // time–displacement, time–load, and the reaction load–displacement graph
 // with its correction view. Each draws its whole graph on the surface from
 // the context's records and scale boxes, within the frame geometry given.
+// Each is a drawing core, shared with the printed sheets, and a thin screen
+// wrapper (clear, scale defaults, layers, cross-hair, event pump).
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include "graphs/graph_frame.h"
 
 namespace graphs {
+
+// How the lines of a single-curve graph are drawn: the pens of the vertical
+// and the horizontal grid and of the curve. The default is the screen's.
+struct FrameStyle {
+    LinePen xGrid;
+    LinePen yGrid;
+    SeriesPen curve;
+};
+
+// The curve of a single-curve kind (LoadDisplacement, TimeDisplacement,
+// TimeLoad, ReactionLoadDisplacement) from the records as they stand: the
+// reading rows 1 … PointCount with the X and Y values of the kind; empty for
+// any other kind.
+std::vector<SeriesPoint> CurveOfKind(GraphKind kind, const record::AppState& state);
+// The Y direction of a single-curve kind: the load–displacement and reaction
+// graphs run downwards unless the Y axis is reversed, the others upwards.
+YDirection DirectionOfKind(GraphKind kind, const record::AppState& state);
+
+// The drawing core of the single-curve graphs: the plot frame, the vertical
+// and horizontal grids with their labels, then `betweenGridAndCurve` (where
+// the screen switches layers and pumps events), then the curve of the
+// records as they stand after it. Writes nothing; returns the frame.
+PlotFrame DrawSingleCurveGraph(platform::draw::Surface& surface, GraphKind kind,
+                               const record::AppState& state, const ScaleSet& scales,
+                               const FrameGeometry& geometry, const FrameStyle& style, YDirection direction,
+                               const std::function<void()>& betweenGridAndCurve = {});
 
 // Every renderer takes the same arguments: the surface, what it draws from,
 // and the frame geometry (the screen canvas or a sheet on paper).

@@ -19,6 +19,8 @@ public:
     }
 
     Surface& page() override { return inner_->page(); }
+    double paperWidthTwips() const override { return inner_->paperWidthTwips(); }
+    double paperHeightTwips() const override { return inner_->paperHeightTwips(); }
     bool setPaperSize(int paperCode) override { return inner_->setPaperSize(paperCode); }
     int paperSize() const override { return inner_->paperSize(); }
     bool setOrientation(Orientation orientation) override { return inner_->setOrientation(orientation); }

@@ -34,13 +34,37 @@ Qt::PenStyle QtStyle(LineStyle style) {
     return Qt::SolidLine;
 }
 
-QPen QtPen(const Pen& pen, double lineScale) {
+// The dash pattern of a style in fixed lengths (device pixels per unit), in
+// the pen widths Qt counts patterns in.
+QList<qreal> FixedPattern(LineStyle style, double unit, double width) {
+    const double w = std::max(1.0, width);
+    const double dot = std::max(unit, w) / w;
+    const double dash = std::max(4 * unit, 2 * w) / w;
+    const double gap = std::max(2 * unit, 1.5 * w) / w;
+    switch (style) {
+        case LineStyle::Dot:
+            return {dot, gap};
+        case LineStyle::Dash:
+            return {dash, gap};
+        case LineStyle::DashDot:
+            return {dash, gap, dot, gap};
+        case LineStyle::DashDotDot:
+            return {dash, gap, dot, gap, dot, gap};
+        case LineStyle::Solid:
+            break;
+    }
+    return {};
+}
+
+QPen QtPen(const Pen& pen, double lineScale, double patternUnit) {
     QPen result(ToQColor(pen.color));
     result.setStyle(QtStyle(pen.style));
     // Width 0 stays the thinnest line of the device.
     result.setWidth(pen.width <= 0 ? pen.width
                                    : std::max(1, static_cast<int>(std::lround(pen.width * lineScale))));
     result.setCapStyle(Qt::FlatCap);
+    if (patternUnit > 0 && pen.style != LineStyle::Solid)
+        result.setDashPattern(FixedPattern(pen.style, patternUnit, result.widthF()));
     return result;
 }
 
@@ -147,7 +171,7 @@ void PainterSurface::doLine(Layer layer, double x1, double y1, double x2, double
         return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    painter->setPen(QtPen(pen, lineScale_));
+    painter->setPen(QtPen(pen, lineScale_, patternUnit_));
     painter->drawLine(QPointF(ax, ay), QPointF(bx, by));
     endLayer(layer);
 }
@@ -165,7 +189,7 @@ void PainterSurface::doRectangle(Layer layer, double x1, double y1, double x2, d
     if (filled) {
         painter->fillRect(rect, ToQColor(pen.color));
     } else {
-        painter->setPen(QtPen(pen, lineScale_));
+        painter->setPen(QtPen(pen, lineScale_, patternUnit_));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(rect);
     }
@@ -197,7 +221,7 @@ void PainterSurface::doCircle(Layer layer, double x, double y, double radius, co
         return;
     QPainter* painter = beginLayer(layer);
     if (!painter) return;
-    painter->setPen(QtPen(pen, lineScale_));
+    painter->setPen(QtPen(pen, lineScale_, patternUnit_));
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(QPointF(dx, dy), dr, dr);
     endLayer(layer);

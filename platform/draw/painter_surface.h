@@ -41,6 +41,12 @@ protected:
     // more device pixels).
     void setResolution(double pixelsPerTwip, double lineScale);
     double lineScale() const { return lineScale_; }
+    // Dotted and dashed lines in fixed lengths of this many device pixels
+    // per unit (a dot one unit long, at least the line's width, its gap two
+    // units, at least one and a half widths), so that the pattern shows at
+    // every line width; 0, the default, keeps the patterns of the device,
+    // which scale with the width.
+    void setPatternUnit(double devicePixels) { patternUnit_ = devicePixels; }
 
     // From the calls' coordinates to device pixels.
     double toDeviceX(double x) const { return (x - originLeft()) * pixelsPerTwip_; }
@@ -62,6 +68,7 @@ private:
 
     double pixelsPerTwip_;
     double lineScale_ = 1.0;
+    double patternUnit_ = 0;
     mutable std::optional<FontSpec> cachedSpec_;
     mutable QFont cachedFont_;
     mutable std::optional<QFontMetricsF> cachedMetrics_;

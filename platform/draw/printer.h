@@ -25,6 +25,16 @@ namespace platform::draw {
 constexpr int kPaperA3 = 8;
 constexpr int kPaperA4 = 9;
 
+// The printed width of a line of width 1 to 4 (Surface::setLineWidth on a
+// printer's page), in millimetres: widths that a reader tells apart on paper.
+// Wider lines grow by a quarter of a millimetre a step.
+constexpr double PrintedLineWidthMm(int width) {
+    constexpr double kWidths[4] = {0.15, 0.3, 0.5, 0.75};
+    if (width <= 1) return kWidths[0];
+    if (width <= 4) return kWidths[width - 1];
+    return kWidths[3] + 0.25 * (width - 4);
+}
+
 enum class Orientation {
     Portrait,
     Landscape,
@@ -37,9 +47,17 @@ public:
     Printer& operator=(const Printer&) = delete;
     virtual ~Printer() = default;
 
-    // The surface of the current page. Line widths 1 to 4 (setLineWidth) are
-    // in the printer's pixels; fonts by name, size and boldness.
+    // The surface of the current page. Line widths 1 to 4 (setLineWidth)
+    // print as PrintedLineWidthMm says; fonts by name, size and boldness.
+    // Every job starts with the surface's own defaults: black, solid, width
+    // 1, no origin, the default font.
     virtual Surface& page() = 0;
+
+    // The whole sheet of paper in the orientation in force, in twips (A4
+    // landscape is 16838 x 11906), as against the printable area that
+    // page() measures and draws on from its corner.
+    virtual double paperWidthTwips() const = 0;
+    virtual double paperHeightTwips() const = 0;
 
     // Paper by its code (kPaperA4, kPaperA3). False, with nothing changed,
     // when the printer cannot take that paper, when the current page has

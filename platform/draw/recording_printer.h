@@ -32,6 +32,8 @@ public:
     ~RecordingPrinter() override;
 
     Surface& page() override { return page_; }
+    double paperWidthTwips() const override { return page_.widthTwips(); }
+    double paperHeightTwips() const override { return page_.heightTwips(); }
     bool setPaperSize(int paperCode) override;
     int paperSize() const override { return paper_; }
     bool setOrientation(Orientation orientation) override;

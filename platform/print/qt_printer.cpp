@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/draw/fonts.h"
 #include "platform/draw/painter_surface.h"
@@ -21,6 +22,10 @@ constexpr double kPixelsPerTwip = kPrinterDpi / 1440.0;
 
 // The margins of a PDF page: what a desktop printer cannot print on.
 constexpr double kPdfMarginMm = 6.35;
+
+constexpr double kDotsPerMm = kPrinterDpi / 25.4;
+// The unit of the dotted and dashed lines' patterns.
+constexpr double kPatternUnitMm = 0.3;
 
 QPageSize::PageSizeId PageSizeOf(int paperCode) {
     switch (paperCode) {
@@ -59,7 +64,9 @@ bool PrinterTakes(const QPrinter& printer, QPageSize::PageSizeId id) {
 // code of the drawing surface.
 class PageReplay : public draw::PainterSurface {
 public:
-    explicit PageReplay(QPainter& painter) : PainterSurface(kPixelsPerTwip), painter_(painter) {}
+    explicit PageReplay(QPainter& painter) : PainterSurface(kPixelsPerTwip), painter_(painter) {
+        setPatternUnit(kPatternUnitMm * kDotsPerMm);
+    }
 
     void setPage(const QPageLayout& layout) {
         const QRect pixels = layout.paintRectPixels(kPrinterDpi);
@@ -72,7 +79,7 @@ public:
     void replay(const draw::DrawCall& call) {
         using Kind = draw::DrawCall::Kind;
         setLineStyle(call.pen.style);
-        setLineWidth(call.pen.width);
+        setLineWidth(static_cast<int>(std::lround(draw::PrintedLineWidthMm(call.pen.width) * kDotsPerMm)));
         switch (call.kind) {
             case Kind::Line:
                 line(call.x1, call.y1, call.x2, call.y2, call.pen.color);
@@ -147,6 +154,14 @@ bool QtPrinter::setPaperSize(int paperCode) {
     }
     layouts_.back() = printer_->pageLayout();
     return true;
+}
+
+double QtPrinter::paperWidthTwips() const {
+    return layouts_.back().fullRect(QPageLayout::Point).width() * 20.0;
+}
+
+double QtPrinter::paperHeightTwips() const {
+    return layouts_.back().fullRect(QPageLayout::Point).height() * 20.0;
 }
 
 int QtPrinter::paperSize() const {

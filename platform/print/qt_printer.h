@@ -16,7 +16,8 @@ class QPrinter;
 
 namespace platform::print {
 
-// The printer's pixels: line width 1 is one dot of a 600 dpi printer.
+// The resolution the pages are painted at; line widths are printed as
+// draw::PrintedLineWidthMm says, dotted lines in fixed lengths.
 constexpr int kPrinterDpi = 600;
 
 class QtPrinter : public draw::Printer {
@@ -26,6 +27,8 @@ public:
     ~QtPrinter() override;
 
     draw::Surface& page() override { return page_; }
+    double paperWidthTwips() const override;
+    double paperHeightTwips() const override;
     bool setPaperSize(int paperCode) override;
     int paperSize() const override;
     bool setOrientation(draw::Orientation orientation) override;

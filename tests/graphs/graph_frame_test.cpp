@@ -3,7 +3,9 @@
 // bounds that keep every coordinate finite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "graphs/graph_frame.h"
 #include "platform/draw/recording_surface.h"
@@ -149,6 +151,49 @@ TEST(GraphFrame, BoxesReadingZeroGetTheirDefaultsInTheirOrder) {
     // A negative value stays as typed.
     boxes.setText(27, u"-50"_s);
     EXPECT_EQ(ApplyScaleDefaults(boxes, {25, 26, 27, 28}).yMax, -50);
+}
+
+TEST(GraphFrame, ReadingTheBoxesWritesNothingAndEveryKindHasItsSet) {
+    WatchedBoxes boxes;
+    boxes.setText(7, u"0"_s);
+    boxes.setText(8, u"abc"_s);
+    boxes.written.clear();
+    const ScaleSet scales = ReadScaleBoxes(boxes, ScaleBoxesOf(GraphKind::LoadDisplacement));
+    EXPECT_TRUE(boxes.written.empty());
+    EXPECT_EQ(scales.xMax, 0);
+    EXPECT_EQ(scales.xInterval, 0);
+    EXPECT_EQ(scales.yMax, 100);
+    // Every box belongs to exactly one kind's set.
+    std::vector<int> all;
+    for (const auto& spec : kScaleBoxesOfKind)
+        for (int box : {spec.xMax, spec.xInterval, spec.yMax, spec.yInterval})
+            if (box != 0) all.push_back(box);
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(all.size(), std::size_t(kScaleBoxes));
+    for (int i = 0; i < kScaleBoxes; ++i) EXPECT_EQ(all[std::size_t(i)], i + 1);
+    EXPECT_EQ(ScaleBoxesOf(GraphKind::Creep).xIntervalDefault, std::string_view("1"));
+}
+
+TEST(GraphFrame, PensAreSetBeforeEveryLineAndColoursNeedNotStep) {
+    Drawn drawn;
+    const ScaleSet scales{100, 50, 100, 50};
+    drawn.frame = BeginFrame(drawn.surface, scales, drawn.geometry, YDirection::Up);
+    const LinePen x{0x808080, platform::draw::LineStyle::Dot, 3};
+    const LinePen y{0x000000, platform::draw::LineStyle::Dot, std::nullopt};
+    drawn.surface.setLineWidth(2);
+    DrawYGrid(drawn.surface, drawn.frame, scales, drawn.geometry, y);
+    DrawXGrid(drawn.surface, drawn.frame, scales, drawn.geometry, x);
+    const auto lines = drawn.surface.lines();
+    ASSERT_EQ(lines.size(), 6u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[i].pen, (platform::draw::Pen{0x000000, platform::draw::LineStyle::Dot, 2}));
+        EXPECT_EQ(lines[i + 3].pen, (platform::draw::Pen{0x808080, platform::draw::LineStyle::Dot, 3}));
+    }
+    DrawSeries(drawn.surface, drawn.frame, {{u"SJE"_s, 1, 1}, {u"XWE"_s, 2, 2}, {u"XWE"_s, 3, 3}},
+               drawn.geometry, SeriesPen{platform::draw::LineStyle::Solid, 4, false});
+    for (const auto& circle : drawn.surface.circles())
+        EXPECT_EQ(circle.pen,
+                  (platform::draw::Pen{platform::draw::kBlack, platform::draw::LineStyle::Solid, 4}));
 }
 
 TEST(GraphFrame, NoCoordinateIsEverNonFinite) {

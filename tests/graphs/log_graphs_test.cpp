@@ -175,5 +175,35 @@ TEST_F(LogLogGraphTest, OnlyVirginStageEndsWithAReadingAreDrawn) {
     for (const auto& c : circlesIn(kRed)) EXPECT_EQ(c.x1, 400);
 }
 
+TEST(LogAxis, DecadeStepsAndPlacesAsNumbers) {
+    struct Case {
+        double maximum, minimum;
+        double decade;  // per factor 10, for a length of 1000
+        std::optional<int> highest;
+    } cases[] = {
+        {100, 1, 500, 100},                         // two decades, q = 100
+        {1000, 10, 500, 100},                       // q = 10, K = 100
+        {1000, 100, 1000, 100},                     // q = 0.1 is raised to 1: K = 100
+        {100, 0.5, 1000 / std::log10(200.0), 200},  // q = 400
+        {1, 1, 0, 1},                               // ratio 1: no decade length
+        {100, 0, 0, 0},                             // no minimum: no grid
+        {-5, 1, 0, 1},                              // no logarithm of the ratio
+        {100, 0.001, 200, 0},                       // q beyond 16 bits is 1; K rounds to 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maximum);
+        SCOPED_TRACE(c.minimum);
+        const LogAxis axis = MakeLogAxis(c.maximum, c.minimum, 1000);
+        EXPECT_NEAR(axis.decade, c.decade, 1e-9);
+        if (c.highest) {
+            EXPECT_EQ(axis.highest, std::optional<std::int16_t>(std::int16_t(*c.highest)));
+        }
+    }
+    const LogAxis axis = MakeLogAxis(100, 1, 1000);
+    EXPECT_NEAR(*axis.at(10), 500, 1e-9);
+    EXPECT_FALSE(axis.at(0));
+    EXPECT_FALSE(MakeLogAxis(100, 0, 1000).at(10));
+}
+
 }  // namespace
 }  // namespace graphs
