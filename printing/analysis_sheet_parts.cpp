@@ -32,9 +32,10 @@ SheetPrint EndSheet(platform::draw::Printer& printer) {
     return printer.endDocument() ? SheetPrint::Sent : SheetPrint::NotSent;
 }
 
-SourcesAtStart::SourcesAtStart(const AnalysisSheetSources& sources)
-    : sources_{sources.state, boxes_, sources.leaveOutLastElastic, sources.pumpEvents, sources.settings} {
-    for (int box = 1; box <= graphs::kScaleBoxes; ++box) boxes_.setText(box, sources.boxes.text(box));
+SourcesAtStart::SourcesAtStart(const GraphSheetInputs& inputs)
+    : sources_{inputs.state, boxes_, inputs.switches.lastElastic == 1, inputs.pumpEvents,
+               inputs.state.print} {
+    for (int box = 1; box <= graphs::kScaleBoxes; ++box) boxes_.setText(box, inputs.boxes.text(box));
 }
 
 double PageWidth(const Surface& page) {
@@ -56,11 +57,11 @@ double StoredBox(const AnalysisSheetSources& sources, int box) {
     return stored[std::size_t(slot)].number();
 }
 
-graphs::ElasticPanel PrintedElasticPanel(const AnalysisSheetSettings& settings) {
+graphs::ElasticPanel PrintedElasticPanel(const record::PrintSettings& settings) {
     graphs::ElasticPanel panel;
-    panel.colours = graphs::PrintPanelColours(settings.colourMode == 1);
-    panel.gridLineWidth = settings.scaleLineWidth;
-    panel.valueLineWidth = settings.valueLineWidth;
+    panel.colours = graphs::PrintPanelColours(settings.PrintColourMode == 1);
+    panel.gridLineWidth = settings.PrintScaleLineWidth;
+    panel.valueLineWidth = settings.PrintValueLineWidth;
     graphs::ElasticResultTexts& texts = panel.results;
     texts.theoreticalForm = graphs::ResultNumberForm::Signed;
     texts.straightHeader = QStringLiteral("弾性変位量が直線的に変化した荷重と変位");
@@ -90,13 +91,13 @@ void AddDisplacementCaption(graphs::ElasticPanel& panel, double x, double y) {
             {x, y + 200 * k, DisplacementCaption()[std::size_t(k)], 8, platform::draw::kBlack});
 }
 
-ColorValue GridColour(const AnalysisSheetSettings& settings) {
-    return settings.colourMode == 1 ? platform::draw::Rgb(128, 128, 128) : platform::draw::kBlack;
+ColorValue GridColour(const record::PrintSettings& settings) {
+    return settings.PrintColourMode == 1 ? platform::draw::Rgb(128, 128, 128) : platform::draw::kBlack;
 }
 
-void GridLine(Surface& surface, const AnalysisSheetSettings& settings, double x1, double y1, double x2,
+void GridLine(Surface& surface, const record::PrintSettings& settings, double x1, double y1, double x2,
               double y2) {
-    surface.setLineWidth(settings.scaleLineWidth);
+    surface.setLineWidth(settings.PrintScaleLineWidth);
     surface.setLineStyle(LineStyle::Dot);
     surface.line(x1, y1, x2, y2, GridColour(settings));
 }
@@ -122,38 +123,26 @@ void Title(Surface& surface, double x, double y, const QString& text) {
     surface.setFontSize(8);
 }
 
-void DrawCurve(Surface& surface, const AnalysisSheetSettings& settings,
-               const std::vector<CurvePoint>& points) {
-    int colourIndex = 0;
-    bool first = true;
-    for (const CurvePoint& point : points) {
-        if (point.kind == QLatin1String("XWE"))
-            colourIndex = settings.cycleColours != 0 ? graphs::NextCycleColour(colourIndex) : 0;
-        const ColorValue colour = graphs::CyclePaletteColour(colourIndex);
-        surface.setLineStyle(LineStyle::Solid);
-        surface.setLineWidth(settings.valueLineWidth);
-        if (first)
-            surface.line(point.x, point.y, point.x, point.y, colour);
-        else
-            surface.lineTo(point.x, point.y, colour);
-        first = false;
-        surface.circle(point.x, point.y, 10, colour);
-    }
-}
-
-std::vector<CurvePoint> CurvePoints(const record::TestRecord& record, const std::function<double(int)>& x,
-                                    const std::function<double(int)>& y) {
-    const int rows = graphs::DrawnRowCount(record);
-    std::vector<CurvePoint> points;
-    points.reserve(std::size_t(rows));
-    for (int r = 1; r <= rows; ++r)
-        points.push_back({graphs::Trimmed(record.stages.PointKind[std::size_t(r - 1)]), x(r), y(r)});
-    return points;
+void DrawCurve(Surface& surface, const record::PrintSettings& settings,
+               const std::vector<graphs::SeriesPoint>& points, double originX, double kx, double originY,
+               double ky, graphs::YDirection direction) {
+    graphs::PlotFrame frame;
+    frame.left = originX;
+    frame.kx = kx;
+    frame.top = originY;
+    frame.height = 0;
+    frame.ky = ky;
+    frame.direction = direction;
+    graphs::FrameGeometry geometry;
+    geometry.circleRadius = 10;
+    graphs::DrawSeries(
+        surface, frame, points, geometry,
+        graphs::SeriesPen{LineStyle::Solid, settings.PrintValueLineWidth, settings.PrintCycleColours != 0});
 }
 
 void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, LoadDisplacementPlace place) {
     const bool half = place == LoadDisplacementPlace::HalfPage;
-    const AnalysisSheetSettings& settings = sources.settings;
+    const record::PrintSettings& settings = sources.settings;
     const auto& record = sources.state.record;
     page.setFontName(QStringLiteral("標準明朝"));
 
@@ -199,12 +188,10 @@ void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, Loa
 
     const auto& heads = sources.state.averages.HeadAverage[0];
     DrawCurve(page, settings,
-              CurvePoints(
-                  record,
-                  [&](int r) {
-                      return gridLeft + record.stages.PointLoad[std::size_t(r - 1)].number() * loadScale;
-                  },
-                  [&](int r) { return gridTop + heads[std::size_t(r)].number() * displacementScale; }));
+              graphs::ReadingSeries(
+                  record, [&](int r) { return record.stages.PointLoad[std::size_t(r - 1)].number(); },
+                  [&](int r) { return heads[std::size_t(r)].number(); }),
+              gridLeft, loadScale, gridTop, displacementScale, graphs::YDirection::Down);
 
     const double titleY = H - H / 8 - 600;
     Title(page, (W - W / 8) / 4 * 3 - (half ? 500 : 300), titleY, QStringLiteral("荷重 - 変位量曲線"));
@@ -219,9 +206,9 @@ void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, Loa
         Text(page, gridWidth - 700, H / 2 - 850, loadCaption);
     else
         Text(page, 2 * gridWidth, gridHeight + 600, loadCaption);
-    const double captionX = half                                             ? 200
-                            : settings.paperSize == platform::draw::kPaperA4 ? W / 20 + gridWidth + 50
-                                                                             : W / 20 + gridWidth - 250;
+    const double captionX = half                                                  ? 200
+                            : settings.PrintPaperSize == platform::draw::kPaperA4 ? W / 20 + gridWidth + 50
+                                                                                  : W / 20 + gridWidth - 250;
     for (int k = 0; k < 4; ++k)
         Text(page, captionX, 1.5 * gridHeight + 200 * (k + 1), DisplacementCaption()[std::size_t(k)]);
 }

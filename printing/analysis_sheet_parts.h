@@ -15,6 +15,18 @@
 
 namespace printing::sheets {
 
+// What the sheets draw from: the run's records (the test record, the head
+// averages, the elastic curve record they rewrite), the graph window's 28
+// scale boxes as they read when the print started, its tick box "do not plot
+// the last elastic value", the event pump and the print settings.
+struct AnalysisSheetSources {
+    record::AppState& state;
+    const graphs::ScaleBoxes& boxes;
+    bool leaveOutLastElastic = false;
+    std::function<void()> pumpEvents;
+    const record::PrintSettings& settings;
+};
+
 // The start of a sheet's job: the paper and the orientation, the font
 // "標準明朝" and black. False when the printer cannot take the paper or the
 // orientation: the job is then aborted.
@@ -26,7 +38,7 @@ SheetPrint EndSheet(platform::draw::Printer& printer);
 // so that events run while the page is drawn change none of the page.
 class SourcesAtStart {
 public:
-    explicit SourcesAtStart(const AnalysisSheetSources& sources);
+    explicit SourcesAtStart(const GraphSheetInputs& inputs);
     AnalysisSheetSources& get() { return sources_; }
 
 private:
@@ -47,7 +59,7 @@ double StoredBox(const AnalysisSheetSources& sources, int box);
 // theoretical lines' style of the colour mode, the grid and value line
 // widths, the result numbers in the signed form, the straight part's own
 // header line, the friction loss as "摩擦損失量(Rv) : " by its picture.
-graphs::ElasticPanel PrintedElasticPanel(const AnalysisSheetSettings& settings);
+graphs::ElasticPanel PrintedElasticPanel(const record::PrintSettings& settings);
 graphs::ElasticPanelSources PanelSources(AnalysisSheetSources& sources);
 // The four texts of the vertical displacement caption.
 const std::array<QString, 4>& DisplacementCaption();
@@ -55,9 +67,9 @@ const std::array<QString, 4>& DisplacementCaption();
 void AddDisplacementCaption(graphs::ElasticPanel& panel, double x, double y);
 
 // The grid colour of the simple panels: grey in colour, else black.
-platform::draw::ColorValue GridColour(const AnalysisSheetSettings& settings);
+platform::draw::ColorValue GridColour(const record::PrintSettings& settings);
 // A dotted grid line at the grid line width.
-void GridLine(platform::draw::Surface& surface, const AnalysisSheetSettings& settings, double x1, double y1,
+void GridLine(platform::draw::Surface& surface, const record::PrintSettings& settings, double x1, double y1,
               double x2, double y2);
 // A tick number with its top left corner at (x, y): x is the place of its
 // line less the offset of the value's tick class; a value in no class takes
@@ -69,21 +81,13 @@ void Text(platform::draw::Surface& surface, double x, double y, const QString& t
 // An 11-point blue title; the colour goes back to black and the size to 8.
 void Title(platform::draw::Surface& surface, double x, double y, const QString& text);
 
-// One point of a simple curve on the page.
-struct CurvePoint {
-    QString kind;  // the kind code of its measurement point, trimmed
-    double x = 0;
-    double y = 0;
-};
-// The curve through the points in order, a small circle at each: black, or
-// with cycle colours the colour steps at each "XWE" point (the point and its
-// incoming segment take the new colour).
-void DrawCurve(platform::draw::Surface& surface, const AnalysisSheetSettings& settings,
-               const std::vector<CurvePoint>& points);
-// The points of reading rows 1 … min(PointCount, 1000), each with the kind of
-// its measurement point r − 1.
-std::vector<CurvePoint> CurvePoints(const record::TestRecord& record, const std::function<double(int row)>& x,
-                                    const std::function<double(int row)>& y);
+// A simple curve through the points in order, a small circle at each:
+// black, or with cycle colours stepping at each "XWE" point (the point and
+// its incoming segment take the new colour); a value v lies at origin + v × k
+// on each axis, the vertical one growing upwards or downwards.
+void DrawCurve(platform::draw::Surface& surface, const record::PrintSettings& settings,
+               const std::vector<graphs::SeriesPoint>& points, double originX, double kx, double originY,
+               double ky, graphs::YDirection direction);
 
 // The load–displacement panel: the lower half of the portrait sheet
 // (DXPSPrint2, displacement from the stored scales, with the hole number)

@@ -12,42 +12,17 @@
 // load-axis intercept, as the screen graph does.
 #pragma once
 
-#include <functional>
-
-#include "graphs/graph_frame.h"
 #include "platform/draw/printer.h"
-#include "printing/conditions_sheet.h"
-#include "record/test_record.h"
+#include "printing/graph_sheet.h"
 
 namespace printing {
 
-// What the sheets read of the print settings.
-struct AnalysisSheetSettings {
-    int paperSize = platform::draw::kPaperA4;
-    int colourMode = 0;    // 1 colour; any other value monochrome
-    int cycleColours = 0;  // not 0: the simple curves change colour at each cycle
-    int valueLineWidth = 1;
-    int scaleLineWidth = 1;
-};
-
-// What the sheets draw from: the run's records (the test record, the head
-// averages, the elastic curve record they rewrite), the graph window's 28
-// scale boxes, its tick box "do not plot the last elastic value", the event
-// pump of the straight-part block and of the time–displacement quadrant,
-// and the print settings.
-struct AnalysisSheetSources {
-    record::AppState& state;
-    const graphs::ScaleBoxes& boxes;
-    bool leaveOutLastElastic = false;
-    std::function<void()> pumpEvents;
-    AnalysisSheetSettings settings;
-};
-
 // The three prints of the dispatch. SetUpFailed: the printer could not take
 // the paper or the orientation; the job is aborted and nothing is printed
-// (the caller shows the printer error).
-SheetPrint DXPrint(platform::draw::Printer& printer, AnalysisSheetSources& sources);
-SheetPrint DXPSPrint1(platform::draw::Printer& printer, AnalysisSheetSources& sources);
-SheetPrint PTSPrint1(platform::draw::Printer& printer, AnalysisSheetSources& sources);
+// (the caller shows the printer error). They rewrite the elastic curve
+// record and the load-axis intercept of the inputs' state.
+SheetPrint DXPrint(platform::draw::Printer& printer, const GraphSheetInputs& inputs);
+SheetPrint DXPSPrint1(platform::draw::Printer& printer, const GraphSheetInputs& inputs);
+SheetPrint PTSPrint1(platform::draw::Printer& printer, const GraphSheetInputs& inputs);
 
 }  // namespace printing

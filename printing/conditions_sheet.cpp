@@ -88,7 +88,6 @@ constexpr double kOriginLeft = 1800;
 constexpr double kOriginTop = 1500;
 
 constexpr double kLineStep = 350;
-constexpr double kTwipsPerPoint = 20;
 constexpr double kLeftColumnX = 500;
 
 template <std::size_t N>
@@ -97,11 +96,10 @@ QString Trim(const platform::FixedText<N>& field) {
 }
 
 // The printing state of one sheet on its page. A text that ends its line
-// moves the position to x = 0 and one text line lower. The line is one em of
-// the current size (180 twips at 9 points), the ascent plus descent of the
-// Mincho face the sheet is laid out for; it is not taken from the installed
-// face, which may report a taller line, so that every block, the notes and
-// the supervisor line end on the A4 page.
+// moves the position to x = 0 and one em of the current size lower (180
+// twips at 9 points, PrintLine), the ascent plus descent of the Mincho face
+// the sheet is laid out for, so that every block, the notes and the
+// supervisor line end on the A4 page.
 class Sheet {
 public:
     explicit Sheet(Surface& page) : page_(page) {}
@@ -110,11 +108,7 @@ public:
     void at(double x, double y) { page_.moveTo(x, y); }
     void size(double points) { page_.setFontSize(points); }
     void bold(bool bold) { page_.setFontBold(bold); }
-    void line(const QString& text) {
-        const double y = page_.currentY();
-        page_.printContinue(text);
-        page_.moveTo(0, y + page_.font().points * kTwipsPerPoint);
-    }
+    void line(const QString& text) { PrintLine(page_, text); }
     void keep(const QString& text) { page_.printContinue(text); }
     template <std::size_t N>
     void lines(const std::array<const char16_t*, N>& texts) {

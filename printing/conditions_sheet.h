@@ -12,6 +12,7 @@
 
 #include "conditions/result_labels.h"
 #include "platform/draw/printer.h"
+#include "printing/sheet_text.h"
 #include "record/test_record.h"
 
 namespace printing {
@@ -45,12 +46,6 @@ struct ConditionsSheetInputs {
     const record::TestConditions& conditions;          // as last stored
     const conditions::ConditionsResultLabels& window;  // the conditions window, as shown
     SupervisorLine supervisor;
-};
-
-enum class SheetPrint {
-    Sent,         // the document was ended and the job sent
-    SetUpFailed,  // the orientation could not be set: the job was aborted, nothing printed
-    NotSent,      // the sheet was drawn but the job could not be completed
 };
 
 // JyoukenPrints (conditions prints): the sheet without the creep-coefficient

@@ -35,10 +35,10 @@ graphs::ElasticPanelFrame AreaFrame(double areaWidth, double areaHeight, const g
 
 }  // namespace
 
-SheetPrint DXPrint(Printer& printer, AnalysisSheetSources& given) {
-    if (!BeginSheet(printer, given.settings.paperSize, Orientation::Landscape))
+SheetPrint DXPrint(Printer& printer, const GraphSheetInputs& inputs) {
+    if (!BeginSheet(printer, inputs.settings().PrintPaperSize, Orientation::Landscape))
         return SheetPrint::SetUpFailed;
-    SourcesAtStart atStart(given);
+    SourcesAtStart atStart(inputs);
     AnalysisSheetSources& sources = atStart.get();
     const auto& record = sources.state.record;
     Surface& page = printer.page();
@@ -77,9 +77,10 @@ SheetPrint DXPrint(Printer& printer, AnalysisSheetSources& given) {
     return EndSheet(printer);
 }
 
-SheetPrint DXPSPrint1(Printer& printer, AnalysisSheetSources& given) {
-    if (!BeginSheet(printer, given.settings.paperSize, Orientation::Portrait)) return SheetPrint::SetUpFailed;
-    SourcesAtStart atStart(given);
+SheetPrint DXPSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
+    if (!BeginSheet(printer, inputs.settings().PrintPaperSize, Orientation::Portrait))
+        return SheetPrint::SetUpFailed;
+    SourcesAtStart atStart(inputs);
     AnalysisSheetSources& sources = atStart.get();
     Surface& page = printer.page();
     const double W = PageWidth(page);

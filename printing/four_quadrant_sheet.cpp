@@ -47,7 +47,7 @@ void PTSPrint4(Surface& page, AnalysisSheetSources& sources) {
 // the times that the tick numbers in the gap above it name.
 void PTSPrint3(Surface& page, AnalysisSheetSources& sources) {
     page.setFontName(QStringLiteral("標準明朝"));
-    const AnalysisSheetSettings& settings = sources.settings;
+    const record::PrintSettings& settings = sources.settings;
     const auto& record = sources.state.record;
     const double tMax = Box(sources, 5);
     const double dMax = Box(sources, 9);
@@ -79,13 +79,10 @@ void PTSPrint3(Surface& page, AnalysisSheetSources& sources) {
 
     const auto& heads = sources.state.averages.HeadAverage[0];
     DrawCurve(page, settings,
-              CurvePoints(
-                  record,
-                  [&](int r) {
-                      return q.timeZeroX -
-                             record.stages.PointElapsedTime[std::size_t(r - 1)].number() * timeScale;
-                  },
-                  [&](int r) { return zeroY + heads[std::size_t(r)].number() * displacementScale; }));
+              graphs::ReadingSeries(
+                  record, [&](int r) { return record.stages.PointElapsedTime[std::size_t(r - 1)].number(); },
+                  [&](int r) { return heads[std::size_t(r)].number(); }),
+              q.timeZeroX, -timeScale, zeroY, displacementScale, graphs::YDirection::Down);
 
     const double titleY = (q.H - q.H / 8) - 600;
     Title(page, q.width / 4, titleY, QStringLiteral("時間 - 変位量曲線"));
@@ -143,7 +140,7 @@ void PTSPrint2(Surface& page, AnalysisSheetSources& sources) {
     panel.captions = {{titleX, 400, QStringLiteral("荷重 - 弾性変位量曲線"), 11, graphs::kBlue},
                       {titleX, 600, QStringLiteral("荷重 - 塑性変位量曲線"), 11, graphs::kBlue}};
     const double captionX =
-        sources.settings.paperSize == platform::draw::kPaperA4 ? W / 2 - 750 : W / 2 - 1200;
+        sources.settings.PrintPaperSize == platform::draw::kPaperA4 ? W / 2 - 750 : W / 2 - 1200;
     AddDisplacementCaption(panel, captionX, H / 6 + 300);
 
     graphs::ElasticPanelSources panelSources = PanelSources(sources);
@@ -155,12 +152,12 @@ void PTSPrint2(Surface& page, AnalysisSheetSources& sources) {
 
 }  // namespace
 
-SheetPrint PTSPrint1(Printer& printer, AnalysisSheetSources& given) {
-    if (!BeginSheet(printer, given.settings.paperSize, Orientation::Landscape))
+SheetPrint PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
+    if (!BeginSheet(printer, inputs.settings().PrintPaperSize, Orientation::Landscape))
         return SheetPrint::SetUpFailed;
-    SourcesAtStart atStart(given);
+    SourcesAtStart atStart(inputs);
     AnalysisSheetSources& sources = atStart.get();
-    const AnalysisSheetSettings& settings = sources.settings;
+    const record::PrintSettings& settings = sources.settings;
     const auto& record = sources.state.record;
     Surface& page = printer.page();
 
@@ -182,7 +179,7 @@ SheetPrint PTSPrint1(Printer& printer, AnalysisSheetSources& given) {
     page.rectangle(100, 50, 2 * q.width + sheetLeft, 2 * q.height + sheetTop + 100, platform::draw::kBlack);
 
     page.setFontSize(8);
-    page.setLineWidth(settings.scaleLineWidth);
+    page.setLineWidth(settings.PrintScaleLineWidth);
     if (const auto n = graphs::GridCount(tMax, tInterval)) {
         for (int i = 0; i <= *n; ++i) {
             const double x = q.timeZeroX - i * tInterval * timeScale;
@@ -202,14 +199,11 @@ SheetPrint PTSPrint1(Printer& printer, AnalysisSheetSources& given) {
 
     // The planned time–load course.
     const auto& stages = record.stages;
-    DrawCurve(
-        page, settings,
-        CurvePoints(
-            record,
-            [&](int r) {
-                return q.timeZeroX - stages.PointElapsedTime[std::size_t(r - 1)].number() * timeScale;
-            },
-            [&](int r) { return loadZeroY - stages.PointLoad[std::size_t(r - 1)].number() * loadScale; }));
+    DrawCurve(page, settings,
+              graphs::ReadingSeries(
+                  record, [&](int r) { return stages.PointElapsedTime[std::size_t(r - 1)].number(); },
+                  [&](int r) { return stages.PointLoad[std::size_t(r - 1)].number(); }),
+              q.timeZeroX, -timeScale, loadZeroY, loadScale, graphs::YDirection::Up);
     page.setForeColor(platform::draw::kBlack);
 
     Title(page, q.width / 4 + 1050, 400, QStringLiteral("時間 - 荷重曲線"));

@@ -243,8 +243,14 @@ struct HoldRepeatFlags {
     std::int16_t EndCursorRepeatDown = 0;
 };
 
-// The print settings of the graph sheets (not saved).
+// The print settings of the graph sheets (not saved): 0 until the first
+// 「次へ」 of the print-settings window stores them.
 struct PrintSettings {
+    std::int16_t PrintColourMode = 0;            // 0 monochrome, 1 colour: the grid colour
+    std::int16_t PrintCycleColours = 0;          // 0 one colour, 1 a colour per load cycle
+    std::int16_t PrintValueLineWidth = 0;        // 1–4: the curves
+    std::int16_t PrintScaleLineWidth = 0;        // 1–4: the grids
+    int PrintPaperSize = 0;                      // 9 A4, 8 A3 (the paper codes)
     std::int16_t PrintWithLoadDisplacement = 0;  // 1: the elastic sheet with the load–displacement half page
 };
 

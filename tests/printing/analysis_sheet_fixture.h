@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "graphs/graph_scales.h"
 #include "platform/draw/recording_printer.h"
 #include "printing/analysis_sheets.h"
+#include "printing/graph_sheet.h"
 #include "record/test_record.h"
 
 namespace printing::testing {
@@ -35,14 +37,26 @@ protected:
     record::AppState state;
     graphs::MemoryScaleBoxes boxes;
     std::unique_ptr<RecordingPrinter> printer = std::make_unique<RecordingPrinter>();
+    graphs::CanvasSwitches switches;
     int pumps = 0;
-    AnalysisSheetSources sources{state, boxes, false, [this] { ++pumps; }, {}};
+    std::function<void()> pump = [this] { ++pumps; };
+
+    AnalysisSheetTest() {
+        state.print.PrintPaperSize = platform::draw::kPaperA4;
+        state.print.PrintValueLineWidth = 1;
+        state.print.PrintScaleLineWidth = 1;
+    }
+    // Prints the sheet from the record, the boxes and the switches.
+    SheetPrint run(SheetProcedure sheet) {
+        const GraphSheetInputs inputs{state, boxes, switches, pump};
+        return sheet(*printer, inputs);
+    }
 
     record::TestRecord& record() { return state.record; }
     // A new job for the next print.
     void newJob() { printer = std::make_unique<RecordingPrinter>(); }
     void setBox(int box, const QString& text) { boxes.setText(box, text); }
-    void colour() { sources.settings.colourMode = 1; }
+    void colour() { state.print.PrintColourMode = 1; }
 
     // A measurement point with its kind, load, elapsed time and head average.
     void point(const QString& kind, const QString& load, const QString& head,

@@ -32,11 +32,11 @@ protected:
     }
     double x(double load) const { return 400 + load * ((W - W / 5) - 655) / xMax; }
     double y(double s) const { return kBottom - s * ((H - H / 5) - 395) / yMax; }
-    SheetPrint print() { return DXPrint(*printer, sources); }
+    SheetPrint print() { return run(DXPrint); }
 };
 
 TEST_F(LandscapeSheet, PageGridAndTickLabels) {
-    sources.settings.scaleLineWidth = 3;
+    state.print.PrintScaleLineWidth = 3;
     colour();
     EXPECT_EQ(print(), SheetPrint::Sent);
     EXPECT_EQ(printer->marks(), (QStringList{u"Paper 9"_s, u"Orientation Landscape"_s, u"EndDoc"_s}));
@@ -91,7 +91,7 @@ TEST_F(LandscapeSheet, TheoreticalLinesAndMarks) {
     scales(300, u"50"_s, 20, u"2"_s);
     theory(255);
     colour();
-    sources.settings.valueLineWidth = 2;
+    state.print.PrintValueLineWidth = 2;
     print();
     const auto lines = linesIn(kTheoryColour);
     ASSERT_EQ(lines.size(), 4u);
@@ -177,7 +177,7 @@ TEST_F(LandscapeSheet, CycleCurvesResultsAndCurveRecord) {
     // The last peak at the maximum test load left out: the curve and the
     // text end at cycle 2, the plastic curve keeps all three.
     newJob();
-    sources.leaveOutLastElastic = true;
+    switches.lastElastic = 1;
     print();
     EXPECT_EQ(linesIn(kRed).size(), 2u);
     EXPECT_EQ(circlesIn(kGreen, 30).size(), 3u);
@@ -187,7 +187,7 @@ TEST_F(LandscapeSheet, CycleCurvesResultsAndCurveRecord) {
 TEST_F(LandscapeSheet, FirstCycleAtMaximumAndTwentyOneCycles) {
     scales(300, u"50"_s, 20, u"2"_s);
     cycle(u"300"_s, u"8.00"_s, u"1.00"_s);
-    sources.leaveOutLastElastic = true;
+    switches.lastElastic = 1;
     record().conditions.MaxTestLoad.store(u"300.0"_s);
     colour();
     print();
@@ -200,8 +200,8 @@ TEST_F(LandscapeSheet, FirstCycleAtMaximumAndTwentyOneCycles) {
 
     newJob();
     record().stages = {};
-    sources.leaveOutLastElastic = false;
-    sources.settings.colourMode = 0;
+    switches.lastElastic = 0;
+    state.print.PrintColourMode = 0;
     for (int c = 1; c <= 21; ++c) cycle(QString::number(10 * c), u"1.00"_s, u"0.25"_s);
     EXPECT_EQ(print(), SheetPrint::Sent);
     EXPECT_EQ(circlesIn(kBlack, 30).size(), 42u);
@@ -213,8 +213,8 @@ TEST_F(LandscapeSheet, StraightPartTextsInterceptAndRvMark) {
     scales(300, u"50"_s, 20, u"2"_s);
     straightPart();
     record().conditions.AnchorHoleNo.store(u" No.7  "_s);
-    sources.settings.scaleLineWidth = 2;
-    sources.settings.valueLineWidth = 3;
+    state.print.PrintScaleLineWidth = 2;
+    state.print.PrintValueLineWidth = 3;
     print();
     EXPECT_EQ(record().analysis.LoadAxisIntercept, 50.0f);
     ExpectAt(text(u"弾性変位量が直線的に変化した荷重と変位"_s), 700, 1550);
@@ -298,7 +298,7 @@ TEST_F(LandscapeSheet, EqualDisplacementsKeepTheStoredIntercept) {
 
 TEST_F(LandscapeSheet, PaperThePrinterCannotTakeAbortsBeforeDrawing) {
     printer->refusedPapers = {platform::draw::kPaperA3};
-    sources.settings.paperSize = platform::draw::kPaperA3;
+    state.print.PrintPaperSize = platform::draw::kPaperA3;
     EXPECT_EQ(print(), SheetPrint::SetUpFailed);
     EXPECT_TRUE(printer->aborted());
     EXPECT_TRUE(printer->texts().empty());

@@ -38,7 +38,7 @@ protected:
         record().conditions.AnchorHoleNo.store(u"C-3  "_s);
         record().plan.LoadUnitText.store(u"kN"_s);
     }
-    SheetPrint print() { return PTSPrint1(*printer, sources); }
+    SheetPrint print() { return run(PTSPrint1); }
 };
 
 TEST_F(FourQuadrantSheet, PageFrameAndTimeLoadQuadrant) {
@@ -112,7 +112,7 @@ TEST_F(FourQuadrantSheet, ElasticPlasticQuadrant) {
 }
 
 TEST_F(FourQuadrantSheet, LowerQuadrantsOnA3) {
-    sources.settings.paperSize = platform::draw::kPaperA3;
+    state.print.PrintPaperSize = platform::draw::kPaperA3;
     W = 23811;
     H = 16838;
     point(u"SJS"_s, u"30"_s, u"2.00"_s, u"5"_s);
@@ -162,7 +162,7 @@ TEST_F(FourQuadrantSheet, ZeroIntervalsAndEventsMidPage) {
     setBox(6, u""_s);
     // An event run during the page edits a box: the page keeps the boxes it
     // started with.
-    sources.pumpEvents = [this] {
+    pump = [this] {
         ++pumps;
         setBox(9, u"1"_s);
     };

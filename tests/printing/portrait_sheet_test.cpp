@@ -40,7 +40,7 @@ protected:
     }
     double x(double load) const { return 90 + load * (kAreaWidth - 655) / 300; }
     double y(double s) const { return kAxisY - s * (kAreaHeight - 395) / 10; }
-    SheetPrint print() { return DXPSPrint1(*printer, sources); }
+    SheetPrint print() { return run(DXPSPrint1); }
 };
 
 TEST_F(PortraitSheet, UpperPanelFrameLabelsAndTitles) {
@@ -87,7 +87,7 @@ TEST_F(PortraitSheet, UpperPanelFrameLabelsAndTitles) {
 
 TEST_F(PortraitSheet, StraightPartOnTheUpperPanel) {
     straightPart();
-    sources.settings.valueLineWidth = 2;
+    state.print.PrintValueLineWidth = 2;
     print();
     EXPECT_EQ(record().analysis.LoadAxisIntercept, 50.0f);
     ExpectAt(text(u"弾性変位量が直線的に変化した荷重と変位"_s), 540, 880);
@@ -105,7 +105,7 @@ TEST_F(PortraitSheet, StraightPartOnTheUpperPanel) {
 }
 
 TEST_F(PortraitSheet, LoadDisplacementHalfPage) {
-    sources.settings.cycleColours = 1;
+    state.print.PrintCycleColours = 1;
     colour();
     record().conditions.AnchorHoleNo.store(u" B-2 "_s);
     record().plan.LoadUnitText.store(u"kN"_s);
