@@ -44,9 +44,9 @@ void DXGraph(platform::draw::Surface& surface, GraphContext& context, const Fram
     surface.setFontSize(8);
     const ScaleSet scales = ApplyScaleDefaults(context.boxes, ScaleBoxesOf(GraphKind::ElasticPlastic));
     const ElasticPanel panel = ScreenElasticPanel(geometry.width, geometry.height, scales);
-    ElasticPanelSources sources{context.state.record, context.state.averages.HeadAverage[0],
-                                context.state.elasticCurve, context.switches.lastElastic == 1,
-                                context.pumpEvents};
+    ElasticPanelSources sources{
+        context.state.record,       context.state.record.analysis,     context.state.averages.HeadAverage[0],
+        context.state.elasticCurve, context.switches.lastElastic == 1, context.pumpEvents};
     DrawElasticPanel(surface, panel, sources);
 }
 

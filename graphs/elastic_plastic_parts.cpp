@@ -235,8 +235,8 @@ QString NumberText(double value, std::string_view picture, ResultNumberForm form
 // intercept is recomputed when the panel's rule gives one.
 void DrawStraightPart(Surface& surface, const ElasticPanel& panel, ElasticPanelSources& sources) {
     const ElasticResultTexts& texts = panel.results;
-    auto& record = sources.record;
-    auto& results = record.analysis;
+    const auto& record = sources.record;
+    auto& results = sources.results;
     const StraightPart part = StraightPartOf(results);
     if (const auto intercept = texts.intercept(part)) results.LoadAxisIntercept = *intercept;
     const float p0 = results.LoadAxisIntercept;
@@ -280,7 +280,7 @@ CycleAnalysis DrawElasticPanel(Surface& surface, const ElasticPanel& panel, Elas
     surface.setFontSize(panel.textPoints);
     DrawGrid(surface, panel);
 
-    auto& record = sources.record;
+    const auto& record = sources.record;
     DrawTheoreticalLines(surface, panel, record);
 
     const CycleAnalysis analysis =
@@ -303,7 +303,7 @@ CycleAnalysis DrawElasticPanel(Surface& surface, const ElasticPanel& panel, Elas
         surface.setFontSize(panel.textPoints);
     }
 
-    if (StraightPartSet(record.analysis)) DrawStraightPart(surface, panel, sources);
+    if (StraightPartSet(sources.results)) DrawStraightPart(surface, panel, sources);
     return analysis;
 }
 

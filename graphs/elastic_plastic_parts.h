@@ -155,12 +155,13 @@ struct ElasticPanel {
     std::vector<PanelCaption> captions;
 };
 
-// What the panel draws from and writes: the record (the straight part's
-// LoadAxisIntercept is rewritten), the head averages, the elastic curve
-// record that the analysis fills, the tick box "do not plot the last elastic
-// value" and the event pump.
+// What the panel draws from and writes: the record, the analysis results
+// with the straight part (its LoadAxisIntercept is rewritten), the head
+// averages, the elastic curve record that the analysis fills, the tick box
+// "do not plot the last elastic value" and the event pump.
 struct ElasticPanelSources {
-    record::TestRecord& record;
+    const record::TestRecord& record;
+    record::AnalysisResults& results;
     const HeadAverageColumn& heads;
     record::CycleElasticCurve& curve;
     bool leaveOutLastElastic = false;

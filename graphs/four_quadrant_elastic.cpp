@@ -66,8 +66,12 @@ void PTSGraph2(platform::draw::Surface& surface, GraphContext& context, const Fr
                       {W * 3 / 4 - 300, 560, QStringLiteral("荷重 - 塑性変位量曲線"), 0, kBlue}};
 
     surface.setLineStyle(platform::draw::LineStyle::Solid);
-    ElasticPanelSources sources{record, context.state.averages.HeadAverage[0], context.state.elasticCurve,
-                                context.switches.lastElastic == 1, context.pumpEvents};
+    ElasticPanelSources sources{record,
+                                record.analysis,
+                                context.state.averages.HeadAverage[0],
+                                context.state.elasticCurve,
+                                context.switches.lastElastic == 1,
+                                context.pumpEvents};
     DrawElasticPanel(surface, panel, sources);
 
     PTSGraph3(surface, context, geometry);

@@ -33,8 +33,15 @@ SheetPrint EndSheet(platform::draw::Printer& printer) {
 }
 
 SourcesAtStart::SourcesAtStart(const GraphSheetInputs& inputs)
-    : sources_{inputs.state, boxes_, inputs.switches.lastElastic == 1, inputs.pumpEvents,
-               inputs.state.print} {
+    : curve_(inputs.state.elasticCurve),
+      results_(inputs.state.record.analysis),
+      sources_{inputs.state,
+               boxes_,
+               inputs.switches.lastElastic == 1,
+               inputs.pumpEvents,
+               inputs.state.print,
+               inputs.elasticCurve ? *inputs.elasticCurve : curve_,
+               inputs.analysisResults ? *inputs.analysisResults : results_} {
     for (int box = 1; box <= graphs::kScaleBoxes; ++box) boxes_.setText(box, inputs.boxes.text(box));
 }
 
@@ -75,8 +82,9 @@ graphs::ElasticPanel PrintedElasticPanel(const record::PrintSettings& settings) 
 }
 
 graphs::ElasticPanelSources PanelSources(AnalysisSheetSources& sources) {
-    return {sources.state.record, sources.state.averages.HeadAverage[0], sources.state.elasticCurve,
-            sources.leaveOutLastElastic, sources.pumpEvents};
+    return {
+        sources.state.record,        sources.results,   sources.state.averages.HeadAverage[0], sources.curve,
+        sources.leaveOutLastElastic, sources.pumpEvents};
 }
 
 const std::array<QString, 4>& DisplacementCaption() {

@@ -15,16 +15,19 @@
 
 namespace printing::sheets {
 
-// What the sheets draw from: the run's records (the test record, the head
-// averages, the elastic curve record they rewrite), the graph window's 28
-// scale boxes as they read when the print started, its tick box "do not plot
-// the last elastic value", the event pump and the print settings.
+// What the sheets draw from and write: the run's records, the graph
+// window's 28 scale boxes as they read when the print started, its tick box
+// "do not plot the last elastic value", the event pump, the print settings,
+// and the elastic curve record and the analysis results (the load-axis
+// intercept) that the elastic-plastic drawings rewrite.
 struct AnalysisSheetSources {
-    record::AppState& state;
+    const record::AppState& state;
     const graphs::ScaleBoxes& boxes;
     bool leaveOutLastElastic = false;
     std::function<void()> pumpEvents;
     const record::PrintSettings& settings;
+    record::CycleElasticCurve& curve;
+    record::AnalysisResults& results;
 };
 
 // The start of a sheet's job: the paper and the orientation, the font
@@ -43,6 +46,9 @@ public:
 
 private:
     graphs::MemoryScaleBoxes boxes_;
+    // Written where the inputs give nowhere to write.
+    record::CycleElasticCurve curve_;
+    record::AnalysisResults results_;
     AnalysisSheetSources sources_;
 };
 

@@ -17,17 +17,20 @@
 
 namespace printing {
 
-// What a graph sheet prints from: the run's records (the elastic-plastic
-// sheets rewrite the elastic curve record and the load-axis intercept, as the
-// screen graph does), the graph window's scale boxes as they read at the
-// moment of printing (neither changed nor given defaults), its tick boxes,
-// the print settings, and the event pump of the sheet that lets pending
-// events run once.
+// What a graph sheet prints from: the run's records, the graph window's
+// scale boxes as they read at the moment of printing (neither changed nor
+// given defaults), its tick boxes, the print settings, and the event pump of
+// the sheet that lets pending events run once. The records a sheet writes
+// are the elastic curve and the load-axis intercept of the analysis results,
+// both rewritten by the elastic-plastic sheets (null where there is none to
+// write).
 struct GraphSheetInputs {
-    record::AppState& state;
+    const record::AppState& state;
     const graphs::ScaleBoxes& boxes;
     graphs::CanvasSwitches switches;
     std::function<void()> pumpEvents;
+    record::CycleElasticCurve* elasticCurve = nullptr;
+    record::AnalysisResults* analysisResults = nullptr;
 
     const record::PrintSettings& settings() const { return state.print; }
 };

@@ -197,7 +197,7 @@ void LPrintsForm::PrintSelectedGraph(platform::draw::Printer& printer) {
     // The graph kind at this moment decides the sheet.
     auto* graph = shell_.existingLinkOf<app::GraphWindowLink>(WindowId::Form7);
     if (!graph || !shell_.window(WindowId::Form7).isLoaded()) return;
-    auto& state = shell_.state();
+    const auto& state = shell_.state();
     const SheetProcedure sheet =
         SheetProcedureOf(graph->GraphSelector(), state.print.PrintWithLoadDisplacement);
     if (!sheet) return;
@@ -206,7 +206,8 @@ void LPrintsForm::PrintSelectedGraph(platform::draw::Printer& printer) {
     switches.creepCoefficient = graph->CanvasCheckValue(2);
     switches.pointLoads = graph->CanvasCheckValue(3);
     switches.lastElastic = graph->CanvasCheckValue(4);
-    const GraphSheetInputs inputs{state, boxes, switches, [this] { shell_.services().pump.pump(); }};
+    const GraphSheetInputs inputs{state, boxes, switches, [this] { shell_.services().pump.pump(); },
+                                  &shell_.state().elasticCurve, &shell_.state().record.analysis};
     if (sheet(printer, inputs) == SheetPrint::SetUpFailed) ERRShori(shell_.services().messages);
 }
 

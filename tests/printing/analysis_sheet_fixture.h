@@ -48,7 +48,8 @@ protected:
     }
     // Prints the sheet from the record, the boxes and the switches.
     SheetPrint run(SheetProcedure sheet) {
-        const GraphSheetInputs inputs{state, boxes, switches, pump};
+        const GraphSheetInputs inputs{
+            state, boxes, switches, pump, &state.elasticCurve, &state.record.analysis};
         return sheet(*printer, inputs);
     }
 

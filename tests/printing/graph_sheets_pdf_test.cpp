@@ -1,0 +1,160 @@
+// The single-curve graph sheets of every shipped sample printed into PDF
+// files through the graph window's 「印　刷」, the print-settings window and
+// the system's print dialog, on A4 and A3, in colour and monochrome: one
+// landscape page each with its title, captions and tick labels, the Mincho
+// face embedded.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "graphs/elastic_analysis.h"
+#include "graphs/graph_scales.h"
+#include "graphs/graph_window.h"
+#include "platform/print/print_dialog.h"
+#include "printing/print_settings_window.h"
+#include "record/record_file.h"
+#include "tests/app/shell_fixture.h"
+
+namespace printing {
+namespace {
+
+using namespace Qt::StringLiterals;
+using app::WindowId;
+
+QString RunTool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class GraphSheetsPdfTest : public app::testing::ShellTest {
+protected:
+    GraphSheetsPdfTest() {
+        shell->registerWindow(WindowId::LPrintsForm,
+                              [this](app::Shell& s) { return std::make_unique<LPrintsForm>(s, system); });
+    }
+    // The sample's graph window, opened from its readings window, with every
+    // kind's automatic scales in its boxes so that choosing a kind asks
+    // nothing.
+    void openSample(const QString& sample) {
+        ASSERT_TRUE(record::ReadTestRecord(shell->record(), file(sample)));
+        shell->record().scales.GraphScaleMode = 1;
+        shell->showWindow(WindowId::Form6);
+        QCoreApplication::processEvents();
+        click(control<QPushButton>(WindowId::Form6, u"Command5"_s));  // 「グラフ表示」
+        ASSERT_TRUE(visible(WindowId::Form7));
+        graphs::MemoryScaleBoxes automatic;
+        record::GraphScales scratch;
+        const auto extents = graphs::ComputeExtents(shell->record(), shell->state().averages);
+        for (int kind = 0; kind < graphs::kGraphKinds; ++kind)
+            graphs::AutoScaleGraph(graphs::GraphKind(kind), extents, automatic, scratch);
+        auto& form7 = shell->windowAs<graphs::Form7>(WindowId::Form7);
+        for (int box = 1; box <= graphs::kScaleBoxes; ++box) form7.setScaleBoxText(box, automatic.text(box));
+    }
+    template <class T>
+    T* ctl(WindowId id, const QString& name) {
+        return control<T>(id, name);
+    }
+
+    platform::print::SystemPrinterChooser system;
+};
+
+TEST_F(GraphSheetsPdfTest, EverySheetOfEverySamplePrintsOnOneLandscapePage) {
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
+    const QString pdffonts = QStandardPaths::findExecutable(u"pdffonts"_s);
+    const QString pdftoppm = QStandardPaths::findExecutable(u"pdftoppm"_s);
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty() || pdffonts.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir out;
+    const QByteArray folder = qgetenv("RILVANTO_SCREENSHOT_DIR");
+
+    struct Kind {
+        int selector;
+        const char* title;
+        const char* caption;
+    } kinds[] = {
+        {0, "荷重－変位量曲線", "変"},
+        {1, "時間 - 変位量曲線", "経過時間(分)"},
+        {3, "Logt - クリープ曲線", "保持時間(分後)"},
+        {4, "LogP - LogS 曲線", "変"},
+        {6, "時間－荷重曲線", "経過時間(分)"},
+        {7, "荷重－反力沈下量曲線", "沈"},
+    };
+    // Paper, colour, a colour per cycle: each kind meets every setting over
+    // the samples.
+    struct Setting {
+        bool a3, colour, cycles;
+        const char* size;
+    } settings[] = {
+        {false, false, false, "842 x 595 pts (A4)"},
+        {false, true, true, "842 x 595 pts (A4)"},
+        {true, false, true, "1191 x 842 pts (A3)"},
+        {true, true, false, "1191 x 842 pts (A3)"},
+    };
+    for (int s = 1; s <= 5; ++s) {
+        const QString sample = u"SampleData%1.cmf"_s.arg(s);
+        SCOPED_TRACE(sample.toStdString());
+        for (WindowId id : {WindowId::Form7, WindowId::Form6})
+            if (shell->windowExists(id)) shell->window(id).destroyWithoutHandlers();
+        openSample(sample);
+        for (std::size_t k = 0; k < std::size(kinds); ++k) {
+            const Kind& kind = kinds[k];
+            const Setting& setting = settings[(std::size_t(s) + k) % std::size(settings)];
+            SCOPED_TRACE(kind.title);
+            click(ctl<QAbstractButton>(WindowId::Form7, u"Option1(%1)"_s.arg(kind.selector)));
+            click(ctl<QAbstractButton>(WindowId::Form7, u"Command6"_s));  // 「印　刷」
+            ASSERT_TRUE(visible(WindowId::LPrintsForm));
+            if (setting.colour) click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option1(1)"_s));
+            if (setting.cycles) click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option3(1)"_s));
+            if (setting.a3) click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option5(1)"_s));
+            click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option2(1)"_s));
+            const QString name = u"sheet-%1-%2"_s.arg(s).arg(kind.selector);
+            const QString pdf = out.path() + u"/"_s + name + u".pdf"_s;
+            system.setOutputFile(pdf);
+            QTimer::singleShot(0, [] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                dialog->accept();
+            });
+            click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Command1"_s));  // 「次へ」
+            EXPECT_FALSE(shell->window(WindowId::LPrintsForm).isLoaded());
+            EXPECT_FALSE(system.printing());
+            EXPECT_EQ(messages.unanswered, 0);
+            ASSERT_TRUE(QFileInfo::exists(pdf));
+
+            const QString info = RunTool(pdfinfo, {pdf});
+            EXPECT_TRUE(info.contains(u"Pages:           1"_s)) << info.toStdString();
+            EXPECT_TRUE(info.contains(QString::fromLatin1(setting.size))) << info.toStdString();
+            const QString text = RunTool(pdftotext, {pdf, u"-"_s});
+            const QString hole = graphs::Trimmed(shell->record().conditions.AnchorHoleNo);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(kind.title))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(kind.caption))) << text.toStdString();
+            EXPECT_TRUE(hole.isEmpty() || text.contains(hole)) << hole.toStdString();
+            const QString fonts = RunTool(pdffonts, {pdf});
+            EXPECT_TRUE(fonts.contains(u"IPAMincho"_s)) << fonts.toStdString();
+            for (const QString& line : fonts.split(u'\n')) {
+                if (line.contains(u"IPAMincho"_s)) {
+                    EXPECT_TRUE(line.contains(u" yes "_s)) << line.toStdString();
+                }
+            }
+
+            if (!folder.isEmpty()) {
+                const QString kept = QString::fromLocal8Bit(folder) + u"/"_s + name;
+                QFile::copy(pdf, kept + u".pdf"_s);
+                if (!pdftoppm.isEmpty())
+                    RunTool(pdftoppm, {u"-png"_s, u"-r"_s, u"50"_s, u"-singlefile"_s, pdf, kept});
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace printing
