@@ -156,12 +156,13 @@ bool QtPrinter::setPaperSize(int paperCode) {
     return true;
 }
 
+// The paper in millimetres: its size in points is rounded to whole points.
 double QtPrinter::paperWidthTwips() const {
-    return layouts_.back().fullRect(QPageLayout::Point).width() * 20.0;
+    return layouts_.back().fullRect(QPageLayout::Millimeter).width() / 25.4 * 1440.0;
 }
 
 double QtPrinter::paperHeightTwips() const {
-    return layouts_.back().fullRect(QPageLayout::Point).height() * 20.0;
+    return layouts_.back().fullRect(QPageLayout::Millimeter).height() / 25.4 * 1440.0;
 }
 
 int QtPrinter::paperSize() const {

@@ -57,10 +57,14 @@ TEST_F(PrintSettingsWindowTest, OpensWithItsDesignChoicesAndNextIsTheOnlyWayOut)
     EXPECT_EQ(setting<QAbstractButton>(u"Command1"_s)->text(), u"次へ"_s);
     const QByteArray folder = qgetenv("RILVANTO_SCREENSHOT_DIR");
     if (!folder.isEmpty()) window->grab().save(QString::fromLocal8Bit(folder) + u"/lprintsform.png"_s);
-    // The close box is not there to leave by; the graph window stays usable.
+    // The close box is not there to leave by; the graph window stays usable,
+    // and its 「印　刷」 shows the same window with the choices made so far.
     window->close();
     EXPECT_TRUE(visible(WindowId::LPrintsForm));
-    EXPECT_TRUE(button(u"Command1"_s)->isEnabled());
+    choose(u"Option5(1)"_s);
+    pressPrint();
+    EXPECT_TRUE(setting<QRadioButton>(u"Option5(1)"_s)->isChecked());
+    EXPECT_EQ(printers.dialogs, 0);
 }
 
 TEST_F(PrintSettingsWindowTest, NextStoresTheSettingsPrintsTheGraphShownAndStartsAfreshNextTime) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -169,6 +170,63 @@ TEST_F(PdfPrinterTest, PagesKeepTheirOwnPaper) {
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A3)"))) << info.toStdString();
+}
+
+// The page of a PDF file as a grey image (one byte a pixel, 0 black), or an
+// empty image when poppler-utils are not there.
+QImage GreyPage(const QString& pdf, int dpi) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) return {};
+    const QString stem = pdf + QStringLiteral(".page");
+    QProcess process;
+    process.start(tool, {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                         QStringLiteral("-singlefile"), pdf, stem});
+    process.waitForFinished(20000);
+    return QImage(stem + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+TEST_F(PdfPrinterTest, LineWidthsAreTellableApartAndDotsShowAtEveryWidth) {
+    QtPrinter printer(MakePdfDevice(pdf()));
+    // The paper is the whole sheet, the page its printable part.
+    EXPECT_NEAR(printer.paperWidthTwips(), 11906, 1);
+    EXPECT_NEAR(printer.paperHeightTwips(), 16838, 1);
+    EXPECT_LT(printer.page().widthTwips(), printer.paperWidthTwips() - 600);
+    draw::Surface& page = printer.page();
+    for (int width = 1; width <= 4; ++width) {
+        page.setLineWidth(width);
+        page.setLineStyle(draw::LineStyle::Solid);
+        page.line(1000, 1000 * width, 4000, 1000 * width);
+        page.setLineStyle(draw::LineStyle::Dot);
+        page.line(5000, 1000 * width, 9000, 1000 * width);
+    }
+    ASSERT_TRUE(printer.endDocument());
+    constexpr int kDpi = 300;
+    const QImage image = GreyPage(pdf(), kDpi);
+    if (image.isNull()) GTEST_SKIP() << "poppler-utils are not installed";
+    // Device pixels of a twip on the sheet, the printable part 360 twips in.
+    auto pixel = [](double twips) { return int((twips + 360) * kDpi / 1440.0); };
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    int lastThickness = 0;
+    for (int width = 1; width <= 4; ++width) {
+        SCOPED_TRACE(width);
+        const int y = pixel(1000 * width);
+        int thickness = 0;
+        for (int dy = -20; dy <= 20; ++dy) thickness += dark(pixel(2500), y + dy) ? 1 : 0;
+        EXPECT_NEAR(thickness, draw::PrintedLineWidthMm(width) * kDpi / 25.4, 1.5);
+        EXPECT_GT(thickness, lastThickness);
+        lastThickness = thickness;
+        // Along the dotted line: dots and gaps of a few tenths of a millimetre.
+        int dots = 0;
+        bool inDot = false;
+        for (int x = pixel(5200); x < pixel(8800); ++x) {
+            const bool on = dark(x, y);
+            if (on && !inDot) ++dots;
+            inDot = on;
+        }
+        const double millimetres = (8800 - 5200) / 1440.0 * 25.4;
+        EXPECT_GT(dots, millimetres / 2) << dots;
+        EXPECT_LT(dots, millimetres / 0.5) << dots;
+    }
 }
 
 // The system dialog, answered as a user would.
