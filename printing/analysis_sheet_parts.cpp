@@ -32,7 +32,7 @@ SheetPrint EndSheet(platform::draw::Printer& printer) {
     return printer.endDocument() ? SheetPrint::Sent : SheetPrint::NotSent;
 }
 
-SourcesAtStart::SourcesAtStart(const GraphSheetInputs& inputs)
+SourcesAtStart::SourcesAtStart(const GraphSheetInputs& inputs, const platform::draw::Printer& printer)
     : curve_(inputs.state.elasticCurve),
       results_(inputs.state.record.analysis),
       sources_{inputs.state,
@@ -43,14 +43,8 @@ SourcesAtStart::SourcesAtStart(const GraphSheetInputs& inputs)
                inputs.elasticCurve ? *inputs.elasticCurve : curve_,
                inputs.analysisResults ? *inputs.analysisResults : results_} {
     for (int box = 1; box <= graphs::kScaleBoxes; ++box) boxes_.setText(box, inputs.boxes.text(box));
-}
-
-double PageWidth(const Surface& page) {
-    return std::round(page.widthTwips());
-}
-
-double PageHeight(const Surface& page) {
-    return std::round(page.heightTwips());
+    sources_.pageWidth = std::round(printer.paperWidthTwips());
+    sources_.pageHeight = std::round(printer.paperHeightTwips());
 }
 
 double Box(const AnalysisSheetSources& sources, int box) {
@@ -158,8 +152,8 @@ void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, Loa
     const double xInterval = Box(sources, 8);
     const double yMax = half ? StoredBox(sources, 9) : Box(sources, 9);
     const double yInterval = half ? StoredBox(sources, 10) : Box(sources, 10);
-    const double W = PageWidth(page);
-    const double H = PageHeight(page);
+    const double W = sources.pageWidth;
+    const double H = sources.pageHeight;
     const double offsetY = (H - H / 8) / 2 - 100;
     const double offsetX = half ? -310 : (W - W / 8) / 2 - 310;
     const double gridLeft = offsetX + 400;

@@ -1,4 +1,4 @@
-// What the elastic-plastic and four-quadrant sheets share: the page size as
+// What the elastic-plastic and four-quadrant sheets share: the paper size as
 // whole numbers, the elastic-plastic panel with the sheets' colours, widths
 // and text forms, and the simple curve panels (grid lines, tick numbers and
 // the cycle-coloured curve with its small circles) of the load–displacement
@@ -28,6 +28,10 @@ struct AnalysisSheetSources {
     const record::PrintSettings& settings;
     record::CycleElasticCurve& curve;
     record::AnalysisResults& results;
+    // The whole sheet of paper in the orientation of the job, twips, as
+    // whole numbers: W and H of the sheets' formulas.
+    double pageWidth = 0;
+    double pageHeight = 0;
 };
 
 // The start of a sheet's job: the paper and the orientation, the font
@@ -41,7 +45,8 @@ SheetPrint EndSheet(platform::draw::Printer& printer);
 // so that events run while the page is drawn change none of the page.
 class SourcesAtStart {
 public:
-    explicit SourcesAtStart(const GraphSheetInputs& inputs);
+    // After the paper and the orientation are set.
+    SourcesAtStart(const GraphSheetInputs& inputs, const platform::draw::Printer& printer);
     AnalysisSheetSources& get() { return sources_; }
 
 private:
@@ -51,10 +56,6 @@ private:
     record::AnalysisResults results_;
     AnalysisSheetSources sources_;
 };
-
-// The page's width and height in twips, as whole numbers.
-double PageWidth(const platform::draw::Surface& page);
-double PageHeight(const platform::draw::Surface& page);
 
 // A scale box's number.
 double Box(const AnalysisSheetSources& sources, int box);

@@ -38,13 +38,13 @@ graphs::ElasticPanelFrame AreaFrame(double areaWidth, double areaHeight, const g
 SheetPrint DXPrint(Printer& printer, const GraphSheetInputs& inputs) {
     if (!BeginSheet(printer, inputs.settings().PrintPaperSize, Orientation::Landscape))
         return SheetPrint::SetUpFailed;
-    SourcesAtStart atStart(inputs);
+    SourcesAtStart atStart(inputs, printer);
     AnalysisSheetSources& sources = atStart.get();
     const auto& record = sources.state.record;
     Surface& page = printer.page();
     page.setFontSize(8);
-    const double W = PageWidth(page);
-    const double H = PageHeight(page);
+    const double W = sources.pageWidth;
+    const double H = sources.pageHeight;
     page.setOrigin(static_cast<float>(-(W / 10)), static_cast<float>(-(H / 14)));
     page.setLineWidth(1);
 
@@ -80,11 +80,11 @@ SheetPrint DXPrint(Printer& printer, const GraphSheetInputs& inputs) {
 SheetPrint DXPSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
     if (!BeginSheet(printer, inputs.settings().PrintPaperSize, Orientation::Portrait))
         return SheetPrint::SetUpFailed;
-    SourcesAtStart atStart(inputs);
+    SourcesAtStart atStart(inputs, printer);
     AnalysisSheetSources& sources = atStart.get();
     Surface& page = printer.page();
-    const double W = PageWidth(page);
-    const double H = PageHeight(page);
+    const double W = sources.pageWidth;
+    const double H = sources.pageHeight;
     page.setOrigin(static_cast<float>(-(W / 10)), static_cast<float>(-(H / 17)));
     page.setFontSize(8);
     page.setLineWidth(1);

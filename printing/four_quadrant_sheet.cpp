@@ -29,9 +29,9 @@ struct Quadrants {
     double height = 0;
     double timeZeroX = 0;
 
-    explicit Quadrants(const Surface& page)
-        : W(PageWidth(page)),
-          H(PageHeight(page)),
+    explicit Quadrants(const AnalysisSheetSources& sources)
+        : W(sources.pageWidth),
+          H(sources.pageHeight),
           width((W - W / 8) / 2 - 650),
           height((H - H / 8) / 2 - 400),
           timeZeroX(width + 430) {}
@@ -53,7 +53,7 @@ void PTSPrint3(Surface& page, AnalysisSheetSources& sources) {
     const double dMax = Box(sources, 9);
     const double tInterval = Box(sources, 6);
     const double dInterval = Box(sources, 10);
-    const Quadrants q(page);
+    const Quadrants q(sources);
     const double zeroY = (q.H - q.H / 8) / 2 + 100;
     const double timeScale = graphs::ScaleFactor(q.width, tMax);
     const double displacementScale = graphs::ScaleFactor(q.height, dMax);
@@ -103,7 +103,7 @@ void PTSPrint3(Surface& page, AnalysisSheetSources& sources) {
 void PTSPrint2(Surface& page, AnalysisSheetSources& sources) {
     page.setFontName(QStringLiteral("標準明朝"));
     page.setFontSize(8);
-    const Quadrants q(page);
+    const Quadrants q(sources);
     const double W = q.W;
     const double H = q.H;
 
@@ -155,7 +155,7 @@ void PTSPrint2(Surface& page, AnalysisSheetSources& sources) {
 SheetPrint PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
     if (!BeginSheet(printer, inputs.settings().PrintPaperSize, Orientation::Landscape))
         return SheetPrint::SetUpFailed;
-    SourcesAtStart atStart(inputs);
+    SourcesAtStart atStart(inputs, printer);
     AnalysisSheetSources& sources = atStart.get();
     const record::PrintSettings& settings = sources.settings;
     const auto& record = sources.state.record;
@@ -165,7 +165,7 @@ SheetPrint PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
     const double lMax = Box(sources, 7);
     const double tInterval = Box(sources, 22);
     const double lInterval = Box(sources, 8);
-    const Quadrants q(page);
+    const Quadrants q(sources);
     const double loadZeroY = q.height + 300;
     const double timeScale = graphs::ScaleFactor(q.width, tMax);
     const double loadScale = graphs::ScaleFactor(q.height, lMax);
