@@ -164,6 +164,17 @@ TEST_F(PortraitSheet, UnusableIntervalsLeaveTheRestOfThePage) {
     EXPECT_EQ(printer->circles().size(), 1u);
 }
 
+TEST_F(PortraitSheet, APointCountBeyondTheReadingRowsDrawsRowsOneToAThousand) {
+    point(u"SJE"_s, u"60"_s, u"2.00"_s);
+    point(u"XWE"_s, u"30"_s, u"1.00"_s);
+    record().stages.PointCount = 32767;
+    EXPECT_EQ(print(), SheetPrint::Sent);
+    std::size_t small = 0;
+    for (const auto& c : printer->circles()) small += c.radius == 10;
+    EXPECT_EQ(small, 1000u);
+    EXPECT_EQ(state.elasticCurve.CyclePeakLoads[1], 60);
+}
+
 TEST_F(PortraitSheet, OrientationThePrinterRefusesPrintsNothing) {
     printer->refuseOrientation = true;
     EXPECT_EQ(print(), SheetPrint::SetUpFailed);
