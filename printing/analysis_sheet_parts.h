@@ -1,8 +1,8 @@
-// What the elastic-plastic and four-quadrant sheets share: the paper size as
-// whole numbers, the elastic-plastic panel with the sheets' colours, widths
-// and text forms, and the simple curve panels (grid lines, tick numbers and
-// the cycle-coloured curve with its small circles) of the load–displacement
-// half page and the four-quadrant sheet.
+// What the elastic-plastic and four-quadrant sheets share: the start and
+// end of their job, what they draw from, the elastic-plastic panel with the
+// sheets' colours, widths and text forms, and the simple curve panels (grid
+// lines, tick numbers and the cycle-coloured curve with its small circles) of
+// the load–displacement half page and the four-quadrant sheet.
 #pragma once
 
 #include <QString>
