@@ -20,7 +20,7 @@ namespace printing {
 // The three prints of the dispatch. SetUpFailed: the printer could not take
 // the paper or the orientation; the job is aborted and nothing is printed
 // (the caller shows the printer error). They rewrite the elastic curve
-// record and the load-axis intercept of the inputs' state.
+// record and the load-axis intercept where the inputs point to them.
 SheetPrint DXPrint(platform::draw::Printer& printer, const GraphSheetInputs& inputs);
 SheetPrint DXPSPrint1(platform::draw::Printer& printer, const GraphSheetInputs& inputs);
 SheetPrint PTSPrint1(platform::draw::Printer& printer, const GraphSheetInputs& inputs);
