@@ -2,8 +2,8 @@
 // printed into PDF files through the graph window's 「印　刷」 (answering the
 // question of the load–displacement half page), the print-settings window
 // and the system's print dialog, on A4 and A3, in colour and monochrome: one
-// page each, landscape or portrait, with its titles, captions, result texts
-// and hole number.
+// page each, landscape or portrait, with its titles, captions, result texts,
+// hole number and, where a straight part is chosen, its texts.
 #include "tests/printing/graph_sheets_pdf_fixture.h"
 
 namespace printing {
@@ -52,6 +52,17 @@ TEST_F(AnalysisSheetsPdfTest, EverySampleSheetPrintsOnOnePage) {
         for (WindowId id : {WindowId::Form7, WindowId::Form6})
             if (shell->windowExists(id)) shell->window(id).destroyWithoutHandlers();
         openSample(sample);
+        // The second sample with a straight part chosen, as the friction-loss
+        // window leaves it.
+        const bool straight = s == 2;
+        if (straight) {
+            auto& results = shell->record().analysis;
+            results.LinearPartStartLoad = 200;
+            results.LinearPartStartDisplacement = 10;
+            results.LinearPartEndLoad = 400;
+            results.LinearPartEndDisplacement = 30;
+            results.ShowCalculatedFreeLength = 1;
+        }
         for (std::size_t k = 0; k < std::size(sheets); ++k) {
             const Sheet& sheet = sheets[k];
             const Setting& setting = settings[(std::size_t(s) + k) % std::size(settings)];
@@ -87,6 +98,12 @@ TEST_F(AnalysisSheetsPdfTest, EverySampleSheetPrintsOnOnePage) {
             const QString text = RunTool(pdftotext, {pdf, u"-"_s});
             for (const QString& expected : sheet.texts)
                 EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+            for (const QString& part :
+                 {u"弾性変位量が直線的に変化した荷重と変位"_s, u"摩擦損失量(Rv)"_s, u"Rv"_s})
+                EXPECT_EQ(text.contains(part), straight) << part.toStdString();
+            if (straight) {
+                EXPECT_EQ(shell->record().analysis.LoadAxisIntercept, 100.0f);
+            }
             const QString hole = graphs::Trimmed(shell->record().conditions.AnchorHoleNo);
             EXPECT_TRUE(hole.isEmpty() || text.contains(hole)) << hole.toStdString();
 
