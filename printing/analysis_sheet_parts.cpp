@@ -199,11 +199,11 @@ void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, Loa
     Title(page, (W - W / 8) / 4 * 3 - (half ? 500 : 300), titleY, QStringLiteral("荷重 - 変位量曲線"));
     if (half) {
         page.setFontSize(12);
-        Text(page, 2000, titleY, graphs::Trimmed(record.conditions.AnchorHoleNo));
+        Text(page, 2000, titleY, platform::Trimmed(record.conditions.AnchorHoleNo));
         page.setForeColor(platform::draw::kBlack);
     }
     page.setFontSize(8);
-    const QString loadCaption = QStringLiteral("荷重(") + graphs::LoadUnit(record.plan) + QStringLiteral(")");
+    const QString loadCaption = QStringLiteral("荷重(") + record::LoadUnit(record.plan) + QStringLiteral(")");
     if (half)
         Text(page, gridWidth - 700, H / 2 - 850, loadCaption);
     else

@@ -64,11 +64,11 @@ SheetPrint DXPrint(Printer& printer, const GraphSheetInputs& inputs) {
     // sheet, with or without a straight part.
     const double titleY = H / 25;
     panel.captions = {
-        {3500, titleY, graphs::Trimmed(record.conditions.AnchorHoleNo), 12},
+        {3500, titleY, platform::Trimmed(record.conditions.AnchorHoleNo), 12},
         {700, titleY - 125, QStringLiteral("荷重－弾性変位量曲線"), 12},
         {700, titleY + 125, QStringLiteral("荷重－塑性変位量曲線"), 12},
         {W / 2 - W / 8, H - H / 5,
-         QStringLiteral("荷重(") + graphs::LoadUnit(record.plan) + QStringLiteral(")"), 8},
+         QStringLiteral("荷重(") + record::LoadUnit(record.plan) + QStringLiteral(")"), 8},
     };
     AddDisplacementCaption(panel, -300, H / 3 + 200);
 

@@ -87,7 +87,7 @@ void PTSPrint3(Surface& page, AnalysisSheetSources& sources) {
     const double titleY = (q.H - q.H / 8) - 600;
     Title(page, q.width / 4, titleY, QStringLiteral("時間 - 変位量曲線"));
     page.setFontSize(12);
-    Text(page, q.width / 4 + 2700, titleY, graphs::Trimmed(record.conditions.AnchorHoleNo));
+    Text(page, q.width / 4 + 2700, titleY, platform::Trimmed(record.conditions.AnchorHoleNo));
     page.setFontSize(8);
     Text(page, 500, q.height + 600, QStringLiteral("経過時間(分)"));
     for (int k = 0; k < 4; ++k)
@@ -210,7 +210,7 @@ SheetPrint PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
     Text(page, q.width + 50, q.height / 2 - 200, QStringLiteral(" 荷"));
     Text(page, q.width + 50, q.height / 2, QStringLiteral(" 重"));
     Text(page, q.width + 50, q.height / 2 + 200,
-         QStringLiteral("(") + graphs::LoadUnit(record.plan) + QStringLiteral(")"));
+         QStringLiteral("(") + record::LoadUnit(record.plan) + QStringLiteral(")"));
 
     PTSPrint2(page, sources);
     return EndSheet(printer);

@@ -104,7 +104,7 @@ TEST_F(AnalysisSheetsPdfTest, EverySampleSheetPrintsOnOnePage) {
             if (straight) {
                 EXPECT_EQ(shell->record().analysis.LoadAxisIntercept, 100.0f);
             }
-            const QString hole = graphs::Trimmed(shell->record().conditions.AnchorHoleNo);
+            const QString hole = platform::Trimmed(shell->record().conditions.AnchorHoleNo);
             EXPECT_TRUE(hole.isEmpty() || text.contains(hole)) << hole.toStdString();
 
             if (!folder.isEmpty()) {
