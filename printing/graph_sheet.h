@@ -20,15 +20,17 @@ namespace printing {
 // What a graph sheet prints from: the run's records, the graph window's
 // scale boxes as they read at the moment of printing (neither changed nor
 // given defaults), its tick boxes, the print settings, and the event pump of
-// the sheet that lets pending events run once. The one record a sheet
-// writes is the elastic curve of the elastic-plastic sheets (null where
-// there is none to write).
+// the sheet that lets pending events run once. The records a sheet writes
+// are the elastic curve and the load-axis intercept of the analysis results,
+// both rewritten by the elastic-plastic sheets (null where there is none to
+// write).
 struct GraphSheetInputs {
     const record::AppState& state;
     const graphs::ScaleBoxes& boxes;
     graphs::CanvasSwitches switches;
     std::function<void()> pumpEvents;
     record::CycleElasticCurve* elasticCurve = nullptr;
+    record::AnalysisResults* analysisResults = nullptr;
 
     const record::PrintSettings& settings() const { return state.print; }
 };

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "printing/analysis_sheets.h"
 #include "printing/graph_sheets.h"
 
 namespace printing {
@@ -20,10 +21,10 @@ struct KindSheets {
 constexpr std::array<KindSheets, graphs::kGraphKinds> kSheetsOfKind{{
     {PSPrint, PSPrint},          // LoadDisplacement
     {STPrint, STPrint},          // TimeDisplacement
-    {nullptr, nullptr},          // ElasticPlastic: DXPrint, DXPSPrint1
+    {DXPrint, DXPSPrint1},       // ElasticPlastic
     {LogPrint, LogPrint},        // Creep
     {LogLogPrint, LogLogPrint},  // LogLog
-    {nullptr, nullptr},          // FourQuadrant: PTSPrint1
+    {PTSPrint1, PTSPrint1},      // FourQuadrant
     {PTPrint, PTPrint},          // TimeLoad
     {BackSPrint, BackSPrint},    // ReactionLoadDisplacement
 }};

@@ -205,7 +205,7 @@ void LPrintsForm::PrintSelectedGraph(platform::draw::Printer& printer) {
     switches.pointLoads = graph->CanvasCheckValue(3);
     switches.lastElastic = graph->CanvasCheckValue(4);
     const GraphSheetInputs inputs{state, boxes, switches, [this] { shell_.services().pump.pump(); },
-                                  &shell_.state().elasticCurve};
+                                  &shell_.state().elasticCurve, &shell_.state().record.analysis};
     if (sheet(printer, inputs) == SheetPrint::SetUpFailed) ERRShori(shell_.services().messages);
 }
 

@@ -193,6 +193,11 @@ TEST_F(TableEditorTest, ANumberItsFieldCannotHoldIsRefused) {
         EXPECT_EQ(RowsOf(table(), 9), before) << typed.toStdString();
     }
     EXPECT_EQ(beeper.count, 4);
+    // A box left blank is no number to refuse: the change stores it blank.
+    typeField(3, QString());
+    click(tableButton(u"Command2"_s));
+    EXPECT_EQ(beeper.count, 4);
+    EXPECT_TRUE(table().PointLoad[2].toQString().trimmed().isEmpty());
 }
 
 TEST_F(TableEditorTest, BackToThePlanWindow) {

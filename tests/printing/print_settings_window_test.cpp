@@ -1,8 +1,8 @@
 // The print-settings window opened from the graph window and driven as a
 // user does: its design state, 「次へ」 with the settings, the print dialog
 // and the dispatch to the sheet of the graph shown, a cancel, a printer that
-// refuses the paper, the kinds whose sheet is not built, and a second print
-// while a sheet's job is open.
+// refuses the paper, the elastic-plastic and four-quadrant sheets, and a
+// second print while a sheet's job is open.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -142,19 +142,35 @@ TEST_F(PrintSettingsWindowTest, APrinterWithoutThePaperIsReportedAndGetsNothing)
     }
 }
 
-TEST_F(PrintSettingsWindowTest, TheElasticAndFourQuadrantSheetsAreRefusedBeforeThePrintDialog) {
+TEST_F(PrintSettingsWindowTest, TheElasticAndFourQuadrantSheetsPrintByTheAnswerAndTheKind) {
+    using platform::draw::Orientation;
     openGraph();
-    for (int kind : {2, 5}) {
-        SCOPED_TRACE(kind);
-        click(option(kind));
-        messages.shown.clear();
-        if (kind == 2) messages.answer(platform::MsgResult::Yes);  // the half-page question
+    struct Case {
+        int kind;
+        platform::MsgResult answer;  // to "P-Sグラフをつけますか？"
+        Orientation orientation;
+        const char* text;  // a text of that sheet alone
+    };
+    for (const Case c : {Case{2, platform::MsgResult::Yes, Orientation::Portrait, "荷重 - 変位量曲線"},
+                         Case{2, platform::MsgResult::No, Orientation::Landscape, "荷重－弾性変位量曲線"},
+                         Case{5, platform::MsgResult::OK, Orientation::Landscape, "時間 - 荷重曲線"}}) {
+        SCOPED_TRACE(c.text);
+        click(option(c.kind));
+        // The sheet rewrites the elastic curve as the screen graph left it.
+        const record::CycleElasticCurve shown = shell->state().elasticCurve;
+        shell->state().elasticCurve = {};
+        if (c.kind == 2) messages.answer(c.answer);
         pressPrint();
-        messages.answer(platform::MsgResult::OK);
         next();
-        ASSERT_FALSE(messages.shown.empty());
-        EXPECT_EQ(messages.shown.back().text, u"このグラフの印刷はまだできません。"_s);
-        EXPECT_EQ(printers.dialogs, 0);
+        const auto* job = printers.last();
+        ASSERT_NE(job, nullptr);
+        EXPECT_TRUE(job->ended());
+        EXPECT_EQ(job->marks().count(u"EndDoc"_s), 1);
+        EXPECT_EQ(job->orientation(), c.orientation);
+        EXPECT_NE(job->findText(QString::fromUtf8(c.text)), nullptr);
+        EXPECT_EQ(shell->state().elasticCurve.CyclePeakLoads, shown.CyclePeakLoads);
+        EXPECT_EQ(shell->state().elasticCurve.CycleElasticDisplacements, shown.CycleElasticDisplacements);
+        EXPECT_EQ(messages.unanswered, 0);
         EXPECT_FALSE(shell->window(WindowId::LPrintsForm).isLoaded());
     }
 }

@@ -1,0 +1,158 @@
+// The elastic-plastic and four-quadrant sheets printed on the recording
+// printer from a record built in the test, with the scale boxes in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "graphs/graph_frame.h"
+#include "graphs/graph_scales.h"
+#include "platform/draw/recording_printer.h"
+#include "printing/analysis_sheets.h"
+#include "printing/graph_sheet.h"
+#include "record/test_record.h"
+
+namespace printing::testing {
+
+using namespace Qt::StringLiterals;
+using platform::draw::ColorValue;
+using platform::draw::DrawCall;
+using platform::draw::RecordingPrinter;
+
+constexpr ColorValue kBlack = 0x000000;
+constexpr ColorValue kBlue = 0xFF0000;  // blue in the high byte
+constexpr ColorValue kGrey = 0x808080;
+constexpr ColorValue kTheoryColour = 0xFF8080;
+constexpr ColorValue kMarkColour = 0xC000C0;
+constexpr ColorValue kRed = 0x0000FF;
+constexpr ColorValue kGreen = 0x00C000;
+
+class AnalysisSheetTest : public ::testing::Test {
+protected:
+    record::AppState state;
+    graphs::MemoryScaleBoxes boxes;
+    std::unique_ptr<RecordingPrinter> printer = std::make_unique<RecordingPrinter>();
+    graphs::CanvasSwitches switches;
+    int pumps = 0;
+    std::function<void()> pump = [this] { ++pumps; };
+
+    AnalysisSheetTest() {
+        state.print.PrintPaperSize = platform::draw::kPaperA4;
+        state.print.PrintValueLineWidth = 1;
+        state.print.PrintScaleLineWidth = 1;
+    }
+    // Prints the sheet from the record, the boxes and the switches.
+    SheetPrint run(SheetProcedure sheet) {
+        const GraphSheetInputs inputs{
+            state, boxes, switches, pump, &state.elasticCurve, &state.record.analysis};
+        return sheet(*printer, inputs);
+    }
+
+    record::TestRecord& record() { return state.record; }
+    // A new job for the next print.
+    void newJob() { printer = std::make_unique<RecordingPrinter>(); }
+    void setBox(int box, const QString& text) { boxes.setText(box, text); }
+    void colour() { state.print.PrintColourMode = 1; }
+
+    // A measurement point with its kind, load, elapsed time and head average.
+    void point(const QString& kind, const QString& load, const QString& head,
+               const QString& elapsed = u"0"_s) {
+        auto& stages = record().stages;
+        const auto p = std::size_t(stages.PointCount++);
+        stages.PointKind[p].store(kind);
+        stages.PointLoad[p].store(load);
+        stages.PointElapsedTime[p].store(elapsed);
+        state.averages.HeadAverage[0][p + 1].store(head);
+    }
+    void cycle(const QString& peakLoad, const QString& peak, const QString& residual) {
+        point(u"SJS"_s, u"30"_s, u"0"_s);
+        point(u"SJE"_s, peakLoad, peak);
+        point(u"XWE"_s, u"30"_s, residual);
+    }
+    // To 30, Tt 300, δet 12.3, δet″ 14, δet′ 9, TR 60 and TS as given.
+    void theory(float ts) {
+        auto& c = record().conditions;
+        c.InitialTestLoad.store(u"30"_s);
+        c.MaxTestLoad.store(u"300"_s);
+        auto& t = record().theoretical;
+        t.DeltaEt = 12.3f;
+        t.DeltaEtUpper = 14;
+        t.DeltaEtLower = 9;
+        t.LoadTR = 60;
+        t.LoadTS = ts;
+    }
+    // The straight part P1 100, S1 1, P2 300, S2 5 in kN with the first level
+    // at 40 kN: the intercept 50 and the friction loss 10.
+    void straightPart() {
+        auto& r = record();
+        r.plan.LevelLoads[0].store(u"40"_s);
+        r.plan.LoadUnitText.store(u"kN"_s);
+        r.conditions.ElasticModulus.store(u"200"_s);
+        r.conditions.TendonArea.store(u"138.7"_s);
+        r.conditions.TendonCount.store(u"4"_s);
+        r.analysis.LinearPartStartLoad = 100;
+        r.analysis.LinearPartStartDisplacement = 1;
+        r.analysis.LinearPartEndLoad = 300;
+        r.analysis.LinearPartEndDisplacement = 5;
+        r.analysis.ShowCalculatedFreeLength = 1;
+    }
+
+    std::vector<DrawCall> linesIn(ColorValue colour) const { return printer->recording().linesIn(colour); }
+    std::vector<DrawCall> circlesIn(ColorValue colour, double radius) const {
+        std::vector<DrawCall> result;
+        for (const auto& c : printer->circles())
+            if (c.pen.color == colour && c.radius == radius) result.push_back(c);
+        return result;
+    }
+    const DrawCall& text(const QString& t) const {
+        const DrawCall* call = printer->findText(t);
+        if (!call) ADD_FAILURE() << "no text " << t.toStdString();
+        static const DrawCall none;
+        return call ? *call : none;
+    }
+    bool hasText(const QString& t) const { return printer->findText(t) != nullptr; }
+    bool hasTextStarting(const QString& prefix) const {
+        const auto texts = printer->texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const DrawCall& c) { return c.text.startsWith(prefix); });
+    }
+    // The texts with this text, in order.
+    std::vector<DrawCall> textsNamed(const QString& t) const {
+        std::vector<DrawCall> v;
+        for (const auto& c : printer->texts())
+            if (c.text == t) v.push_back(c);
+        return v;
+    }
+    // The grid lines of one colour that stand upright, or lie flat.
+    std::vector<DrawCall> upright(ColorValue colour) const {
+        std::vector<DrawCall> v;
+        for (const auto& l : linesIn(colour))
+            if (l.x1 == l.x2 && l.y1 != l.y2 && l.pen.style == platform::draw::LineStyle::Dot) v.push_back(l);
+        return v;
+    }
+    std::vector<DrawCall> flat(ColorValue colour) const {
+        std::vector<DrawCall> v;
+        for (const auto& l : linesIn(colour))
+            if (l.y1 == l.y2 && l.x1 != l.x2 && l.pen.style == platform::draw::LineStyle::Dot) v.push_back(l);
+        return v;
+    }
+};
+
+inline void ExpectAt(const DrawCall& call, double x, double y) {
+    EXPECT_NEAR(call.x1, x, 1e-3) << call.text.toStdString();
+    EXPECT_NEAR(call.y1, y, 1e-3) << call.text.toStdString();
+}
+
+inline void ExpectLine(const DrawCall& call, double x1, double y1, double x2, double y2) {
+    EXPECT_NEAR(call.x1, x1, 1e-3);
+    EXPECT_NEAR(call.y1, y1, 1e-3);
+    EXPECT_NEAR(call.x2, x2, 1e-3);
+    EXPECT_NEAR(call.y2, y2, 1e-3);
+}
+
+}  // namespace printing::testing
