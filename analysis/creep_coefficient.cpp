@@ -6,6 +6,7 @@
 
 #include "platform/core/field_text.h"
 #include "platform/core/text.h"
+#include "platform/core/math.h"
 
 namespace analysis {
 
@@ -69,7 +70,7 @@ std::optional<int> ReadingRowOfTime(const record::LoadStageTable& stages, const 
 
 std::optional<double> CreepQuotient(double s2, double s1, double t2, double t1) {
     if (t1 == 0 || t2 == 0 || t2 == t1) return std::nullopt;
-    const auto logarithm = graphs::Log10(t2 / t1);
+    const auto logarithm = platform::Log10(t2 / t1);
     if (!logarithm || *logarithm == 0) return std::nullopt;
     const double difference = platform::LeadingNumber(platform::FormatPicture(s2 - s1, "####0.000"));
     const double quotient = difference / *logarithm;

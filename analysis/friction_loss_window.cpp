@@ -13,6 +13,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/topmost.h"
 #include "platform/ui/up_down.h"
+#include "platform/core/math.h"
 
 namespace analysis {
 
@@ -198,9 +199,9 @@ graphs::ElasticAxes Form12::frameOn(platform::draw::Surface& surface) {
     const double height = surface.heightTwips();
     graphs::ElasticAxes axes;
     axes.x0 = 400;
-    axes.kx = graphs::ScaleFactor(width - 660, xMax);
+    axes.kx = platform::ScaleFactor(width - 660, xMax);
     axes.y0 = height - 255;
-    axes.ky = graphs::ScaleFactor(height - 395, yMax);
+    axes.ky = platform::ScaleFactor(height - 395, yMax);
     return axes;
 }
 

@@ -8,6 +8,7 @@
 #include "graphs/elastic_analysis.h"
 #include "graphs/friction_loss.h"
 #include "platform/core/text.h"
+#include "platform/core/math.h"
 
 namespace graphs {
 
@@ -47,7 +48,7 @@ void DrawLogXGrid(Surface& surface, double left, double factor, double top, doub
                   double start, double labelTop, const LinePen& pen) {
     for (int m = 1; m <= highest; ++m) {
         if (!LogGridLine(m)) continue;
-        const double px = left + factor * *Log10(m);
+        const double px = left + factor * *platform::Log10(m);
         ApplyPen(surface, pen);
         surface.line(px, top, px, bottom, pen.colour);
         if (!LogGridLabel(m)) continue;
@@ -59,7 +60,7 @@ void DrawLogXGrid(Surface& surface, double left, double factor, double top, doub
 }
 
 std::optional<double> LogAxis::at(double value) const {
-    const auto log = Log10(value);
+    const auto log = platform::Log10(value);
     if (!log || !minimumLog) return std::nullopt;
     const double position = decade * *log - decade * *minimumLog;
     return std::isfinite(position) ? std::optional<double>(position) : std::nullopt;
@@ -72,13 +73,13 @@ LogAxis MakeLogAxis(double maximum, double minimum, double length) {
         const double ratio = maximum / minimum;
         steps = platform::ToInt16(maximum / minimum / minimum).value_or(0);
         if (ratio != 1) {
-            if (const auto log = Log10(ratio); log && *log != 0 && std::isfinite(length / *log))
+            if (const auto log = platform::Log10(ratio); log && *log != 0 && std::isfinite(length / *log))
                 axis.decade = length / *log;
         }
     }
     if (steps < 1) steps = 1;
     axis.highest = platform::ToInt16(steps * minimum);
-    axis.minimumLog = Log10(minimum);
+    axis.minimumLog = platform::Log10(minimum);
     return axis;
 }
 
@@ -138,7 +139,7 @@ void LogGraphCore(Surface& surface, const record::AppState& state, const CanvasS
             continue;
         }
         if (kind != u"SJM" && kind != u"SJE") continue;
-        const auto timeLog = Log10(record.stages.PointHoldTime[point].number());
+        const auto timeLog = platform::Log10(record.stages.PointHoldTime[point].number());
         std::optional<double> average;
         if (direction == YDirection::Down || !style.strictUpwardAverages)
             average = heads[std::size_t(r)].number();

@@ -1,4 +1,4 @@
-// The per-cycle elastic and plastic analysis and the common logarithm.
+// The per-cycle elastic and plastic analysis.
 #include "graphs/elastic_analysis.h"
 
 #include <algorithm>
@@ -7,17 +7,6 @@
 #include "platform/core/text.h"
 
 namespace graphs {
-
-std::optional<double> Log10(double x) {
-    if (!(x > 0) || !std::isfinite(x)) return std::nullopt;
-    return std::log(x) / std::log(10.0);
-}
-
-double ScaleFactor(double length, double maximum) {
-    if (maximum == 0) return 0;
-    const double factor = length / maximum;
-    return std::isfinite(factor) ? factor : 0;
-}
 
 namespace {
 

@@ -13,14 +13,6 @@
 
 namespace graphs {
 
-// The common logarithm; empty for a value not greater than 0 (or not finite),
-// so that the caller skips the line, label or mark that needed it.
-std::optional<double> Log10(double x);
-
-// Surface units per unit of value, 0 when the factor cannot be formed (a
-// maximum of 0 or a result that is not finite).
-double ScaleFactor(double length, double maximum);
-
 // Column 0 of the head averages, by reading row.
 using HeadAverageColumn = std::array<record::Text8, record::kReadingRows>;
 

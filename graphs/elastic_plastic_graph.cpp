@@ -4,6 +4,7 @@
 // free-length annotation once the straight part of the elastic curve is set.
 #include "graphs/analysis_graphs.h"
 #include "graphs/elastic_plastic_parts.h"
+#include "platform/core/math.h"
 
 namespace graphs {
 
@@ -26,8 +27,8 @@ ElasticPanel ScreenElasticPanel(double width, double height, const ScaleSet& sca
     panel.frame.plotBottom = height - kBottom;
     panel.frame.plotRight = width - kRight;
     panel.frame.gridTop = kTop - 25;
-    panel.frame.xScale = ScaleFactor(width - kLeft - kRight, scales.xMax);
-    panel.frame.yScale = ScaleFactor(height - kTop - kBottom, scales.yMax);
+    panel.frame.xScale = platform::ScaleFactor(width - kLeft - kRight, scales.xMax);
+    panel.frame.yScale = platform::ScaleFactor(height - kTop - kBottom, scales.yMax);
     panel.colours = ScreenPanelColours();
     panel.theory.guideLines = true;
     ElasticResultTexts& texts = panel.results;

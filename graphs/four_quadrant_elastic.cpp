@@ -8,6 +8,7 @@
 #include "graphs/analysis_graphs.h"
 #include "graphs/elastic_plastic_parts.h"
 #include "platform/core/text.h"
+#include "platform/core/math.h"
 
 namespace graphs {
 
@@ -36,8 +37,8 @@ void PTSGraph2(platform::draw::Surface& surface, GraphContext& context, const Fr
     panel.frame.plotBottom = H / 2 - 75;
     panel.frame.plotRight = W - 565;
     panel.frame.gridTop = 295;
-    panel.frame.xScale = ScaleFactor(W / 2 - 655, panel.scales.xMax);
-    panel.frame.yScale = ScaleFactor(H / 2 - 395, panel.scales.yMax);
+    panel.frame.xScale = platform::ScaleFactor(W / 2 - 655, panel.scales.xMax);
+    panel.frame.yScale = platform::ScaleFactor(H / 2 - 395, panel.scales.yMax);
     panel.colours = ScreenPanelColours();
     panel.colours.lowerWithoutTrTs = kBlue;
     panel.labels.loadLabels = false;

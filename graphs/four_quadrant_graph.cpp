@@ -6,6 +6,7 @@
 #include "graphs/analysis_graphs.h"
 #include "graphs/elastic_analysis.h"
 #include "platform/core/text.h"
+#include "platform/core/math.h"
 
 namespace graphs {
 
@@ -20,32 +21,33 @@ void Label(Surface& surface, double x, double y, double value) {
     surface.print(SignedText(value) + QLatin1Char(' '));
 }
 
-// One quadrant: its scale boxes, the quarter-canvas plot size and the grid
-// steps a and b.
+// One quadrant: its scale boxes, the quarter-canvas plot size, the surface
+// units per unit of value, the spacing of the grid lines and their counts
+// (empty: that axis has no grid).
 struct Quadrant {
     ScaleSet scales;
-    double w = 0;
-    double h = 0;
-    double sx = 0;
-    double sy = 0;
-    double a = 0;
-    double b = 0;
-    std::optional<std::int16_t> n;
-    std::optional<std::int16_t> m;
+    double width = 0;
+    double height = 0;
+    double xScale = 0;
+    double yScale = 0;
+    double xStep = 0;
+    double yStep = 0;
+    std::optional<std::int16_t> xLines;
+    std::optional<std::int16_t> yLines;
 };
 
 Quadrant BeginQuadrant(Surface& surface, GraphContext& context, const FrameGeometry& geometry,
                        const ScaleBoxSpec& spec) {
     Quadrant q;
     q.scales = ApplyScaleDefaults(context.boxes, spec);
-    q.w = geometry.width / 2 - 650;
-    q.h = geometry.height / 2 - 400;
-    q.sx = ScaleFactor(q.w, q.scales.xMax);
-    q.sy = ScaleFactor(q.h, q.scales.yMax);
-    q.a = q.scales.xInterval * q.sx;
-    q.b = q.scales.yInterval * q.sy;
-    q.n = GridCount(q.scales.xMax, q.scales.xInterval);
-    q.m = GridCount(q.scales.yMax, q.scales.yInterval);
+    q.width = geometry.width / 2 - 650;
+    q.height = geometry.height / 2 - 400;
+    q.xScale = platform::ScaleFactor(q.width, q.scales.xMax);
+    q.yScale = platform::ScaleFactor(q.height, q.scales.yMax);
+    q.xStep = q.scales.xInterval * q.xScale;
+    q.yStep = q.scales.yInterval * q.yScale;
+    q.xLines = GridCount(q.scales.xMax, q.scales.xInterval);
+    q.yLines = GridCount(q.scales.yMax, q.scales.yInterval);
     surface.setFontSize(geometry.fontPoints);
     return q;
 }
@@ -94,21 +96,21 @@ void PTSGraph1(Surface& surface, GraphContext& context, const FrameGeometry& geo
     const double H = geometry.height;
     const double timeOrigin = W / 2 - 220;
     const double loadOrigin = H / 2 - 100;
-    for (int i = 0; q.n && i <= *q.n; ++i) {
-        const double x = timeOrigin - i * q.a;
+    for (int i = 0; q.xLines && i <= *q.xLines; ++i) {
+        const double x = timeOrigin - i * q.xStep;
         surface.line(x, 300, x, loadOrigin, kGridColour);
     }
     static constexpr double kLoadLabels[4] = {210, 290, 370, 430};
-    for (int j = 0; q.m && j <= *q.m; ++j) {
-        const double y = loadOrigin - j * q.b;
+    for (int j = 0; q.yLines && j <= *q.yLines; ++j) {
+        const double y = loadOrigin - j * q.yStep;
         surface.line(timeOrigin, y, 430, y, kGridColour);
         const double t = j * q.scales.yInterval;
         const int c = TickClass(t);
         Label(surface, c < 0 ? 430 : W / 2 - kLoadLabels[c], y - 50, t);
     }
-    DrawQuadrantSeries(surface, PlanSeries(context.state.record), timeOrigin, -q.sx, loadOrigin, q.sy, YDirection::Up,
+    DrawQuadrantSeries(surface, PlanSeries(context.state.record), timeOrigin, -q.xScale, loadOrigin, q.yScale, YDirection::Up,
                        geometry);
-    Title(surface, 1050 + q.w / 4, 400, QStringLiteral("時間 - 荷重曲線"));
+    Title(surface, 1050 + q.width / 4, 400, QStringLiteral("時間 - 荷重曲線"));
     PTSGraph2(surface, context, geometry);
 }
 
@@ -118,15 +120,15 @@ void PTSGraph3(Surface& surface, GraphContext& context, const FrameGeometry& geo
     const double H = geometry.height;
     const double timeOrigin = W / 2 - 220;
     const double displacementOrigin = H / 2 + 100;
-    for (int i = 0; q.n && i <= *q.n; ++i) {
-        const double x = timeOrigin - i * q.a;
+    for (int i = 0; q.xLines && i <= *q.xLines; ++i) {
+        const double x = timeOrigin - i * q.xStep;
         surface.line(x, displacementOrigin, x, H - 300, kGridColour);
         const double t = i * q.scales.xInterval;
         const int c = TickClass(t);
         Label(surface, c < 0 ? x : x - geometry.xLabelOffsets[std::size_t(c)], H / 2 - 70, t);
     }
-    for (int j = 0; q.m && j <= *q.m; ++j) {
-        const double y = displacementOrigin + j * q.b;
+    for (int j = 0; q.yLines && j <= *q.yLines; ++j) {
+        const double y = displacementOrigin + j * q.yStep;
         surface.line(timeOrigin, y, 430, y, kGridColour);
     }
     const auto& record = context.state.record;
@@ -134,8 +136,8 @@ void PTSGraph3(Surface& surface, GraphContext& context, const FrameGeometry& geo
     const auto series = ReadingSeries(
         record, [&](int r) { return record.stages.PointElapsedTime[std::size_t(r - 1)].number(); },
         [&](int r) { return heads[std::size_t(r)].number(); });
-    DrawQuadrantSeries(surface, series, timeOrigin, -q.sx, displacementOrigin, q.sy, YDirection::Down, geometry);
-    Title(surface, 1050 + q.w / 4, H - 500, QStringLiteral("時間 - 変位量曲線"));
+    DrawQuadrantSeries(surface, series, timeOrigin, -q.xScale, displacementOrigin, q.yScale, YDirection::Down, geometry);
+    Title(surface, 1050 + q.width / 4, H - 500, QStringLiteral("時間 - 変位量曲線"));
     PTSGraph4(surface, context, geometry);
 }
 
@@ -145,16 +147,16 @@ void PTSGraph4(Surface& surface, GraphContext& context, const FrameGeometry& geo
     const double H = geometry.height;
     const double loadOrigin = W / 2 + 90;
     const double displacementOrigin = H / 2 + 100;
-    for (int i = 0; q.n && i <= *q.n; ++i) {
-        const double x = loadOrigin + i * q.a;
+    for (int i = 0; q.xLines && i <= *q.xLines; ++i) {
+        const double x = loadOrigin + i * q.xStep;
         surface.line(x, displacementOrigin, x, H - 300, kGridColour);
         const double t = i * q.scales.xInterval;
         const int c = TickClass(t);
         Label(surface, c < 0 ? x : x - geometry.xLabelOffsets[std::size_t(c)], H / 2 - 70, t);
     }
     static constexpr double kDisplacementLabels[4] = {70, 150, 230, 290};
-    for (int j = 0; q.m && j <= *q.m; ++j) {
-        const double y = displacementOrigin + j * q.b;
+    for (int j = 0; q.yLines && j <= *q.yLines; ++j) {
+        const double y = displacementOrigin + j * q.yStep;
         surface.line(loadOrigin, y, W - 560, y, kGridColour);
         const double t = j * q.scales.yInterval;
         const int c = TickClass(t);
@@ -165,7 +167,7 @@ void PTSGraph4(Surface& surface, GraphContext& context, const FrameGeometry& geo
     const auto series = ReadingSeries(
         record, [&](int r) { return record.stages.PointLoad[std::size_t(r - 1)].number(); },
         [&](int r) { return heads[std::size_t(r)].number(); });
-    DrawQuadrantSeries(surface, series, loadOrigin, q.sx, displacementOrigin, q.sy, YDirection::Down, geometry);
+    DrawQuadrantSeries(surface, series, loadOrigin, q.xScale, displacementOrigin, q.yScale, YDirection::Down, geometry);
     Title(surface, W * 3 / 4 - 300, H - 500, QStringLiteral("荷重 - 変位量曲線"));
 }
 

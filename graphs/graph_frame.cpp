@@ -7,6 +7,7 @@
 
 #include "graphs/elastic_analysis.h"
 #include "platform/core/text.h"
+#include "platform/core/math.h"
 
 namespace graphs {
 
@@ -111,8 +112,8 @@ PlotFrame BeginFrame(Surface& surface, const ScaleSet& scales, const FrameGeomet
     frame.top = geometry.topMargin;
     frame.width = std::max(0.0, geometry.width - geometry.leftMargin - geometry.rightMargin);
     frame.height = std::max(0.0, geometry.height - geometry.topMargin - geometry.bottomMargin);
-    frame.kx = ScaleFactor(frame.width, scales.xMax);
-    frame.ky = ScaleFactor(frame.height, scales.yMax);
+    frame.kx = platform::ScaleFactor(frame.width, scales.xMax);
+    frame.ky = platform::ScaleFactor(frame.height, scales.yMax);
     frame.direction = direction;
     surface.setFontSize(geometry.fontPoints);
     return frame;

@@ -7,6 +7,7 @@
 #include "graphs/elastic_analysis.h"
 #include "graphs/friction_loss.h"
 #include "platform/core/text.h"
+#include "platform/core/math.h"
 
 namespace graphs {
 
@@ -29,7 +30,7 @@ void LogLogGraphCore(Surface& surface, const record::AppState& state, const Canv
                      style.grid);
     for (int m = 1; y.highest && m <= *y.highest; ++m) {
         if (!LogGridLine(m)) continue;
-        const double py = top + y.decade * *Log10(m);
+        const double py = top + y.decade * *platform::Log10(m);
         ApplyPen(surface, style.grid);
         surface.line(left, py, left + width, py, style.grid.colour);
         if (!LogGridLabel(m)) continue;

@@ -8,6 +8,7 @@
 #include "graphs/elastic_analysis.h"
 #include "graphs/graph_scales.h"
 #include "platform/core/text.h"
+#include "platform/core/math.h"
 
 namespace printing::sheets {
 
@@ -160,8 +161,8 @@ void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, Loa
     const double gridTop = offsetY + 200;
     const double gridWidth = half ? (W - W / 8) - 650 : (W - W / 8) / 2 - 650;
     const double gridHeight = (H - H / 8) / 2 - 400;
-    const double loadScale = graphs::ScaleFactor(gridWidth, xMax);
-    const double displacementScale = graphs::ScaleFactor(gridHeight, yMax);
+    const double loadScale = platform::ScaleFactor(gridWidth, xMax);
+    const double displacementScale = platform::ScaleFactor(gridHeight, yMax);
 
     page.setFontSize(8);
     page.setLineStyle(LineStyle::Solid);

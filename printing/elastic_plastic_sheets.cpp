@@ -4,6 +4,7 @@
 #include "graphs/elastic_analysis.h"
 #include "printing/analysis_sheet_parts.h"
 #include "printing/analysis_sheets.h"
+#include "platform/core/math.h"
 
 namespace printing {
 
@@ -28,8 +29,8 @@ graphs::ElasticPanelFrame AreaFrame(double areaWidth, double areaHeight, const g
     frame.plotBottom = areaHeight - 255;
     frame.plotRight = areaWidth - 255;
     frame.gridTop = areaHeight - (140 + frame.plotBottom);
-    frame.xScale = graphs::ScaleFactor(areaWidth - (255 + frame.plotLeft), scales.xMax);
-    frame.yScale = graphs::ScaleFactor(areaHeight - (140 + 255), scales.yMax);
+    frame.xScale = platform::ScaleFactor(areaWidth - (255 + frame.plotLeft), scales.xMax);
+    frame.yScale = platform::ScaleFactor(areaHeight - (140 + 255), scales.yMax);
     return frame;
 }
 

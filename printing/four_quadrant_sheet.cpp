@@ -8,6 +8,7 @@
 #include "graphs/elastic_plastic_parts.h"
 #include "printing/analysis_sheet_parts.h"
 #include "printing/analysis_sheets.h"
+#include "platform/core/math.h"
 
 namespace printing {
 
@@ -55,8 +56,8 @@ void PTSPrint3(Surface& page, AnalysisSheetSources& sources) {
     const double dInterval = Box(sources, 10);
     const Quadrants q(sources);
     const double zeroY = (q.H - q.H / 8) / 2 + 100;
-    const double timeScale = graphs::ScaleFactor(q.width, tMax);
-    const double displacementScale = graphs::ScaleFactor(q.height, dMax);
+    const double timeScale = platform::ScaleFactor(q.width, tMax);
+    const double displacementScale = platform::ScaleFactor(q.height, dMax);
 
     page.setFontSize(8);
     page.setLineStyle(LineStyle::Solid);
@@ -114,8 +115,8 @@ void PTSPrint2(Surface& page, AnalysisSheetSources& sources) {
     frame.plotBottom = (H - H / 8) / 2 - 255;
     frame.plotRight = (W - W / 8) - 255;
     frame.gridTop = (H - H / 8) / 2 - (140 + frame.plotBottom);
-    frame.xScale = graphs::ScaleFactor((W - W / 8) - (255 + frame.plotLeft), panel.scales.xMax);
-    frame.yScale = graphs::ScaleFactor((H - H / 8) / 2 - (140 + 255), panel.scales.yMax);
+    frame.xScale = platform::ScaleFactor((W - W / 8) - (255 + frame.plotLeft), panel.scales.xMax);
+    frame.yScale = platform::ScaleFactor((H - H / 8) / 2 - (140 + 255), panel.scales.yMax);
     frame.shiftX = -310;
     frame.shiftY = 180;
     panel.labels.loadLabels = false;
@@ -167,8 +168,8 @@ SheetPrint PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
     const double lInterval = Box(sources, 8);
     const Quadrants q(sources);
     const double loadZeroY = q.height + 300;
-    const double timeScale = graphs::ScaleFactor(q.width, tMax);
-    const double loadScale = graphs::ScaleFactor(q.height, lMax);
+    const double timeScale = platform::ScaleFactor(q.width, tMax);
+    const double loadScale = platform::ScaleFactor(q.height, lMax);
     page.setLineWidth(1);
     const double sheetLeft = ((q.W - q.W / 14) - 2 * q.width) / 2;
     const double sheetTop = ((q.H - q.H / 14) - 2 * q.height) / 2;

@@ -4,6 +4,7 @@
 
 #include "graphs/elastic_analysis.h"
 #include "tests/graphs/cycle_plan.h"
+#include "platform/core/math.h"
 
 namespace graphs {
 namespace {
@@ -126,10 +127,10 @@ TEST(ElasticAnalysis, PeaksKindsAndEmptyAverages) {
 }
 
 TEST(Log10, NoValueForZeroOrLess) {
-    EXPECT_DOUBLE_EQ(*Log10(1000.0), 3.0);
-    EXPECT_DOUBLE_EQ(*Log10(1.0), 0.0);
-    EXPECT_FALSE(Log10(0.0));
-    EXPECT_FALSE(Log10(-5.0));
+    EXPECT_DOUBLE_EQ(*platform::Log10(1000.0), 3.0);
+    EXPECT_DOUBLE_EQ(*platform::Log10(1.0), 0.0);
+    EXPECT_FALSE(platform::Log10(0.0));
+    EXPECT_FALSE(platform::Log10(-5.0));
 }
 
 }  // namespace
