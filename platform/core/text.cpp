@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -181,6 +182,34 @@ double LeadingNumber(std::u16string_view text) {
         // "1E" and "1E+" read as the mantissa alone.
         while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-'))
             number.pop_back();
+    }
+    if (!exponent) {
+        // The usual short decimal ("12.34"): its digits as a whole number
+        // below 2^53 over an exact power of ten are a correctly rounded
+        // quotient, the same double the full conversion gives.
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        std::uint64_t mantissa = 0;
+        int digits = 0, decimals = 0;
+        bool afterPoint = false, fits = true;
+        for (const char c : number) {
+            if (c == '-') continue;
+            if (c == '.') {
+                afterPoint = true;
+                continue;
+            }
+            if (++digits > 15) {
+                fits = false;
+                break;
+            }
+            mantissa = mantissa * 10 + std::uint64_t(c - '0');
+            if (afterPoint) ++decimals;
+        }
+        if (fits) {
+            const double quotient = double(mantissa) / kPowers[decimals];
+            return number.front() == '-' ? -quotient : quotient;
+        }
     }
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);

@@ -2,8 +2,12 @@
 // notations of reals.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "platform/core/text.h"
 
@@ -52,6 +56,28 @@ TEST(LeadingNumberTest, ReadsTheNumberAtTheStartOfTheText) {
     EXPECT_EQ(never.number(), 0);
     never.store(u" 42.5");
     EXPECT_EQ(never.number(), 42.5);
+}
+
+TEST(LeadingNumberTest, ShortDecimalsReadAsTheFullConversionReadsThem) {
+    // Every way the fields write a reading, the quick road for short
+    // decimals must give the very double of the full conversion.
+    std::uint64_t seed = 12345;
+    for (int n = 0; n < 20000; ++n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int digits = 1 + int((seed >> 33) % 15);
+        const int decimals = int((seed >> 40) % (digits + 1));
+        std::string text = (seed >> 50) % 2 ? "-" : "";
+        std::uint64_t draw = seed;
+        for (int d = 0; d < digits; ++d) {
+            if (d == digits - decimals) text += '.';
+            text += char('0' + draw % 10);
+            draw = draw / 10 ^ (draw << 7);
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const double read = LeadingNumber(QString::fromLatin1(text));
+        ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
+    }
 }
 
 TEST(TrimmedTest, RemovesTheRecordsBlanksAtBothEndsOnly) {
