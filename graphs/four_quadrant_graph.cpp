@@ -52,20 +52,12 @@ Quadrant BeginQuadrant(Surface& surface, GraphContext& context, const FrameGeome
     return q;
 }
 
-// The series of a quadrant: its origin and the direction of each axis as a
-// plot frame with a zero-sized area.
+// The series of a quadrant from its origin, in r-10 circles.
 void DrawQuadrantSeries(Surface& surface, const std::vector<SeriesPoint>& points, double originX, double kx,
                         double originY, double ky, YDirection direction, const FrameGeometry& geometry) {
-    PlotFrame frame;
-    frame.left = originX;
-    frame.kx = kx;
-    frame.top = originY;
-    frame.height = 0;
-    frame.ky = ky;
-    frame.direction = direction;
     FrameGeometry small = geometry;
     small.circleRadius = 10;
-    DrawSeries(surface, frame, points, small);
+    DrawSeries(surface, OriginFrame(originX, kx, originY, ky, direction), points, small);
 }
 
 void Title(Surface& surface, double x, double y, const QString& text) {

@@ -154,6 +154,17 @@ void DrawYGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales,
     }
 }
 
+PlotFrame OriginFrame(double originX, double kx, double originY, double ky, YDirection direction) {
+    PlotFrame frame;
+    frame.left = originX;
+    frame.kx = kx;
+    frame.top = originY;
+    frame.height = 0;
+    frame.ky = ky;
+    frame.direction = direction;
+    return frame;
+}
+
 void DrawSeries(Surface& surface, const PlotFrame& frame, const std::vector<SeriesPoint>& points,
                 const FrameGeometry& geometry, const SeriesPen& pen) {
     int colourIndex = 0;

@@ -228,6 +228,11 @@ struct SeriesPoint {
     double y = 0;
 };
 
+// A plot frame of no area whose value 0 stands at (originX, originY), kx and
+// ky surface units per unit of value (a negative kx runs leftwards): the
+// frame of a quadrant's curve.
+PlotFrame OriginFrame(double originX, double kx, double originY, double ky, YDirection direction);
+
 // The polyline through the points with a circle at each, in the colour of
 // its load cycle (black until the first "XWE" point), or all black when the
 // pen's colours do not step. A point without a finite place is left out and

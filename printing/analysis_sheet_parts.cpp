@@ -129,17 +129,10 @@ void Title(Surface& surface, double x, double y, const QString& text) {
 void DrawCurve(Surface& surface, const record::PrintSettings& settings,
                const std::vector<graphs::SeriesPoint>& points, double originX, double kx, double originY,
                double ky, graphs::YDirection direction) {
-    graphs::PlotFrame frame;
-    frame.left = originX;
-    frame.kx = kx;
-    frame.top = originY;
-    frame.height = 0;
-    frame.ky = ky;
-    frame.direction = direction;
     graphs::FrameGeometry geometry;
     geometry.circleRadius = 10;
     graphs::DrawSeries(
-        surface, frame, points, geometry,
+        surface, graphs::OriginFrame(originX, kx, originY, ky, direction), points, geometry,
         graphs::SeriesPen{LineStyle::Solid, settings.PrintValueLineWidth, settings.PrintCycleColours != 0});
 }
 

@@ -20,10 +20,8 @@ using AnalysisSheetsPdfTest = GraphSheetsPdfTest;
 TEST_F(AnalysisSheetsPdfTest, EverySampleSheetPrintsOnOnePage) {
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
     const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
-    const QString pdftoppm = QStandardPaths::findExecutable(u"pdftoppm"_s);
     if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
     QTemporaryDir out;
-    const QByteArray folder = qgetenv("RILVANTO_SCREENSHOT_DIR");
 
     struct Sheet {
         int selector;
@@ -69,25 +67,9 @@ TEST_F(AnalysisSheetsPdfTest, EverySampleSheetPrintsOnOnePage) {
             SCOPED_TRACE(sheet.texts.front().toStdString());
             click(ctl<QAbstractButton>(WindowId::Form7, u"Option1(%1)"_s.arg(sheet.selector)));
             if (sheet.selector == 2) messages.answer(sheet.answer);
-            click(ctl<QAbstractButton>(WindowId::Form7, u"Command6"_s));  // 「印　刷」
-            ASSERT_TRUE(visible(WindowId::LPrintsForm));
-            if (setting.colour) click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option1(1)"_s));
-            if (setting.cycles) click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option3(1)"_s));
-            if (setting.a3) click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option5(1)"_s));
-            click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option2(1)"_s));
             const QString name = u"analysis-sheet-%1-%2"_s.arg(s).arg(k);
-            const QString pdf = out.path() + u"/"_s + name + u".pdf"_s;
-            system.setOutputFile(pdf);
-            QTimer::singleShot(0, [] {
-                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                ASSERT_NE(dialog, nullptr);
-                dialog->accept();
-            });
-            click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Command1"_s));  // 「次へ」
-            EXPECT_FALSE(shell->window(WindowId::LPrintsForm).isLoaded());
-            EXPECT_FALSE(system.printing());
-            EXPECT_EQ(messages.unanswered, 0);
-            ASSERT_TRUE(QFileInfo::exists(pdf));
+            const QString pdf = printShownGraph(out.path(), name, {setting.a3, setting.colour, setting.cycles});
+            ASSERT_FALSE(pdf.isEmpty());
 
             const QString info = RunTool(pdfinfo, {pdf});
             EXPECT_TRUE(info.contains(u"Pages:           1"_s)) << info.toStdString();
@@ -107,12 +89,7 @@ TEST_F(AnalysisSheetsPdfTest, EverySampleSheetPrintsOnOnePage) {
             const QString hole = platform::Trimmed(shell->record().conditions.AnchorHoleNo);
             EXPECT_TRUE(hole.isEmpty() || text.contains(hole)) << hole.toStdString();
 
-            if (!folder.isEmpty()) {
-                const QString kept = QString::fromLocal8Bit(folder) + u"/"_s + name;
-                QFile::copy(pdf, kept + u".pdf"_s);
-                if (!pdftoppm.isEmpty())
-                    RunTool(pdftoppm, {u"-png"_s, u"-r"_s, u"60"_s, u"-singlefile"_s, pdf, kept});
-            }
+            KeepForLooking(pdf, name, 60);
         }
     }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +60,54 @@ protected:
     template <class T>
     T* ctl(WindowId id, const QString& name) {
         return control<T>(id, name);
+    }
+
+    struct PrintChoice {
+        bool a3 = false;
+        bool colour = false;
+        bool cycles = false;
+    };
+    // The graph shown, printed through 「印　刷」, the print-settings window
+    // with these choices (value lines 「１太」) and the print dialog into
+    // <folder>/<name>.pdf. The file's path; empty, with a failure, when the
+    // road did not end in a file with the settings window closed.
+    QString printShownGraph(const QString& folder, const QString& name, const PrintChoice& choice) {
+        click(ctl<QAbstractButton>(WindowId::Form7, u"Command6"_s));  // 「印　刷」
+        if (!visible(WindowId::LPrintsForm)) {
+            ADD_FAILURE() << "no print-settings window";
+            return {};
+        }
+        if (choice.colour) click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option1(1)"_s));
+        if (choice.cycles) click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option3(1)"_s));
+        if (choice.a3) click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option5(1)"_s));
+        click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Option2(1)"_s));
+        const QString pdf = folder + u"/"_s + name + u".pdf"_s;
+        system.setOutputFile(pdf);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->accept();
+        });
+        click(ctl<QAbstractButton>(WindowId::LPrintsForm, u"Command1"_s));  // 「次へ」
+        EXPECT_FALSE(shell->window(WindowId::LPrintsForm).isLoaded());
+        EXPECT_FALSE(system.printing());
+        EXPECT_EQ(messages.unanswered, 0);
+        if (!QFileInfo::exists(pdf)) {
+            ADD_FAILURE() << "no file " << pdf.toStdString();
+            return {};
+        }
+        return pdf;
+    }
+    // With RILVANTO_SCREENSHOT_DIR set, a copy of the file and a picture of
+    // its page are kept there under the name.
+    static void KeepForLooking(const QString& pdf, const QString& name, int dpi) {
+        const QByteArray folder = qgetenv("RILVANTO_SCREENSHOT_DIR");
+        if (folder.isEmpty()) return;
+        const QString kept = QString::fromLocal8Bit(folder) + u"/"_s + name;
+        QFile::copy(pdf, kept + u".pdf"_s);
+        const QString pdftoppm = QStandardPaths::findExecutable(u"pdftoppm"_s);
+        if (!pdftoppm.isEmpty())
+            RunTool(pdftoppm, {u"-png"_s, u"-r"_s, QString::number(dpi), u"-singlefile"_s, pdf, kept});
     }
 };
 
