@@ -33,17 +33,7 @@ protected:
         setBox(15, QString::number(displacementMax));
         setBox(16, displacementInterval);
     }
-    void conditions(float ts) {
-        auto& c = record().conditions;
-        c.InitialTestLoad.store(u"30"_s);
-        c.MaxTestLoad.store(u"300"_s);
-        auto& t = record().theoretical;
-        t.DeltaEt = 12.3f;
-        t.DeltaEtUpper = 14;
-        t.DeltaEtLower = 9;
-        t.LoadTR = 60;
-        t.LoadTS = ts;
-    }
+    void conditions(float ts) { SetTheoreticalValues(record(), ts); }
     std::vector<DrawCall> verticalGrid() const {
         std::vector<DrawCall> v;
         for (const auto& l : linesIn(kGridColour))

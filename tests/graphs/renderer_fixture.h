@@ -108,6 +108,19 @@ protected:
     }
 };
 
+// The theoretical values the elastic-plastic tests draw against: To 30,
+// Tt 300, δet 12.3, δet″ 14, δet′ 9, TR 60 and TS as given.
+inline void SetTheoreticalValues(record::TestRecord& record, float ts) {
+    record.conditions.InitialTestLoad.store(u"30"_s);
+    record.conditions.MaxTestLoad.store(u"300"_s);
+    auto& t = record.theoretical;
+    t.DeltaEt = 12.3f;
+    t.DeltaEtUpper = 14;
+    t.DeltaEtLower = 9;
+    t.LoadTR = 60;
+    t.LoadTS = ts;
+}
+
 inline void ExpectAt(const DrawCall& call, double x, double y) {
     EXPECT_NEAR(call.x1, x, 1e-6) << call.text.toStdString();
     EXPECT_NEAR(call.y1, y, 1e-6) << call.text.toStdString();

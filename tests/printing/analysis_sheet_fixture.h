@@ -14,6 +14,7 @@
 #include "graphs/graph_scales.h"
 #include "platform/draw/recording_printer.h"
 #include "printing/analysis_sheets.h"
+#include "tests/graphs/renderer_fixture.h"
 #include "printing/graph_sheet.h"
 #include "record/test_record.h"
 
@@ -75,17 +76,7 @@ protected:
         point(u"XWE"_s, u"30"_s, residual);
     }
     // To 30, Tt 300, δet 12.3, δet″ 14, δet′ 9, TR 60 and TS as given.
-    void theory(float ts) {
-        auto& c = record().conditions;
-        c.InitialTestLoad.store(u"30"_s);
-        c.MaxTestLoad.store(u"300"_s);
-        auto& t = record().theoretical;
-        t.DeltaEt = 12.3f;
-        t.DeltaEtUpper = 14;
-        t.DeltaEtLower = 9;
-        t.LoadTR = 60;
-        t.LoadTS = ts;
-    }
+    void theory(float ts) { graphs::testing::SetTheoreticalValues(record(), ts); }
     // The straight part P1 100, S1 1, P2 300, S2 5 in kN with the first level
     // at 40 kN: the intercept 50 and the friction loss 10.
     void straightPart() {
