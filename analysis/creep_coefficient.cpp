@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/core/field_text.h"
-#include "platform/core/text.h"
 #include "platform/core/math.h"
+#include "platform/core/text.h"
 
 namespace analysis {
 
@@ -53,8 +53,8 @@ CreepLevel FindCreepLevel(const record::LoadStageTable& stages, const record::Te
     return level;
 }
 
-std::optional<double> HeadDisplacementOf(const record::TestRecord& record, const graphs::HeadAverageColumn& heads,
-                                         int row) {
+std::optional<double> HeadDisplacementOf(const record::TestRecord& record,
+                                         const graphs::HeadAverageColumn& heads, int row) {
     if (row < 0 || row >= record::kReadingRows) return std::nullopt;
     const int gauges = record.conditions.HeadGaugeCount;
     if (gauges <= 0) return std::nullopt;
@@ -62,7 +62,8 @@ std::optional<double> HeadDisplacementOf(const record::TestRecord& record, const
     return heads[std::size_t(row)].number();
 }
 
-std::optional<int> ReadingRowOfTime(const record::LoadStageTable& stages, const CreepLevel& level, double time) {
+std::optional<int> ReadingRowOfTime(const record::LoadStageTable& stages, const CreepLevel& level,
+                                    double time) {
     for (int p = level.firstPoint; p <= level.lastPoint && p <= kLastPoint; ++p)
         if (HoldTime(stages, p) == time) return p + 1;
     return std::nullopt;
@@ -87,8 +88,9 @@ QString ShownCreepCoefficient(const record::Text8& coefficient) {
     return platform::FormatPicture(coefficient.number(), "#####0.000");
 }
 
-std::optional<double> CreepCoefficientOf(const record::TestRecord& record, const graphs::HeadAverageColumn& heads,
-                                         int endRow, int startRow, double t2, double t1) {
+std::optional<double> CreepCoefficientOf(const record::TestRecord& record,
+                                         const graphs::HeadAverageColumn& heads, int endRow, int startRow,
+                                         double t2, double t1) {
     const auto s2 = HeadDisplacementOf(record, heads, endRow);
     const auto s1 = HeadDisplacementOf(record, heads, startRow);
     if (!s2 || !s1) return std::nullopt;

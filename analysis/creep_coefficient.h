@@ -18,8 +18,8 @@ namespace analysis {
 struct CreepLevel {
     int firstPoint = 0;
     int lastPoint = 0;
-    QStringList endTimes;    // t2: the times of the points first … last
-    QStringList startTimes;  // t1: the times of the points first … last − 1
+    QStringList endTimes;      // t2: the times of the points first … last
+    QStringList startTimes;    // t1: the times of the points first … last − 1
     QString defaultEndTime;    // the time of the last point
     QString defaultStartTime;  // the time of the point after the first
 };
@@ -35,13 +35,14 @@ QString HoldTimeText(const record::LoadStageTable& stages, int point);
 
 // S(row): the reading of head gauge 1 with one head gauge, the computed head
 // average with more; empty with no head gauge or a row outside 0 … 1000.
-std::optional<double> HeadDisplacementOf(const record::TestRecord& record, const graphs::HeadAverageColumn& heads,
-                                         int row);
+std::optional<double> HeadDisplacementOf(const record::TestRecord& record,
+                                         const graphs::HeadAverageColumn& heads, int row);
 
 // The reading row of a holding time: the row of the first point of the
 // level (first … last) whose holding time equals it; empty when the level
 // has no such point.
-std::optional<int> ReadingRowOfTime(const record::LoadStageTable& stages, const CreepLevel& level, double time);
+std::optional<int> ReadingRowOfTime(const record::LoadStageTable& stages, const CreepLevel& level,
+                                    double time);
 
 // Δc from the two displacements (their difference rounded to three
 // decimals) and the two times; empty when t1 or t2 is 0, t2 / t1 is not
@@ -60,7 +61,8 @@ QString ShownCreepCoefficient(const record::Text8& coefficient);
 // The whole computation for two times as the window has them: the rows of
 // the two times (the set-up passes the rows of its default times), the
 // displacements and the quotient; empty when any part is missing.
-std::optional<double> CreepCoefficientOf(const record::TestRecord& record, const graphs::HeadAverageColumn& heads,
-                                         int endRow, int startRow, double t2, double t1);
+std::optional<double> CreepCoefficientOf(const record::TestRecord& record,
+                                         const graphs::HeadAverageColumn& heads, int endRow, int startRow,
+                                         double t2, double t1);
 
 }  // namespace analysis

@@ -32,7 +32,8 @@ void Subscripted(QWidget* parent, const QString& letter, const QString& subscrip
 
 }  // namespace
 
-Form10::Form10(app::Shell& shell) : platform::Window(shell.windowManager(), QStringLiteral("Form10")), shell_(shell) {}
+Form10::Form10(app::Shell& shell)
+    : platform::Window(shell.windowManager(), QStringLiteral("Form10")), shell_(shell) {}
 
 Form10::~Form10() = default;
 
@@ -41,7 +42,8 @@ void Form10::build(QWidget& widget) {
     auto& ui = *ui_;
     widget.setWindowTitle(QStringLiteral("クリープ係数"));
     // A fixed border without a control box: the window is left by 「O  K」.
-    widget.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    widget.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
     widget.setFixedSize(platform::TwipsToPixels(4980), platform::TwipsToPixels(3420));
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
@@ -49,8 +51,9 @@ void Form10::build(QWidget& widget) {
     widget.setPalette(palette);
     widget.setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 
-    auto* note = Caption(&widget, QStringLiteral("※クリープ係数は、最大荷重時の保持時間が1０分以上の場合設定。"), 120, 30,
-                         4815, 255, 8.25);
+    auto* note =
+        Caption(&widget, QStringLiteral("※クリープ係数は、最大荷重時の保持時間が1０分以上の場合設定。"), 120,
+                30, 4815, 255, 8.25);
     note->setAlignment(Qt::AlignCenter);
     note->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
     Caption(&widget, QStringLiteral("計画最大荷重"), 240, 390, 1155, 255);
@@ -103,14 +106,17 @@ void Form10::build(QWidget& widget) {
     Caption(&widget, QStringLiteral("2"), 3100, 2280, 150, 195, 8.25);
     Caption(&widget, QStringLiteral("1"), 3610, 2280, 150, 195, 8.25);
 
-    auto* base = Caption(&widget, QStringLiteral("※分母は基準により、log10 になるように設定して下さい。"), 330, 2490, 4515, 255);
+    auto* base = Caption(&widget, QStringLiteral("※分母は基準により、log10 になるように設定して下さい。"),
+                         330, 2490, 4515, 255);
     base->setAlignment(Qt::AlignCenter);
     base->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
-    auto* print = Caption(&widget, QStringLiteral("クリープ係数は、クリープグラフで印刷出来ます。"), 480, 2700, 4005, 255);
+    auto* print = Caption(&widget, QStringLiteral("クリープ係数は、クリープグラフで印刷出来ます。"), 480,
+                          2700, 4005, 255);
     print->setAlignment(Qt::AlignCenter);
     print->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
 
-    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("O  K"), 1500, 2970, 1905, 375);
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("O  K"), 1500,
+                                       2970, 1905, 375);
     QFont bold = ui.Command1->font();
     bold.setBold(true);
     ui.Command1->setFont(bold);
@@ -141,7 +147,8 @@ void Form10::storeCoefficient(int endRow, int startRow) {
     const double t2 = platform::LeadingNumber(ui_->Combo1->text());
     const double t1 = platform::LeadingNumber(ui_->Combo2->text());
     auto& state = shell_.state();
-    if (const auto quotient = CreepCoefficientOf(state.record, state.averages.HeadAverage[0], endRow, startRow, t2, t1))
+    if (const auto quotient =
+            CreepCoefficientOf(state.record, state.averages.HeadAverage[0], endRow, startRow, t2, t1))
         state.record.analysis.CreepCoefficient.store(CreepCoefficientText(*quotient));
 }
 
@@ -149,7 +156,8 @@ void Form10::onActivate() {
     if (!ui_) return;
     auto& record = shell_.record();
     showMaxTestLoad();
-    const CreepLevel level = FindCreepLevel(record.stages, record.conditions.MaxTestLoad, record.analysis.CreepFirstPoint);
+    const CreepLevel level =
+        FindCreepLevel(record.stages, record.conditions.MaxTestLoad, record.analysis.CreepFirstPoint);
     record.analysis.CreepFirstPoint = std::int16_t(level.firstPoint);
     record.analysis.CreepLastPoint = std::int16_t(level.lastPoint);
     ui_->Combo1->addItems(level.endTimes);
@@ -172,7 +180,8 @@ void Form10::Combo1_Click() {
     level.firstPoint = record.analysis.CreepFirstPoint;
     level.lastPoint = record.analysis.CreepLastPoint;
     const auto endRow = ReadingRowOfTime(record.stages, level, platform::LeadingNumber(ui_->Combo1->text()));
-    const auto startRow = ReadingRowOfTime(record.stages, level, platform::LeadingNumber(ui_->Combo2->text()));
+    const auto startRow =
+        ReadingRowOfTime(record.stages, level, platform::LeadingNumber(ui_->Combo2->text()));
     // A time the level does not hold computes nothing.
     if (endRow && startRow) storeCoefficient(*endRow, *startRow);
     showCoefficient();

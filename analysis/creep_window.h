@@ -40,10 +40,10 @@ private:
     void showMaxTestLoad();
 
     struct Controls {
-        platform::TextBox* Text1 = nullptr;         // the maximum test load, shown only
-        platform::ComboBox* Combo2 = nullptr;       // t1 → Combo2_Click
-        platform::ComboBox* Combo1 = nullptr;       // t2 → Combo1_Click
-        platform::Label* Label4 = nullptr;          // the coefficient
+        platform::TextBox* Text1 = nullptr;           // the maximum test load, shown only
+        platform::ComboBox* Combo2 = nullptr;         // t1 → Combo2_Click
+        platform::ComboBox* Combo1 = nullptr;         // t2 → Combo1_Click
+        platform::Label* Label4 = nullptr;            // the coefficient
         platform::CommandButton* Command1 = nullptr;  // 「O  K」 → Command1_Click
     };
     app::Shell& shell_;

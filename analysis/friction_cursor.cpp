@@ -20,7 +20,8 @@ float Compared(float load) {
 std::optional<float> Along(float d0, float d1, float p0, float p1, float load) {
     const double span = double(p1) - double(p0);
     if (span == 0) return std::nullopt;
-    const auto value = static_cast<float>(double(d0) + (double(d1) - double(d0)) / span * (double(load) - double(p0)));
+    const auto value =
+        static_cast<float>(double(d0) + (double(d1) - double(d0)) / span * (double(load) - double(p0)));
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
@@ -28,7 +29,8 @@ std::optional<float> Along(float d0, float d1, float p0, float p1, float load) {
 }  // namespace
 
 std::optional<float> ElasticCurveLookup(const record::CycleElasticCurve& curve,
-                                        const std::array<std::int16_t, record::kLevels>& confirmFlags, float load) {
+                                        const std::array<std::int16_t, record::kLevels>& confirmFlags,
+                                        float load) {
     const auto& P = curve.CyclePeakLoads;
     const auto& D = curve.CycleElasticDisplacements;
     auto p = [&](int i) { return Compared(P[std::size_t(i)]); };
@@ -90,8 +92,8 @@ QString FrictionLossLabel(float intercept, const record::LoadPlanInput& plan) {
            QStringLiteral(" ") + record::LoadUnit(plan);
 }
 
-std::optional<QString> FreeLengthLabel(const graphs::StraightPart& part, const record::TestConditions& conditions,
-                                       bool keepBlank) {
+std::optional<QString> FreeLengthLabel(const graphs::StraightPart& part,
+                                       const record::TestConditions& conditions, bool keepBlank) {
     const auto length = graphs::FreeLength(part, conditions);
     if (!length) return std::nullopt;
     QString number = graphs::PictureThenSigned(*length, "####0.00");

@@ -27,7 +27,8 @@ struct FrictionCursor {
 // starts no segment. Empty below the first point, with no curve, or where
 // two neighbouring loads are equal.
 std::optional<float> ElasticCurveLookup(const record::CycleElasticCurve& curve,
-                                        const std::array<std::int16_t, record::kLevels>& confirmFlags, float load);
+                                        const std::array<std::int16_t, record::kLevels>& confirmFlags,
+                                        float load);
 
 // One step of the start cursor (wrapping from below To to Tt and from above
 // Tt to To) and of the end cursor (on the band one load unit higher).
@@ -44,8 +45,8 @@ QString FrictionLossLabel(float intercept, const record::LoadPlanInput& plan);
 // The free-length label: the length with "####0.00" in its short form and
 // " ｍ". `keepBlank` keeps the blank the short form puts before a positive
 // number (the end cursor's SI text); empty when no free length is computed.
-std::optional<QString> FreeLengthLabel(const graphs::StraightPart& part, const record::TestConditions& conditions,
-                                       bool keepBlank);
+std::optional<QString> FreeLengthLabel(const graphs::StraightPart& part,
+                                       const record::TestConditions& conditions, bool keepBlank);
 
 // A load or displacement as the captions read it back: formatted with its
 // picture ("####0.0" for loads, "####0.00" for displacements) and read again.

@@ -32,8 +32,9 @@ void Form12::startStep(bool up) {
         surface->clear();
     }
     const auto& conditions = shell_.record().conditions;
-    cursor_.LoadCursor = StartCursorStep(cursor_.LoadCursor, cursor_.LoadCursorStep, up,
-                                         conditions.InitialTestLoad.number(), conditions.MaxTestLoad.number());
+    cursor_.LoadCursor =
+        StartCursorStep(cursor_.LoadCursor, cursor_.LoadCursorStep, up, conditions.InitialTestLoad.number(),
+                        conditions.MaxTestLoad.number());
     if (const auto d = ElasticCurveLookup(shell_.state().elasticCurve, shell_.record().plan.ConfirmLoadFlags,
                                           cursor_.LoadCursor))
         cursor_.CursorDisplacement = *d;
@@ -65,9 +66,11 @@ void Form12::endStep(bool up) {
         surface->clear();
     }
     auto& record = shell_.record();
-    cursor_.LoadCursor = EndCursorStep(cursor_.LoadCursor, cursor_.LoadCursorStep, up,
-                                       record.conditions.InitialTestLoad.number(), record.conditions.MaxTestLoad.number());
-    if (const auto d = ElasticCurveLookup(shell_.state().elasticCurve, record.plan.ConfirmLoadFlags, cursor_.LoadCursor))
+    cursor_.LoadCursor =
+        EndCursorStep(cursor_.LoadCursor, cursor_.LoadCursorStep, up,
+                      record.conditions.InitialTestLoad.number(), record.conditions.MaxTestLoad.number());
+    if (const auto d =
+            ElasticCurveLookup(shell_.state().elasticCurve, record.plan.ConfirmLoadFlags, cursor_.LoadCursor))
         cursor_.CursorDisplacement = *d;
     ui_->Label4->setText(platform::FormatPicture(cursor_.CursorDisplacement, "####0.00"));
     pumpEvents();

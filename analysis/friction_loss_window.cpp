@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/core/math.h"
 #include "platform/core/text.h"
 #include "platform/draw/surface.h"
 #include "platform/ui/control_factory.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/topmost.h"
 #include "platform/ui/up_down.h"
-#include "platform/core/math.h"
 
 namespace analysis {
 
@@ -64,29 +64,35 @@ void Form12::build(QWidget& widget) {
 
     auto* startHeading = Caption(frame, QStringLiteral("直線部分の始まりの荷重と変位"), 120, 240, 2800);
     startHeading->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
-    ui.Command2 = platform::MakeButton(frame, QStringLiteral("Command2"), QStringLiteral("決定"), 1440, 450, 1335, 285);
+    ui.Command2 =
+        platform::MakeButton(frame, QStringLiteral("Command2"), QStringLiteral("決定"), 1440, 450, 1335, 285);
     Caption(frame, QStringLiteral("荷重"), 60, 540, 400);
     ui.Label1[0] = ValueLabel(frame, QStringLiteral("Label1(0)"), 480, 480, 735, 255);
     Caption(frame, QStringLiteral("変位"), 60, 840, 400);
     ui.Label3 = ValueLabel(frame, QStringLiteral("Label3"), 480, 780, 735, 255);
-    ui.Command5[0] = platform::MakeButton(frame, QStringLiteral("Command5(0)"), QStringLiteral("<<"), 1260, 780, 375, 345);
+    ui.Command5[0] =
+        platform::MakeButton(frame, QStringLiteral("Command5(0)"), QStringLiteral("<<"), 1260, 780, 375, 345);
     ui.UpDown1 = new platform::UpDown(Qt::Horizontal, frame);
     platform::PlaceTwips(ui.UpDown1, 1680, 780, 855, 345);
     platform::NameControl(ui.UpDown1, QStringLiteral("UpDown1"));
-    ui.Command5[1] = platform::MakeButton(frame, QStringLiteral("Command5(1)"), QStringLiteral(">>"), 2580, 780, 375, 345);
+    ui.Command5[1] =
+        platform::MakeButton(frame, QStringLiteral("Command5(1)"), QStringLiteral(">>"), 2580, 780, 375, 345);
 
     auto* endHeading = Caption(frame, QStringLiteral("直線部分の終わりの荷重と変位"), 120, 1200, 2800);
     endHeading->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
-    ui.Command1 = platform::MakeButton(frame, QStringLiteral("Command1"), QStringLiteral("決定"), 1380, 1410, 1365, 285);
+    ui.Command1 = platform::MakeButton(frame, QStringLiteral("Command1"), QStringLiteral("決定"), 1380, 1410,
+                                       1365, 285);
     Caption(frame, QStringLiteral("荷重"), 60, 1500, 400);
     ui.Label1[1] = ValueLabel(frame, QStringLiteral("Label1(1)"), 480, 1440, 735, 255);
     Caption(frame, QStringLiteral("変位"), 60, 1800, 400);
     ui.Label4 = ValueLabel(frame, QStringLiteral("Label4"), 480, 1740, 735, 255);
-    ui.Command6[0] = platform::MakeButton(frame, QStringLiteral("Command6(0)"), QStringLiteral("<<"), 1260, 1740, 375, 330);
+    ui.Command6[0] = platform::MakeButton(frame, QStringLiteral("Command6(0)"), QStringLiteral("<<"), 1260,
+                                          1740, 375, 330);
     ui.UpDown2 = new platform::UpDown(Qt::Horizontal, frame);
     platform::PlaceTwips(ui.UpDown2, 1680, 1740, 855, 330);
     platform::NameControl(ui.UpDown2, QStringLiteral("UpDown2"));
-    ui.Command6[1] = platform::MakeButton(frame, QStringLiteral("Command6(1)"), QStringLiteral(">>"), 2610, 1740, 375, 330);
+    ui.Command6[1] = platform::MakeButton(frame, QStringLiteral("Command6(1)"), QStringLiteral(">>"), 2610,
+                                          1740, 375, 330);
     for (auto* button : {ui.Command2, ui.Command1}) {
         QFont bold = button->font();
         bold.setBold(true);
@@ -96,10 +102,12 @@ void Form12::build(QWidget& widget) {
     auto* again = Caption(frame, QStringLiteral("再設定時これをクリック↓"), 90, 2190, 2400);
     again->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
     again->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
-    ui.Command7 = platform::MakeButton(frame, QStringLiteral("Command7"), QStringLiteral("全てクリア"), 930, 2370, 1215, 315);
+    ui.Command7 = platform::MakeButton(frame, QStringLiteral("Command7"), QStringLiteral("全てクリア"), 930,
+                                       2370, 1215, 315);
 
     Caption(&widget, QStringLiteral("摩擦損失量："), 720, 2850, 1000);
-    ui.Label7[0] = platform::MakeLabel(&widget, QStringLiteral("Label7(0)"), QString(), 1740, 2850, 1095, 195);
+    ui.Label7[0] =
+        platform::MakeLabel(&widget, QStringLiteral("Label7(0)"), QString(), 1740, 2850, 1095, 195);
     Caption(&widget, QStringLiteral("算出ﾃﾝﾄﾞﾝ自由長："), 420, 3090, 1500);
     ui.Label7[1] = platform::MakeLabel(&widget, QStringLiteral("Label7(1)"), QString(), 1920, 3090, 975, 195);
     ui.Check1 = new platform::CheckBox(QStringLiteral("算出したﾃﾝﾄﾞﾝ自由長を表示・印刷する"), &widget);
@@ -107,9 +115,10 @@ void Form12::build(QWidget& widget) {
     platform::PlaceTwips(ui.Check1, 90, 3390, 3015, 195);
     platform::NameControl(ui.Check1, QStringLiteral("Check1"));
     ui.Check1->setValue(1);
-    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("全て表示印刷しない"), 120, 3660,
-                                       1755, 315);
-    ui.Command4 = platform::MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("完了"), 1980, 3660, 1035, 315);
+    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"),
+                                       QStringLiteral("全て表示印刷しない"), 120, 3660, 1755, 315);
+    ui.Command4 = platform::MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("完了"), 1980,
+                                       3660, 1035, 315);
 
     connect(ui.Command2, &QPushButton::clicked, this, &Form12::Command2_Click);
     connect(ui.Command1, &QPushButton::clicked, this, &Form12::Command1_Click);
@@ -122,10 +131,14 @@ void Form12::build(QWidget& widget) {
     connect(ui.UpDown2, &platform::UpDown::DownClick, this, &Form12::UpDown2_DownClick);
     connect(ui.UpDown2, &platform::UpDown::UpClick, this, &Form12::UpDown2_UpClick);
     for (int i = 0; i < 2; ++i) {
-        connect(ui.Command5[std::size_t(i)], &QPushButton::pressed, this, [this, i] { Command5_MouseDown(i); });
-        connect(ui.Command5[std::size_t(i)], &QPushButton::released, this, [this, i] { Command5_MouseUp(i); });
-        connect(ui.Command6[std::size_t(i)], &QPushButton::pressed, this, [this, i] { Command6_MouseDown(i); });
-        connect(ui.Command6[std::size_t(i)], &QPushButton::released, this, [this, i] { Command6_MouseUp(i); });
+        connect(ui.Command5[std::size_t(i)], &QPushButton::pressed, this,
+                [this, i] { Command5_MouseDown(i); });
+        connect(ui.Command5[std::size_t(i)], &QPushButton::released, this,
+                [this, i] { Command5_MouseUp(i); });
+        connect(ui.Command6[std::size_t(i)], &QPushButton::pressed, this,
+                [this, i] { Command6_MouseDown(i); });
+        connect(ui.Command6[std::size_t(i)], &QPushButton::released, this,
+                [this, i] { Command6_MouseUp(i); });
     }
 }
 
@@ -236,7 +249,8 @@ graphs::StraightPart Form12::captionPart() const {
 void Form12::decideStart(bool atCursorLoad) {
     if (!ui_) return;
     redrawGraph();
-    const double load = atCursorLoad ? double(cursor_.LoadCursor) : platform::LeadingNumber(ui_->Label1[0]->text());
+    const double load =
+        atCursorLoad ? double(cursor_.LoadCursor) : platform::LeadingNumber(ui_->Label1[0]->text());
     ui_->Label1[0]->setText(platform::FormatPicture(load, "####0.0"));
     auto* surface = canvas();
     pumpEvents();

@@ -36,7 +36,7 @@ public:
     void Command1_Click();  // lower 「決定」 → the end, the intercept and the friction loss
     void Command3_Click();  // 「全て表示印刷しない」 → no straight part
     void Command7_Click();  // 「全てクリア」 → the same
-    void Check1_Click();    // 「算出したﾃﾝﾄﾞﾝ自由長を表示・印刷する」 → ShowCalculatedFreeLength
+    void Check1_Click();  // 「算出したﾃﾝﾄﾞﾝ自由長を表示・印刷する」 → ShowCalculatedFreeLength
     void Command4_Click();  // 「完了」 → back to the graph window
     // The start cursor (UpDown1) and the end cursor (UpDown2), one step.
     void UpDown1_DownClick();
@@ -84,21 +84,21 @@ private:
     void pumpEvents();
 
     struct Controls {
-        platform::Frame* Frame1 = nullptr;                 // 「弾性変位量曲線の直線部分」
-        platform::CommandButton* Command2 = nullptr;       // 「決定」 → Command2_Click
-        std::array<platform::Label*, 2> Label1{};          // start load, end load
-        platform::Label* Label3 = nullptr;                 // start displacement
-        platform::Label* Label4 = nullptr;                 // end displacement
+        platform::Frame* Frame1 = nullptr;                   // 「弾性変位量曲線の直線部分」
+        platform::CommandButton* Command2 = nullptr;         // 「決定」 → Command2_Click
+        std::array<platform::Label*, 2> Label1{};            // start load, end load
+        platform::Label* Label3 = nullptr;                   // start displacement
+        platform::Label* Label4 = nullptr;                   // end displacement
         std::array<platform::CommandButton*, 2> Command5{};  // 「<<」「>>」 → Command5_MouseDown/Up
-        platform::UpDown* UpDown1 = nullptr;               // start cursor → UpDown1_DownClick/UpClick
-        platform::CommandButton* Command1 = nullptr;       // 「決定」 → Command1_Click
+        platform::UpDown* UpDown1 = nullptr;                 // start cursor → UpDown1_DownClick/UpClick
+        platform::CommandButton* Command1 = nullptr;         // 「決定」 → Command1_Click
         std::array<platform::CommandButton*, 2> Command6{};  // 「<<」「>>」 → Command6_MouseDown/Up
-        platform::UpDown* UpDown2 = nullptr;               // end cursor → UpDown2_DownClick/UpClick
-        platform::CommandButton* Command7 = nullptr;       // 「全てクリア」 → Command7_Click
-        std::array<platform::Label*, 2> Label7{};          // friction loss, free length
-        platform::CheckBox* Check1 = nullptr;              // → Check1_Click
-        platform::CommandButton* Command3 = nullptr;       // 「全て表示印刷しない」 → Command3_Click
-        platform::CommandButton* Command4 = nullptr;       // 「完了」 → Command4_Click
+        platform::UpDown* UpDown2 = nullptr;                 // end cursor → UpDown2_DownClick/UpClick
+        platform::CommandButton* Command7 = nullptr;         // 「全てクリア」 → Command7_Click
+        std::array<platform::Label*, 2> Label7{};            // friction loss, free length
+        platform::CheckBox* Check1 = nullptr;                // → Check1_Click
+        platform::CommandButton* Command3 = nullptr;  // 「全て表示印刷しない」 → Command3_Click
+        platform::CommandButton* Command4 = nullptr;  // 「完了」 → Command4_Click
     };
     app::Shell& shell_;
     std::unique_ptr<Controls> ui_;

@@ -17,17 +17,18 @@ namespace {
 
 // The clips of the six places, by index of Animation1.
 const std::array<QString, 6> kPlaceClips = {
-    QStringLiteral("HelpFil.avi"),  QStringLiteral("VEDerode.avi"), QStringLiteral("ReadDatas.avi"),
+    QStringLiteral("HelpFil.avi"),   QStringLiteral("VEDerode.avi"), QStringLiteral("ReadDatas.avi"),
     QStringLiteral("LoadCycle.avi"), QStringLiteral("Jyoukenn.avi"), QStringLiteral("DataInpt.avi"),
 };
 const std::array<QString, 6> kPlaceTips = {
-    QStringLiteral("ヘルプ"),     QStringLiteral("測定器接続"), QStringLiteral("ファイル操作"),
+    QStringLiteral("ヘルプ"),   QStringLiteral("測定器接続"),   QStringLiteral("ファイル操作"),
     QStringLiteral("荷重段階"), QStringLiteral("アンカー条件"), QStringLiteral("グラフ・データ編集"),
 };
 
 }  // namespace
 
-Form1::Form1(Shell& shell) : platform::Window(shell.windowManager(), QStringLiteral("Form1")), shell_(shell) {}
+Form1::Form1(Shell& shell)
+    : platform::Window(shell.windowManager(), QStringLiteral("Form1")), shell_(shell) {}
 
 Form1::~Form1() = default;
 
@@ -38,8 +39,8 @@ void Form1::build(QWidget& widget) {
     const QCursor pointer = platform::CustomPointer();
 
     widget.setWindowTitle(QStringLiteral("Rilvanto"));
-    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint);
+    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
@@ -65,7 +66,8 @@ void Form1::build(QWidget& widget) {
         platform::NameControl(label, QStringLiteral("Label2(%1)").arg(i));
         ui.Label2[i] = label;
     }
-    ui.Label1[0] = new platform::Label(QStringLiteral("グラウンドアンカー試験 データ処理システム"), ui.Picture1);
+    ui.Label1[0] =
+        new platform::Label(QStringLiteral("グラウンドアンカー試験 データ処理システム"), ui.Picture1);
     ui.Label1[0]->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
     ui.Label1[0]->setStyleSheet(QStringLiteral("color: silver; background: transparent;"));
     ui.Label1[0]->setToolTip(QStringLiteral("バージョン情報"));
@@ -152,8 +154,8 @@ void Form1::build(QWidget& widget) {
     ui.Command10 = platform::MakeButton(&widget, QStringLiteral("Command10"),
                                         QStringLiteral("QZV用バージョン情報"), 10500, 1200, 1800, 420);
 
-    for (auto* button : {ui.Command8, ui.Command5, ui.Command1, ui.Command2, ui.Command3, ui.Command4, ui.Command9,
-                         ui.Command7, ui.Command6})
+    for (auto* button : {ui.Command8, ui.Command5, ui.Command1, ui.Command2, ui.Command3, ui.Command4,
+                         ui.Command9, ui.Command7, ui.Command6})
         button->setCursor(pointer);
 
     connect(ui.Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
@@ -172,14 +174,17 @@ void Form1::build(QWidget& widget) {
     connect(ui.Label1[0], &platform::Label::Click, this, &Form1::ShowVersion);
     for (auto* label : ui.Label2) connect(label, &platform::Label::Click, this, &Form1::ShowVersion);
     for (int i = 0; i < 6; ++i)
-        connect(ui.Animation1[i], &platform::AnimationControl::Click, this, [this, i] { Animation1_Click(i); });
+        connect(ui.Animation1[i], &platform::AnimationControl::Click, this,
+                [this, i] { Animation1_Click(i); });
 
     resizeTwips(9900, 5520);
     widget.setFixedSize(widget.size());
     centerOnScreen();
 }
 
-void Form1::onControlsDestroyed() { ui_.reset(); }
+void Form1::onControlsDestroyed() {
+    ui_.reset();
+}
 
 void Form1::onLoad() {
     // Every creation of the main menu marks the run as not yet ended.
@@ -244,15 +249,17 @@ void Form1::Command1_Click() {
         shell_.services().messages.show(info(text, QStringLiteral("情報要求")));
     };
 
-    if (!set(conditions.TendonFreeLength) || !set(conditions.AnchorBodyLength) || !set(conditions.ElasticModulus) ||
-        !set(conditions.TendonArea) || !set(conditions.TendonCount) || !set(conditions.InitialTestLoad) ||
-        !set(conditions.MaxTestLoad)) {
-        refuse(QStringLiteral("必要な条件が足りません。アンカー条件画面で入力してからデータ編集を行って下さい。"));
+    if (!set(conditions.TendonFreeLength) || !set(conditions.AnchorBodyLength) ||
+        !set(conditions.ElasticModulus) || !set(conditions.TendonArea) || !set(conditions.TendonCount) ||
+        !set(conditions.InitialTestLoad) || !set(conditions.MaxTestLoad)) {
+        refuse(QStringLiteral(
+            "必要な条件が足りません。アンカー条件画面で入力してからデータ編集を行って下さい。"));
         return;
     }
     if (!set(plan.LoadingSpeed) || !set(plan.UnloadingSpeed)) {
-        refuse(QStringLiteral("必要な荷重条件が足りません。荷重段階画面において必要事項を入力してからデータ編集を"
-                              "行って下さい。"));
+        refuse(QStringLiteral(
+            "必要な荷重条件が足りません。荷重段階画面において必要事項を入力してからデータ編集を"
+            "行って下さい。"));
         return;
     }
     if (conditions.HeadGaugeCount == 0) {
@@ -261,8 +268,9 @@ void Form1::Command1_Click() {
         return;
     }
     if (!set(plan.LevelLoads[0]) && !set(plan.LevelLoads[1])) {
-        refuse(QStringLiteral("荷重段階を認識出来ません。　荷重段階画面において荷重を設定してからデータ編集を"
-                              "行って下さい。"));
+        refuse(
+            QStringLiteral("荷重段階を認識出来ません。　荷重段階画面において荷重を設定してからデータ編集を"
+                           "行って下さい。"));
         if (ui_) ui_->Command5->setFocus();
         return;
     }
@@ -270,18 +278,35 @@ void Form1::Command1_Click() {
     leaveFor(WindowId::Form6);
 }
 
-void Form1::Command2_Click() { leaveFor(WindowId::Form9); }
-void Form1::Command3_Click() { leaveFor(WindowId::TDSForm2); }
-void Form1::Command4_Click() { leaveFor(WindowId::Form13); }
+void Form1::Command2_Click() {
+    leaveFor(WindowId::Form9);
+}
+void Form1::Command3_Click() {
+    leaveFor(WindowId::TDSForm2);
+}
+void Form1::Command4_Click() {
+    leaveFor(WindowId::Form13);
+}
 
 void Form1::Animation1_Click(int index) {
     switch (index) {
-        case 1: Command3_Click(); break;
-        case 2: Command2_Click(); break;
-        case 3: Command5_Click(); break;
-        case 4: Command8_Click(); break;
-        case 5: Command1_Click(); break;
-        default: break;  // the help clip does nothing
+        case 1:
+            Command3_Click();
+            break;
+        case 2:
+            Command2_Click();
+            break;
+        case 3:
+            Command5_Click();
+            break;
+        case 4:
+            Command8_Click();
+            break;
+        case 5:
+            Command1_Click();
+            break;
+        default:
+            break;  // the help clip does nothing
     }
 }
 
@@ -299,8 +324,9 @@ void Form1::Command7_Click() {
     auto& run = shell_.state().run;
     auto& services = shell_.services();
     platform::MessageSpec question;
-    question.text = run.EditingFlag == -1 ? QStringLiteral("編集中のデータがありますが、全てクリアーしますか？")
-                                          : QStringLiteral("新規作成のためメモリーを初期状態に戻します。");
+    question.text = run.EditingFlag == -1
+                        ? QStringLiteral("編集中のデータがありますが、全てクリアーしますか？")
+                        : QStringLiteral("新規作成のためメモリーを初期状態に戻します。");
     question.title = QStringLiteral("クリアの確認");
     question.buttons = platform::MsgButtons::YesNo;
     question.icon = platform::MsgIcon::Exclamation;
@@ -350,7 +376,9 @@ void Form1::MonthView1_DateClick(const QDate& date) {
     if (ui_) ui_->Command8->setFocus();
 }
 
-void Form1::ShowVersion() { shell_.showWindow(WindowId::Form16); }
+void Form1::ShowVersion() {
+    shell_.showWindow(WindowId::Form16);
+}
 
 void Form1::Command6_Click() {
     auto& run = shell_.state().run;

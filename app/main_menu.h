@@ -40,7 +40,7 @@ public:
     void Check1_Click();    // lock of the new-test button
     void Animation1_Click(int index);
     void MonthView1_DateClick(const QDate& date);
-    void ShowVersion();     // banner, name, subtitle and Command10
+    void ShowVersion();  // banner, name, subtitle and Command10
 
     // The refresh on becoming active: calendar to today, clips playing.
     void Form_Activate();
@@ -60,9 +60,9 @@ private:
     Shell& shell_;
 
     struct Controls {
-        platform::PictureBox* Picture1 = nullptr;             // banner
-        std::array<platform::Label*, 2> Label2{};             // "Rilvanto" and its shadow
-        std::array<platform::Label*, 1> Label1{};             // subtitle
+        platform::PictureBox* Picture1 = nullptr;  // banner
+        std::array<platform::Label*, 2> Label2{};  // "Rilvanto" and its shadow
+        std::array<platform::Label*, 1> Label1{};  // subtitle
         std::array<platform::AnimationControl*, 6> Animation1{};
         platform::CommandButton* Command8 = nullptr;
         platform::CommandButton* Command5 = nullptr;
@@ -71,12 +71,12 @@ private:
         platform::CommandButton* Command3 = nullptr;
         platform::CommandButton* Command4 = nullptr;
         platform::CommandButton* Command9 = nullptr;
-        platform::AnimationControl* Animation2 = nullptr;     // status clip
+        platform::AnimationControl* Animation2 = nullptr;  // status clip
         platform::CheckBox* Check1 = nullptr;
         platform::CommandButton* Command7 = nullptr;
         platform::MonthView* MonthView1 = nullptr;
         platform::CommandButton* Command6 = nullptr;
-        std::array<platform::Label*, 3> Label4{};             // year, month, day of the clicked date
+        std::array<platform::Label*, 3> Label4{};  // year, month, day of the clicked date
         platform::CommandButton* Command10 = nullptr;
     };
     std::unique_ptr<Controls> ui_;

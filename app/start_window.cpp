@@ -125,7 +125,9 @@ void StartForm::build(QWidget& widget) {
     centerOnScreen();
 }
 
-void StartForm::onControlsDestroyed() { ui_.reset(); }
+void StartForm::onControlsDestroyed() {
+    ui_.reset();
+}
 
 bool StartForm::onQueryUnload(platform::CloseReason reason) {
     // The window has no close box; a close from the window system (Alt+F4)

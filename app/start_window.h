@@ -48,8 +48,8 @@ private:
     bool running_ = false;
 
     struct Controls {
-        std::unique_ptr<platform::IntervalTimer> Timer1;  // 67 ms, disabled at creation
-        std::unique_ptr<platform::IntervalTimer> Timer2;  // 800 ms, enabled at creation
+        std::unique_ptr<platform::IntervalTimer> Timer1;   // 67 ms, disabled at creation
+        std::unique_ptr<platform::IntervalTimer> Timer2;   // 800 ms, enabled at creation
         platform::AnimationControl* Animation1 = nullptr;  // "StartUp.avi"
         platform::PictureBox* Picture3 = nullptr;          // black panel in front of the clip
         QLabel* Image2 = nullptr;                          // loading notice, teal

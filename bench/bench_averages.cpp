@@ -29,7 +29,6 @@ constexpr int kRows = 1000;
 constexpr int kHead = 4;
 constexpr int kReaction = 4;
 
-
 struct Program : bench::QuietProgram {
     Program() {
         auto& record = shell->record();
@@ -40,7 +39,8 @@ struct Program : bench::QuietProgram {
         for (int p = 0; p < kRows; ++p) {
             record.stages.PointLoad[std::size_t(p)].store(QString::number(p % 60 * 10));
             record.stages.PointElapsedTime[std::size_t(p)].store(QString::number(p * 2));
-            record.stages.PointKind[std::size_t(p)].store(p % 60 == 59 ? QStringLiteral("XWE") : QStringLiteral("SJE"));
+            record.stages.PointKind[std::size_t(p)].store(p % 60 == 59 ? QStringLiteral("XWE")
+                                                                       : QStringLiteral("SJE"));
         }
         for (int r = 1; r <= kRows; ++r)
             for (int g = 0; g < kHead; ++g) {
@@ -59,7 +59,6 @@ struct Program : bench::QuietProgram {
     QLineEdit& editor() {
         return *shell->window(app::WindowId::Form8).widget()->findChild<QLineEdit*>(QStringLiteral("Text1"));
     }
-
 };
 
 Program& TheProgram() {

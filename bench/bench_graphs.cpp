@@ -24,12 +24,12 @@ constexpr int kRows = 1000;
 constexpr int kHead = 4;
 constexpr int kReaction = 4;
 
-
 // The readings window as the graph window reads it.
 class GridOnlyReadings : public platform::Window, public app::ReadingsWindowLink {
 public:
     explicit GridOnlyReadings(app::Shell& shell)
-        : platform::Window(shell.windowManager(), QStringLiteral("Form6")), grid(kRows + 1, 4 + kHead + kReaction) {}
+        : platform::Window(shell.windowManager(), QStringLiteral("Form6")),
+          grid(kRows + 1, 4 + kHead + kReaction) {}
     platform::GridCells& ReadingsGrid() override { return grid; }
     QString ReadingCountBoxText() const override { return QString::number(kRows); }
     void setReadingCountBoxText(const QString&) override {}
@@ -60,7 +60,8 @@ struct Program : bench::QuietProgram {
         for (int p = 0; p < kRows; ++p) {
             record.stages.PointLoad[std::size_t(p)].store(QString::number(p % 60 * 10));
             record.stages.PointElapsedTime[std::size_t(p)].store(QString::number(p * 2));
-            record.stages.PointKind[std::size_t(p)].store(p % 60 == 59 ? QStringLiteral("XWE") : QStringLiteral("SJE"));
+            record.stages.PointKind[std::size_t(p)].store(p % 60 == 59 ? QStringLiteral("XWE")
+                                                                       : QStringLiteral("SJE"));
         }
         auto& readings = shell->windowAs<GridOnlyReadings>(app::WindowId::Form6);
         readings.load();
@@ -71,7 +72,6 @@ struct Program : bench::QuietProgram {
         QCoreApplication::processEvents();
     }
     graphs::Form7& form() { return shell->windowAs<graphs::Form7>(app::WindowId::Form7); }
-
 };
 
 Program& TheProgram() {

@@ -22,12 +22,12 @@
 #include <thread>
 
 #include "app/shell/shell.h"
+#include "bench/bench_services.h"
 #include "instrument/control_panel_window.h"
 #include "instrument/simulated_logger.h"
 #include "platform/core/clock.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
-#include "bench/bench_services.h"
 
 namespace {
 
@@ -35,12 +35,15 @@ namespace {
 // Com1 that a thread of its own serves.
 class PanelOnLogger {
 public:
-    PanelOnLogger(int model, std::function<QByteArray(instrument::SimulatedLogger&, const QByteArray&)> answer)
+    PanelOnLogger(int model,
+                  std::function<QByteArray(instrument::SimulatedLogger&, const QByteArray&)> answer)
         : logger_(model, 9) {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Rilvanto"), QStringLiteral("Rilvanto"))
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Rilvanto"),
+                  QStringLiteral("Rilvanto"))
             .setValue(QStringLiteral("SerialPorts/Com1"), logger_.devicePath());
-        if (answer) logger_.answer = [this, answer](const QByteArray& command) { return answer(logger_, command); };
+        if (answer)
+            logger_.answer = [this, answer](const QByteArray& command) { return answer(logger_, command); };
         device_ = std::thread([this] {
             while (!stop_) logger_.service(1);
         });
@@ -84,12 +87,13 @@ void BM_ScanEightChannels(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     std::atomic<qint64> lastByteNs{0};
-    PanelOnLogger bench(instrument::TC31K, [&](instrument::SimulatedLogger& logger, const QByteArray& command) {
-        if (command != "ST") return QByteArray();
-        logger.send(logger.recordReply(1));
-        lastByteNs = clock.nsecsElapsed();
-        return QByteArray();
-    });
+    PanelOnLogger bench(instrument::TC31K,
+                        [&](instrument::SimulatedLogger& logger, const QByteArray& command) {
+                            if (command != "ST") return QByteArray();
+                            logger.send(logger.recordReply(1));
+                            lastByteNs = clock.nsecsElapsed();
+                            return QByteArray();
+                        });
     if (!bench.ok() || !bench.panel().portOpen()) return state.SkipWithError("the panel did not connect");
     for (auto _ : state) {
         bench.shell().record().stages.CurrentPoint = 1;
@@ -112,9 +116,10 @@ double ThreadCpuSeconds() {
 // logger answers every query; 1: it stays silent and the monitor only listens.
 void BM_MonitorCpuShare(benchmark::State& state) {
     const bool silent = state.range(0) == 1;
-    PanelOnLogger bench(instrument::TDS303, silent ? [](instrument::SimulatedLogger&, const QByteArray&) {
-        return QByteArray();
-    } : std::function<QByteArray(instrument::SimulatedLogger&, const QByteArray&)>());
+    PanelOnLogger bench(instrument::TDS303,
+                        silent
+                            ? [](instrument::SimulatedLogger&, const QByteArray&) { return QByteArray(); }
+                            : std::function<QByteArray(instrument::SimulatedLogger&, const QByteArray&)>());
     if (!bench.ok() || !bench.panel().portOpen()) return state.SkipWithError("the panel did not connect");
     auto* value = bench.control<QLabel>(QStringLiteral("Label1(0)"));
     double share = 0;
@@ -146,4 +151,6 @@ BENCHMARK(BM_MonitorCpuShare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->It
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return bench::RunBenchmarks(argc, argv);
+}

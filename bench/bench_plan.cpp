@@ -102,4 +102,6 @@ BENCHMARK(BM_PlanWindowFirstActivation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return bench::RunBenchmarks(argc, argv);
+}

@@ -28,6 +28,8 @@ struct QuietProgram {
     std::unique_ptr<app::Shell> shell;
 };
 
-inline int RunWindowBenchmarks(int argc, char** argv) { return RunBenchmarks(argc, argv); }
+inline int RunWindowBenchmarks(int argc, char** argv) {
+    return RunBenchmarks(argc, argv);
+}
 
 }  // namespace bench

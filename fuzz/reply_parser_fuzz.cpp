@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     const int model = data[0] % 3;
     const int channels = (data[0] / 3) % 10;
-    const QString reply = QString::fromLatin1(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const QString reply =
+        QString::fromLatin1(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     const auto values = instrument::ChannelValues(reply, model, channels);
     if (values.size() != static_cast<std::size_t>(channels)) std::abort();
     const qsizetype width = model == 2 ? 7 : 8;

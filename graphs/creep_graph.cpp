@@ -7,8 +7,8 @@
 #include "graphs/analysis_graphs.h"
 #include "graphs/elastic_analysis.h"
 #include "graphs/friction_loss.h"
-#include "platform/core/text.h"
 #include "platform/core/math.h"
+#include "platform/core/text.h"
 
 namespace graphs {
 
@@ -85,11 +85,16 @@ LogAxis MakeLogAxis(double maximum, double minimum, double length) {
 
 bool InLogValueClass(int decade, double v) {
     switch (decade) {
-    case 0: return v > 0 && v < 10;
-    case 1: return v > 9 && v < 100;
-    case 2: return v > 99 && v < 1000;
-    case 3: return v > 999 && v < 10000;
-    default: return false;
+        case 0:
+            return v > 0 && v < 10;
+        case 1:
+            return v > 9 && v < 100;
+        case 2:
+            return v > 99 && v < 1000;
+        case 3:
+            return v > 999 && v < 10000;
+        default:
+            return false;
     }
 }
 

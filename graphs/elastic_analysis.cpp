@@ -76,8 +76,8 @@ CycleAnalysis AnalyseCycles(const record::LoadStageTable& stages, const HeadAver
 
 std::optional<QString> MaximumElasticText(const CycleAnalysis& analysis) {
     if (!analysis.maximumElastic) return std::nullopt;
-    return QStringLiteral("最大時弾性変位量 : ") + platform::FormatPicture(*analysis.maximumElastic, "####0.00") +
-           QStringLiteral(" ㎜");
+    return QStringLiteral("最大時弾性変位量 : ") +
+           platform::FormatPicture(*analysis.maximumElastic, "####0.00") + QStringLiteral(" ㎜");
 }
 
 }  // namespace graphs

@@ -7,8 +7,8 @@
 
 #include "graphs/analysis_graphs.h"
 #include "graphs/elastic_plastic_parts.h"
-#include "platform/core/text.h"
 #include "platform/core/math.h"
+#include "platform/core/text.h"
 
 namespace graphs {
 

@@ -5,8 +5,8 @@
 
 #include "graphs/analysis_graphs.h"
 #include "graphs/elastic_analysis.h"
-#include "platform/core/text.h"
 #include "platform/core/math.h"
+#include "platform/core/text.h"
 
 namespace graphs {
 
@@ -73,7 +73,8 @@ std::vector<SeriesPoint> PlanSeries(const record::TestRecord& record) {
     const int points = std::clamp<int>(record.stages.PointCount, 0, record::kPoints);
     std::vector<SeriesPoint> series;
     for (int p = 0; p < points; ++p) {
-        series.push_back({Trimmed(record.stages.PointKind[std::size_t(p)]), record.stages.PointElapsedTime[std::size_t(p)].number(),
+        series.push_back({Trimmed(record.stages.PointKind[std::size_t(p)]),
+                          record.stages.PointElapsedTime[std::size_t(p)].number(),
                           record.stages.PointLoad[std::size_t(p)].number()});
     }
     return series;
@@ -100,8 +101,8 @@ void PTSGraph1(Surface& surface, GraphContext& context, const FrameGeometry& geo
         const int c = TickClass(t);
         Label(surface, c < 0 ? 430 : W / 2 - kLoadLabels[c], y - 50, t);
     }
-    DrawQuadrantSeries(surface, PlanSeries(context.state.record), timeOrigin, -q.xScale, loadOrigin, q.yScale, YDirection::Up,
-                       geometry);
+    DrawQuadrantSeries(surface, PlanSeries(context.state.record), timeOrigin, -q.xScale, loadOrigin, q.yScale,
+                       YDirection::Up, geometry);
     Title(surface, 1050 + q.width / 4, 400, QStringLiteral("時間 - 荷重曲線"));
     PTSGraph2(surface, context, geometry);
 }
@@ -128,7 +129,8 @@ void PTSGraph3(Surface& surface, GraphContext& context, const FrameGeometry& geo
     const auto series = ReadingSeries(
         record, [&](int r) { return record.stages.PointElapsedTime[std::size_t(r - 1)].number(); },
         [&](int r) { return heads[std::size_t(r)].number(); });
-    DrawQuadrantSeries(surface, series, timeOrigin, -q.xScale, displacementOrigin, q.yScale, YDirection::Down, geometry);
+    DrawQuadrantSeries(surface, series, timeOrigin, -q.xScale, displacementOrigin, q.yScale, YDirection::Down,
+                       geometry);
     Title(surface, 1050 + q.width / 4, H - 500, QStringLiteral("時間 - 変位量曲線"));
     PTSGraph4(surface, context, geometry);
 }
@@ -159,7 +161,8 @@ void PTSGraph4(Surface& surface, GraphContext& context, const FrameGeometry& geo
     const auto series = ReadingSeries(
         record, [&](int r) { return record.stages.PointLoad[std::size_t(r - 1)].number(); },
         [&](int r) { return heads[std::size_t(r)].number(); });
-    DrawQuadrantSeries(surface, series, loadOrigin, q.xScale, displacementOrigin, q.yScale, YDirection::Down, geometry);
+    DrawQuadrantSeries(surface, series, loadOrigin, q.xScale, displacementOrigin, q.yScale, YDirection::Down,
+                       geometry);
     Title(surface, W * 3 / 4 - 300, H - 500, QStringLiteral("荷重 - 変位量曲線"));
 }
 

@@ -43,7 +43,8 @@ std::optional<float> LoadAxisIntercept(const StraightPart& part) {
     const float ds = part.endDisplacement - part.startDisplacement;
     if (ds == 0 || !std::isfinite(ds)) return std::nullopt;
     const long double p1 = part.startLoad;
-    const long double slope = ((long double)part.endLoad - p1) / ((long double)part.endDisplacement - part.startDisplacement);
+    const long double slope =
+        ((long double)part.endLoad - p1) / ((long double)part.endDisplacement - part.startDisplacement);
     return FiniteSingle(p1 - (long double)part.startDisplacement * slope);
 }
 
@@ -51,7 +52,8 @@ std::optional<float> QuadrantLoadAxisIntercept(const StraightPart& part) {
     const float ds = part.endDisplacement - part.startDisplacement;
     const float dp = part.endLoad - part.startLoad;
     if (ds == 0 || dp == 0 || !std::isfinite(ds) || !std::isfinite(dp)) return std::nullopt;
-    return FiniteSingle((long double)part.startLoad - (long double)part.startDisplacement / ((long double)ds / dp));
+    return FiniteSingle((long double)part.startLoad -
+                        (long double)part.startDisplacement / ((long double)ds / dp));
 }
 
 std::optional<double> FreeLength(const StraightPart& part, const record::TestConditions& conditions) {
@@ -79,31 +81,33 @@ double FrictionLossValue(float intercept, const record::LoadPlanInput& plan) {
 
 QString StraightPartText(const StraightPart& part, const QString& unit) {
     using platform::ShortestText;
-    return QStringLiteral("弾性変位量が直線的に変化した荷重と変位 : 始点 P=") + ShortestText(part.startLoad) + unit +
-           QStringLiteral("  S=") + ShortestText(part.startDisplacement) + QStringLiteral("㎜   終点 P=") +
-           ShortestText(part.endLoad) + unit + QStringLiteral("  S=") + ShortestText(part.endDisplacement) +
-           QStringLiteral("㎜");
+    return QStringLiteral("弾性変位量が直線的に変化した荷重と変位 : 始点 P=") + ShortestText(part.startLoad) +
+           unit + QStringLiteral("  S=") + ShortestText(part.startDisplacement) +
+           QStringLiteral("㎜   終点 P=") + ShortestText(part.endLoad) + unit + QStringLiteral("  S=") +
+           ShortestText(part.endDisplacement) + QStringLiteral("㎜");
 }
 
 QString FrictionLossText(double frictionLoss, const QString& unit) {
-    return QStringLiteral("摩擦損失量 : ") + platform::FormatPicture(frictionLoss, "#####0.0") + QStringLiteral(" ") +
-           unit;
+    return QStringLiteral("摩擦損失量 : ") + platform::FormatPicture(frictionLoss, "#####0.0") +
+           QStringLiteral(" ") + unit;
 }
 
 QString FreeLengthText(double freeLength) {
-    return QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : ") + platform::FormatPicture(freeLength, "####0.00") +
-           QStringLiteral(" ｍ");
+    return QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : ") +
+           platform::FormatPicture(freeLength, "####0.00") + QStringLiteral(" ｍ");
 }
 
 QString PictureThenSigned(double value, std::string_view picture) {
-    return SignedForm(platform::ShortestText(platform::LeadingNumber(platform::FormatPicture(value, picture))));
+    return SignedForm(
+        platform::ShortestText(platform::LeadingNumber(platform::FormatPicture(value, picture))));
 }
 
 QString QuadrantStraightPartText(const StraightPart& part, const QString& unit) {
-    return QStringLiteral("弾性変位量が直線的に変化した荷重と変位 : 始点 P=") + SignedSingleText(part.startLoad) + unit +
-           QStringLiteral("  S=") + SignedSingleText(part.startDisplacement) + QStringLiteral("㎜   終点 P=") +
-           SignedSingleText(part.endLoad) + unit + QStringLiteral("  S=") + SignedSingleText(part.endDisplacement) +
-           QStringLiteral("㎜");
+    return QStringLiteral("弾性変位量が直線的に変化した荷重と変位 : 始点 P=") +
+           SignedSingleText(part.startLoad) + unit + QStringLiteral("  S=") +
+           SignedSingleText(part.startDisplacement) + QStringLiteral("㎜   終点 P=") +
+           SignedSingleText(part.endLoad) + unit + QStringLiteral("  S=") +
+           SignedSingleText(part.endDisplacement) + QStringLiteral("㎜");
 }
 
 QString QuadrantFrictionLossText(double frictionLoss, const QString& unit) {
@@ -112,8 +116,8 @@ QString QuadrantFrictionLossText(double frictionLoss, const QString& unit) {
 }
 
 QString QuadrantFreeLengthText(double freeLength) {
-    return QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : ") + PictureThenSigned(freeLength, "####0.00").trimmed() +
-           QStringLiteral(" ｍ");
+    return QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : ") +
+           PictureThenSigned(freeLength, "####0.00").trimmed() + QStringLiteral(" ｍ");
 }
 
 }  // namespace graphs

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "graphs/elastic_analysis.h"
-#include "platform/core/text.h"
 #include "platform/core/math.h"
+#include "platform/core/text.h"
 
 namespace graphs {
 
@@ -17,10 +17,11 @@ using platform::draw::Surface;
 MemoryScaleBoxes::MemoryScaleBoxes() {
     // The design texts of the boxes.
     static const char* const kDesign[kScaleBoxes] = {
-        "100", "1", "100", "1",  "100", "1",  "100", "1",  "100", "1",  "100", "10", "100", "10",
+        "100", "1",  "100", "1", "100", "1",  "100", "1",  "100", "1",  "100", "10", "100", "10",
         "100", "10", "100", "1", "100", "10", "100", "10", "100", "10", "100", "10", "100", "10",
     };
-    for (int box = 1; box <= kScaleBoxes; ++box) texts_[std::size_t(box)] = QString::fromLatin1(kDesign[box - 1]);
+    for (int box = 1; box <= kScaleBoxes; ++box)
+        texts_[std::size_t(box)] = QString::fromLatin1(kDesign[box - 1]);
 }
 
 QString MemoryScaleBoxes::text(int box) const {

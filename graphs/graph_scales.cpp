@@ -40,8 +40,8 @@ void SetBox(ScaleBoxes& boxes, int box, double value, std::string_view picture) 
 
 // One set of four boxes: the two maxima, then each interval as a tenth of
 // its maximum box, then the four texts into their slots.
-void WriteSet(const std::array<int, 4>& set, double xMax, double yMax, std::string_view picture, ScaleBoxes& boxes,
-              record::GraphScales& scales) {
+void WriteSet(const std::array<int, 4>& set, double xMax, double yMax, std::string_view picture,
+              ScaleBoxes& boxes, record::GraphScales& scales) {
     SetBox(boxes, set[0], xMax, picture);
     SetBox(boxes, set[2], yMax, picture);
     SetBox(boxes, set[1], LeadingNumber(boxes.text(set[0])) / 10, picture);
@@ -83,8 +83,8 @@ int SlotOfBox(int box) {
 std::vector<int> BoxesOfKind(GraphKind kind) {
     if (kind == GraphKind::FourQuadrant) {
         std::vector<int> boxes;
-        for (GraphKind part : {GraphKind::LoadDisplacement, GraphKind::TimeDisplacement, GraphKind::ElasticPlastic,
-                               GraphKind::TimeLoad})
+        for (GraphKind part : {GraphKind::LoadDisplacement, GraphKind::TimeDisplacement,
+                               GraphKind::ElasticPlastic, GraphKind::TimeLoad})
             for (int box : SetOf(part)) boxes.push_back(box);
         return boxes;
     }
@@ -118,7 +118,9 @@ Extents ComputeExtents(const record::TestRecord& record, const record::AverageDi
     Extents extents;
     extents.load = float(ReadBack(record.conditions.MaxTestLoad.number(), "#####0"));
     const int rows = DrawnRowCount(record);
-    if (rows > 0) extents.time = float(ReadBack(record.stages.PointElapsedTime[std::size_t(rows - 1)].number(), "#####0"));
+    if (rows > 0)
+        extents.time =
+            float(ReadBack(record.stages.PointElapsedTime[std::size_t(rows - 1)].number(), "#####0"));
     for (int r = 1; r <= rows; ++r) {
         const float h = float(ReadBack(averages.HeadAverage[0][std::size_t(r)].number(), "#####0"));
         if (h > extents.head) extents.head = h;
@@ -134,50 +136,50 @@ Extents ComputeExtents(const record::TestRecord& record, const record::AverageDi
 
 void AutoScaleGraph(GraphKind kind, const Extents& extents, ScaleBoxes& boxes, record::GraphScales& scales) {
     switch (kind) {
-    case GraphKind::LoadDisplacement:
-        WriteSet(SetOf(GraphKind::LoadDisplacement), extents.load, extents.head, "####0", boxes, scales);
-        break;
-    case GraphKind::TimeDisplacement:
-        WriteSet(SetOf(GraphKind::TimeDisplacement), extents.time, extents.head, "####0", boxes, scales);
-        break;
-    case GraphKind::ElasticPlastic:
-        WriteSet(SetOf(GraphKind::ElasticPlastic), extents.load, extents.head, "####0", boxes, scales);
-        break;
-    case GraphKind::Creep: {
-        const char* fixed[4] = {"50", "1", "2", "0.2"};
-        const auto set = SetOf(GraphKind::Creep);
-        for (int i = 0; i < 4; ++i) boxes.setText(set[std::size_t(i)], QString::fromLatin1(fixed[i]));
-        for (int box : SetOf(GraphKind::Creep)) StoreBoxInSlot(box, boxes.text(box), scales);
-        break;
-    }
-    case GraphKind::LogLog: {
-        const Decades load = LogDecadePair(ReadBack(extents.load / 10.0, "####0.00"), false);
-        const Decades head = LogDecadePair(ReadBack(extents.head / 10.0, "####0.00"), true);
-        boxes.setText(1, QString::fromLatin1(load.max));
-        boxes.setText(2, QString::fromLatin1(load.min));
-        boxes.setText(3, QString::fromLatin1(head.max));
-        boxes.setText(4, QString::fromLatin1(head.min));
-        for (int box : SetOf(GraphKind::LogLog)) StoreBoxInSlot(box, boxes.text(box), scales);
-        break;
-    }
-    case GraphKind::FourQuadrant:
-        for (GraphKind part : {GraphKind::LoadDisplacement, GraphKind::TimeDisplacement, GraphKind::ElasticPlastic,
-                               GraphKind::TimeLoad})
-            AutoScaleGraph(part, extents, boxes, scales);
-        break;
-    case GraphKind::TimeLoad:
-        WriteSet(SetOf(GraphKind::TimeLoad), extents.time, extents.load, "####0", boxes, scales);
-        break;
-    case GraphKind::ReactionLoadDisplacement: {
-        // Written in box order: X maximum, X interval, Y maximum, Y interval.
-        const auto set = SetOf(GraphKind::ReactionLoadDisplacement);
-        SetBox(boxes, set[0], extents.load, "####0.0");
-        SetBox(boxes, set[1], LeadingNumber(boxes.text(set[0])) / 10, "####0.0");
-        SetBox(boxes, set[2], extents.reaction, "####0.0");
-        SetBox(boxes, set[3], LeadingNumber(boxes.text(set[2])) / 10, "####0.0");
-        for (int box : set) StoreBoxInSlot(box, boxes.text(box), scales);
-        break;
-    }
+        case GraphKind::LoadDisplacement:
+            WriteSet(SetOf(GraphKind::LoadDisplacement), extents.load, extents.head, "####0", boxes, scales);
+            break;
+        case GraphKind::TimeDisplacement:
+            WriteSet(SetOf(GraphKind::TimeDisplacement), extents.time, extents.head, "####0", boxes, scales);
+            break;
+        case GraphKind::ElasticPlastic:
+            WriteSet(SetOf(GraphKind::ElasticPlastic), extents.load, extents.head, "####0", boxes, scales);
+            break;
+        case GraphKind::Creep: {
+            const char* fixed[4] = {"50", "1", "2", "0.2"};
+            const auto set = SetOf(GraphKind::Creep);
+            for (int i = 0; i < 4; ++i) boxes.setText(set[std::size_t(i)], QString::fromLatin1(fixed[i]));
+            for (int box : SetOf(GraphKind::Creep)) StoreBoxInSlot(box, boxes.text(box), scales);
+            break;
+        }
+        case GraphKind::LogLog: {
+            const Decades load = LogDecadePair(ReadBack(extents.load / 10.0, "####0.00"), false);
+            const Decades head = LogDecadePair(ReadBack(extents.head / 10.0, "####0.00"), true);
+            boxes.setText(1, QString::fromLatin1(load.max));
+            boxes.setText(2, QString::fromLatin1(load.min));
+            boxes.setText(3, QString::fromLatin1(head.max));
+            boxes.setText(4, QString::fromLatin1(head.min));
+            for (int box : SetOf(GraphKind::LogLog)) StoreBoxInSlot(box, boxes.text(box), scales);
+            break;
+        }
+        case GraphKind::FourQuadrant:
+            for (GraphKind part : {GraphKind::LoadDisplacement, GraphKind::TimeDisplacement,
+                                   GraphKind::ElasticPlastic, GraphKind::TimeLoad})
+                AutoScaleGraph(part, extents, boxes, scales);
+            break;
+        case GraphKind::TimeLoad:
+            WriteSet(SetOf(GraphKind::TimeLoad), extents.time, extents.load, "####0", boxes, scales);
+            break;
+        case GraphKind::ReactionLoadDisplacement: {
+            // Written in box order: X maximum, X interval, Y maximum, Y interval.
+            const auto set = SetOf(GraphKind::ReactionLoadDisplacement);
+            SetBox(boxes, set[0], extents.load, "####0.0");
+            SetBox(boxes, set[1], LeadingNumber(boxes.text(set[0])) / 10, "####0.0");
+            SetBox(boxes, set[2], extents.reaction, "####0.0");
+            SetBox(boxes, set[3], LeadingNumber(boxes.text(set[2])) / 10, "####0.0");
+            for (int box : set) StoreBoxInSlot(box, boxes.text(box), scales);
+            break;
+        }
     }
 }
 

@@ -137,7 +137,8 @@ void Form7::buildCommands(QWidget& widget) {
     ui.Check1 = MakeCheck(&widget, QStringLiteral("Check1"), QStringLiteral("ｵｰﾄｽｹｰﾙ"), 5880, 420, 1155, 315);
     ui.Check1->setChecked(true);
     ui.Check4 = MakeCheck(&widget, QStringLiteral("Check4"),
-                          QStringLiteral("最終の弾性変位値をプロットしない。（基本調査試験用）"), 5880, 60, 3075, 375);
+                          QStringLiteral("最終の弾性変位値をプロットしない。（基本調査試験用）"), 5880, 60,
+                          3075, 375);
     // The caption is longer than the box in this font: the box grows to the
     // right, where the top row has nothing, rather than cut the caption.
     ui.Check4->resize(std::max(ui.Check4->width(), ui.Check4->sizeHint().width()), ui.Check4->height());

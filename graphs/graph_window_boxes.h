@@ -10,7 +10,8 @@ class Form7::Boxes : public ScaleBoxes {
 public:
     explicit Boxes(Form7& form) : form_(form) {}
     QString text(int box) const override {
-        return form_.ui_ && box >= 1 && box <= kScaleBoxes ? form_.ui_->Text[std::size_t(box)]->text() : QString();
+        return form_.ui_ && box >= 1 && box <= kScaleBoxes ? form_.ui_->Text[std::size_t(box)]->text()
+                                                           : QString();
     }
     void setText(int box, const QString& text) override {
         if (form_.ui_ && box >= 1 && box <= kScaleBoxes) form_.ui_->Text[std::size_t(box)]->setText(text);

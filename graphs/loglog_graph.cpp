@@ -6,8 +6,8 @@
 #include "graphs/analysis_graphs.h"
 #include "graphs/elastic_analysis.h"
 #include "graphs/friction_loss.h"
-#include "platform/core/text.h"
 #include "platform/core/math.h"
+#include "platform/core/text.h"
 
 namespace graphs {
 

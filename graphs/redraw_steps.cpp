@@ -11,7 +11,6 @@
 
 namespace graphs {
 
-
 namespace {
 
 constexpr int kMaxRows = record::kReadingRows - 1;
@@ -22,8 +21,8 @@ int ReadingRowsInHand(const QString& countBoxText, const platform::GridCells& gr
     return std::clamp(std::min(readings::ReadingRowCount(countBoxText), grid.Rows() - 1), 0, kMaxRows);
 }
 
-void CopyEditedAverages(const platform::GridCells& averagesGrid, int rows, const record::TestConditions& conditions,
-                        record::AverageDisplacements& averages) {
+void CopyEditedAverages(const platform::GridCells& averagesGrid, int rows,
+                        const record::TestConditions& conditions, record::AverageDisplacements& averages) {
     readings::MirrorEditedAverages(averagesGrid, rows, readings::GaugesOf(conditions), averages);
 }
 

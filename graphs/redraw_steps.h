@@ -21,8 +21,8 @@ int ReadingRowsInHand(const QString& countBoxText, const platform::GridCells& gr
 
 // Column 1 of the averages from the averages grid (head in column 4,
 // reaction in column 5 when the test has reaction gauges).
-void CopyEditedAverages(const platform::GridCells& averagesGrid, int rows, const record::TestConditions& conditions,
-                        record::AverageDisplacements& averages);
+void CopyEditedAverages(const platform::GridCells& averagesGrid, int rows,
+                        const record::TestConditions& conditions, record::AverageDisplacements& averages);
 
 // Turns the edited averages (column 1) of rows 1 … rows back into gauge
 // cells. Each row is converted from its base readings: the grid's cells as

@@ -30,7 +30,8 @@ YDirection Reversible(const record::AppState& state) {
 // Clears the surface; the layered graphs first go back to the persistent
 // image so that the clear takes both layers.
 void Clear(Surface& surface, const GraphContext& context, bool toPersistent) {
-    if (toPersistent && context.layered && surface.layer() == Layer::Overlay) surface.setLayer(Layer::Persistent);
+    if (toPersistent && context.layered && surface.layer() == Layer::Overlay)
+        surface.setLayer(Layer::Persistent);
     surface.clear();
 }
 

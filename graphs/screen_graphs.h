@@ -41,7 +41,8 @@ PlotFrame DrawSingleCurveGraph(platform::draw::Surface& surface, GraphKind kind,
 
 // Every renderer takes the same arguments: the surface, what it draws from,
 // and the frame geometry (the screen canvas or a sheet on paper).
-using Renderer = void (*)(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
+using Renderer = void (*)(platform::draw::Surface& surface, GraphContext& context,
+                          const FrameGeometry& geometry);
 
 // Head averages against the loads (boxes 7–10), downward unless the Y axis
 // is reversed; grid on the persistent image, the curve and the cross-hair at

@@ -41,9 +41,12 @@ std::optional<QString> ScaledReading(const QString& valueText, const QString& co
 
 bool ScanReplyComplete(const QString& reply) {
     if (!reply.contains(QLatin1Char('\''))) return false;
-    return reply.contains(QLatin1Char('E')) || reply.right(13).contains(QLatin1Char('E'), Qt::CaseInsensitive);
+    return reply.contains(QLatin1Char('E')) ||
+           reply.right(13).contains(QLatin1Char('E'), Qt::CaseInsensitive);
 }
 
-int ScanAttempts(int model) { return model == TDS303 ? 1 : 3; }
+int ScanAttempts(int model) {
+    return model == TDS303 ? 1 : 3;
+}
 
 }  // namespace instrument

@@ -14,7 +14,8 @@ constexpr int kPanelChannels = 9;  // CH.0 .. CH.8
 // (for the TDS-302 also times 1, 0.1 or 0.01 after the decimals), written with
 // "######0", "#####0.0" or "#####0.00". Empty when no decimals are chosen
 // (decimals outside 0..2) or the product is not a finite number.
-std::optional<QString> ScaledValue(const QString& valueText, const QString& coefficientText, int decimals, int model);
+std::optional<QString> ScaledValue(const QString& valueText, const QString& coefficientText, int decimals,
+                                   int model);
 
 // The same value as the reading of a scan stores it in its 8-character
 // field (see FieldText): empty also when its whole part does not fit.

@@ -33,20 +33,27 @@ void TDSForm4::build(QWidget& widget) {
         b->setText(text);
         return b;
     };
-    ui.Text2 = box(QStringLiteral("Text2"), QStringLiteral("読込範囲指定の送信コマンド"), QStringLiteral("RD"), 300);
-    ui.Text3 = box(QStringLiteral("Text3"), QStringLiteral("読込範囲指定の番号の書式"), QStringLiteral("0000"), 630);
+    ui.Text2 =
+        box(QStringLiteral("Text2"), QStringLiteral("読込範囲指定の送信コマンド"), QStringLiteral("RD"), 300);
+    ui.Text3 =
+        box(QStringLiteral("Text3"), QStringLiteral("読込範囲指定の番号の書式"), QStringLiteral("0000"), 630);
     platform::MakeLabel(frame, QStringLiteral("Label8"),
-                        QStringLiteral("※４桁の場合 0000 と入力。　指定がない場合は、空白。"), 120, 930, 4380, 255);
-    ui.Text1 = box(QStringLiteral("Text1"), QStringLiteral("全てを読込む送信コマンド"), QStringLiteral("LS8"), 1350);
-    ui.Text4 = box(QStringLiteral("Text4"), QStringLiteral("メモリカード用送信コマンド"), QStringLiteral("RC"), 1770);
+                        QStringLiteral("※４桁の場合 0000 と入力。　指定がない場合は、空白。"), 120, 930, 4380,
+                        255);
+    ui.Text1 =
+        box(QStringLiteral("Text1"), QStringLiteral("全てを読込む送信コマンド"), QStringLiteral("LS8"), 1350);
+    ui.Text4 = box(QStringLiteral("Text4"), QStringLiteral("メモリカード用送信コマンド"),
+                   QStringLiteral("RC"), 1770);
     ui.Text5 = box(QStringLiteral("Text5"), QStringLiteral("項目区切り文字列"), QStringLiteral("NEXT"), 2250);
     ui.Text6 = box(QStringLiteral("Text6"), QStringLiteral("データ終了文字列"), QStringLiteral("END"), 2640);
     ui.Text7 = box(QStringLiteral("Text7"), QStringLiteral("エラー制御文字列"), QStringLiteral("ERR"), 3030);
 
     auto* note = platform::MakeLabel(&widget, QStringLiteral("Label9"),
-                                     QStringLiteral("※ 通常は、そのまま次へをクリックして下さい。"), 120, 3600, 4620, 255);
+                                     QStringLiteral("※ 通常は、そのまま次へをクリックして下さい。"), 120,
+                                     3600, 4620, 255);
     note->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
-    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("次へ"), 1500, 3930, 1815, 420);
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("次へ"), 1500,
+                                       3930, 1815, 420);
     connect(ui.Command1, &QPushButton::clicked, this, &TDSForm4::Command1_Click);
 
     resizeTwips(4860, 4485);
@@ -56,7 +63,8 @@ void TDSForm4::build(QWidget& widget) {
 
 void TDSForm4::Form_Activate() {
     if (!ui_) return;
-    ui_->Text3->setText(session_->link.InstrumentModel == TDS302 ? QStringLiteral("000") : QStringLiteral("0000"));
+    ui_->Text3->setText(session_->link.InstrumentModel == TDS302 ? QStringLiteral("000")
+                                                                 : QStringLiteral("0000"));
 }
 
 void TDSForm4::Command1_Click() {
@@ -68,14 +76,24 @@ QString TDSForm4::field(platform::TextBox* Controls::*box, const QString& fallba
     return ui_ ? (ui_.get()->*box)->text() : fallback;
 }
 
-QString TDSForm4::RangeCommand() const { return field(&Controls::Text2, QStringLiteral("RD")).trimmed(); }
-QString TDSForm4::NumberFormat() const {
-    return field(&Controls::Text3, session_->link.InstrumentModel == TDS302 ? QStringLiteral("000")
-                                                                           : QStringLiteral("0000"));
+QString TDSForm4::RangeCommand() const {
+    return field(&Controls::Text2, QStringLiteral("RD")).trimmed();
 }
-QString TDSForm4::AllMemoryCommand() const { return field(&Controls::Text1, QStringLiteral("LS8")).trimmed(); }
-QString TDSForm4::CardCommand() const { return field(&Controls::Text4, QStringLiteral("RC")).trimmed(); }
-QString TDSForm4::ItemSeparator() const { return field(&Controls::Text5, QStringLiteral("NEXT")).trimmed(); }
-QString TDSForm4::DataEndString() const { return field(&Controls::Text6, QStringLiteral("END")).trimmed(); }
+QString TDSForm4::NumberFormat() const {
+    return field(&Controls::Text3,
+                 session_->link.InstrumentModel == TDS302 ? QStringLiteral("000") : QStringLiteral("0000"));
+}
+QString TDSForm4::AllMemoryCommand() const {
+    return field(&Controls::Text1, QStringLiteral("LS8")).trimmed();
+}
+QString TDSForm4::CardCommand() const {
+    return field(&Controls::Text4, QStringLiteral("RC")).trimmed();
+}
+QString TDSForm4::ItemSeparator() const {
+    return field(&Controls::Text5, QStringLiteral("NEXT")).trimmed();
+}
+QString TDSForm4::DataEndString() const {
+    return field(&Controls::Text6, QStringLiteral("END")).trimmed();
+}
 
 }  // namespace instrument

@@ -36,7 +36,9 @@ public:
 protected:
     void build(QWidget& widget) override;
     void onActivate() override { Form_Activate(); }
-    bool onQueryUnload(platform::CloseReason reason) override { return reason != platform::CloseReason::User; }
+    bool onQueryUnload(platform::CloseReason reason) override {
+        return reason != platform::CloseReason::User;
+    }
     void onControlsDestroyed() override { ui_.reset(); }
 
 private:

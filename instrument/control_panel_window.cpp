@@ -5,9 +5,9 @@
 
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 #include "instrument/readings_link.h"
@@ -51,8 +51,8 @@ platform::PictureBox* Panel(QWidget* parent, const QString& name, int left, int 
     return panel;
 }
 
-platform::OptionButton* Switch(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                               int width, int height) {
+platform::OptionButton* Switch(QWidget* parent, const QString& name, const QString& caption, int left,
+                               int top, int width, int height) {
     auto* option = new platform::OptionButton(caption, parent);
     option->setGraphical(true);  // the switches are drawn as push buttons
     platform::PlaceTwips(option, left, top, width, height);
@@ -63,8 +63,8 @@ platform::OptionButton* Switch(QWidget* parent, const QString& name, const QStri
 }  // namespace
 
 ControlPanel::ControlPanel(app::Shell& shell, std::shared_ptr<InstrumentSession> session, Layout layout)
-    : platform::Window(shell.windowManager(),
-                       layout == Layout::Standard ? QStringLiteral("TDSForm17") : QStringLiteral("TDSForm18")),
+    : platform::Window(shell.windowManager(), layout == Layout::Standard ? QStringLiteral("TDSForm17")
+                                                                         : QStringLiteral("TDSForm18")),
       shell_(shell),
       session_(std::move(session)),
       layout_(layout) {}
@@ -76,42 +76,55 @@ void ControlPanel::build(QWidget& widget) {
     auto& ui = *ui_;
     const bool small = layout_ == Layout::Small;
     widget.setWindowTitle(QStringLiteral("測定器コントロールパネル"));
-    widget.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    widget.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint |
                           (small ? Qt::WindowMinimizeButtonHint : Qt::WindowType(0)));
     widget.setAttribute(Qt::WA_ShowWithoutActivating);
 
     auto* connectArea = small ? Panel(&widget, QStringLiteral("Picture2"), 60, 0, 1245, 705)
-                          : Panel(&widget, QStringLiteral("Picture2"), 90, 90, 1605, 735);
-    ui.Label4 = small ? platform::MakeLabel(connectArea, QStringLiteral("Label4"), QStringLiteral("接続待ちです。"), 0, 0, 1185, 225)
-                      : platform::MakeLabel(connectArea, QStringLiteral("Label4"), QStringLiteral("接続待ちです。"), 30, 30, 1455, 255);
-    ui.Label4->setStyleSheet(QStringLiteral("background: black; color: rgb(0,255,0); border: 1px solid white"));
+                              : Panel(&widget, QStringLiteral("Picture2"), 90, 90, 1605, 735);
+    ui.Label4 = small ? platform::MakeLabel(connectArea, QStringLiteral("Label4"),
+                                            QStringLiteral("接続待ちです。"), 0, 0, 1185, 225)
+                      : platform::MakeLabel(connectArea, QStringLiteral("Label4"),
+                                            QStringLiteral("接続待ちです。"), 30, 30, 1455, 255);
+    ui.Label4->setStyleSheet(
+        QStringLiteral("background: black; color: rgb(0,255,0); border: 1px solid white"));
     ui.Label4->setAlignment(Qt::AlignCenter);
     const int lampLeft = small ? 90 : 120, lampTop = 360, lampSize = small ? 165 : 255;
     ui.Image1 = Lamp(connectArea, QStringLiteral("Image1"), "rgb(0,0,255)", lampLeft, lampTop, lampSize);
     ui.Image2 = Lamp(connectArea, QStringLiteral("Image2"), "rgb(160,160,160)", lampLeft, lampTop, lampSize);
-    ui.Command2 = small ? platform::MakeButton(connectArea, QStringLiteral("Command2"), QStringLiteral("接続"), 360, 300, 765, 315)
-                        : platform::MakeButton(connectArea, QStringLiteral("Command2"), QStringLiteral("接続"), 480, 330, 885, 315);
+    ui.Command2 = small ? platform::MakeButton(connectArea, QStringLiteral("Command2"),
+                                               QStringLiteral("接続"), 360, 300, 765, 315)
+                        : platform::MakeButton(connectArea, QStringLiteral("Command2"),
+                                               QStringLiteral("接続"), 480, 330, 885, 315);
 
     QFont bold = platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), small ? 8.25 : 9, true);
     if (small) {
-        ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("SCAN"), 1380, 90, 945, 525);
-        ui.Command7 = platform::MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("計測設定"), 2460, 150, 885, 435);
+        ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("SCAN"), 1380,
+                                           90, 945, 525);
+        ui.Command7 = platform::MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("計測設定"),
+                                           2460, 150, 885, 435);
         // Below the strip, never seen: the small panel is left by its close box.
-        ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("閉じる"), 5000, 1900, 1245, 375);
+        ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("閉じる"),
+                                           5000, 1900, 1245, 375);
     } else {
         auto* column = platform::MakeLabel(&widget, QStringLiteral("Label8"), QString(), 90, 870, 1605, 1815);
         column->setFrameShape(QFrame::Box);
-        ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("SCAN"), 270, 990, 1245, 495);
-        ui.Command7 = platform::MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("計測設定"), 270, 1620, 1245, 405);
-        ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("閉じる"), 270, 2160, 1245, 375);
+        ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("SCAN"), 270,
+                                           990, 1245, 495);
+        ui.Command7 = platform::MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("計測設定"),
+                                           270, 1620, 1245, 405);
+        ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("閉じる"), 270,
+                                           2160, 1245, 375);
     }
     ui.Command1->setFont(bold);
 
     const int scanTop = small ? 900 : 210;
     const int scanLeft = small ? 60 : 1770;
-    auto* heading = platform::MakeLabel(&widget, QStringLiteral("Label7"), QStringLiteral("最新SCANデータ"), scanLeft,
-                                        scanTop, 1995, 255);
-    heading->setStyleSheet(QStringLiteral("background: black; color: rgb(0,255,255); border: 1px solid white"));
+    auto* heading = platform::MakeLabel(&widget, QStringLiteral("Label7"), QStringLiteral("最新SCANデータ"),
+                                        scanLeft, scanTop, 1995, 255);
+    heading->setStyleSheet(
+        QStringLiteral("background: black; color: rgb(0,255,255); border: 1px solid white"));
     heading->setAlignment(Qt::AlignCenter);
     ui.Text1 = new QPlainTextEdit(&widget);
     ui.Text1->setReadOnly(true);
@@ -127,10 +140,12 @@ void ControlPanel::build(QWidget& widget) {
     // The monitors.
     auto* monitors = small ? Panel(&widget, QStringLiteral("Picture3"), 3420, 0, 6915, 705)
                            : Panel(&widget, QStringLiteral("Picture3"), 90 + 3750, 90, 3705, 2595);
-    ui.Option1 = small ? Switch(monitors, QStringLiteral("Option1"), QStringLiteral("ON"), 60, 120, 435, 225)
-                       : Switch(monitors, QStringLiteral("Option1"), QStringLiteral("ON"), 150, 150, 495, 315);
-    ui.Option2 = small ? Switch(monitors, QStringLiteral("Option2"), QStringLiteral("OFF"), 60, 360, 435, 225)
-                       : Switch(monitors, QStringLiteral("Option2"), QStringLiteral("OFF"), 660, 150, 495, 315);
+    ui.Option1 = small
+                     ? Switch(monitors, QStringLiteral("Option1"), QStringLiteral("ON"), 60, 120, 435, 225)
+                     : Switch(monitors, QStringLiteral("Option1"), QStringLiteral("ON"), 150, 150, 495, 315);
+    ui.Option2 = small
+                     ? Switch(monitors, QStringLiteral("Option2"), QStringLiteral("OFF"), 60, 360, 435, 225)
+                     : Switch(monitors, QStringLiteral("Option2"), QStringLiteral("OFF"), 660, 150, 495, 315);
     ui.Option2->setChecked(true);
     auto* first = new platform::Frame(QStringLiteral("1st MONITER"), monitors);
     auto* second = new platform::Frame(QStringLiteral("2nd MONITER"), monitors);
@@ -163,9 +178,10 @@ void ControlPanel::build(QWidget& widget) {
     ui.Option4->setChecked(true);
     const QFont valueFont = platform::MakeFont(QStringLiteral("ＭＳ ゴシック"), small ? 12 : 24);
     for (int i = 0; i < 2; ++i) {
-        auto* value = platform::MakeLabel(i == 0 ? static_cast<QWidget*>(first) : second, QStringLiteral("Label1(%1)").arg(i),
-                                          i == 0 ? QStringLiteral("0.0") : QStringLiteral("0.00"), small ? 450 + i * 660 : 720,
-                                          small ? 180 : 180 + i * 90, small ? 1065 : 2415, small ? 315 : 555);
+        auto* value = platform::MakeLabel(
+            i == 0 ? static_cast<QWidget*>(first) : second, QStringLiteral("Label1(%1)").arg(i),
+            i == 0 ? QStringLiteral("0.0") : QStringLiteral("0.00"), small ? 450 + i * 660 : 720,
+            small ? 180 : 180 + i * 90, small ? 1065 : 2415, small ? 315 : 555);
         value->setFont(valueFont);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setStyleSheet(QString::fromLatin1(kIdle));
@@ -174,16 +190,17 @@ void ControlPanel::build(QWidget& widget) {
     const int lamp = small ? 135 : 255;
     for (int i = 0; i < 2; ++i) {
         const char* colour = i == 0 ? "rgb(255,0,255)" : "rgb(160,160,160)";
-        ui.Image3[std::size_t(i)] = Lamp(first, QStringLiteral("Image3(%1)").arg(i), colour, small ? 1560 : 3180,
-                                         small ? 240 : 330, lamp);
-        ui.Image4[std::size_t(i)] = Lamp(second, QStringLiteral("Image4(%1)").arg(i), colour, small ? 2220 : 3180,
-                                         small ? 240 : 420, lamp);
+        ui.Image3[std::size_t(i)] = Lamp(first, QStringLiteral("Image3(%1)").arg(i), colour,
+                                         small ? 1560 : 3180, small ? 240 : 330, lamp);
+        ui.Image4[std::size_t(i)] = Lamp(second, QStringLiteral("Image4(%1)").arg(i), colour,
+                                         small ? 2220 : 3180, small ? 240 : 420, lamp);
     }
     ui.Image3[0]->hide();
     ui.Image4[0]->hide();
     if (!small) {
-        auto* note = platform::MakeLabel(second, QStringLiteral("Label3"), QStringLiteral("※モニタリング速度が遅くなります。"),
-                                         570, 840, 2745, 195);  // a little wider than designed, to show it whole
+        auto* note = platform::MakeLabel(second, QStringLiteral("Label3"),
+                                         QStringLiteral("※モニタリング速度が遅くなります。"), 570, 840, 2745,
+                                         195);  // a little wider than designed, to show it whole
         note->setAlignment(Qt::AlignCenter);
     }
     auto* peak = small ? Panel(second, QStringLiteral("Picture4"), 2520, 120, 1935, 555)
@@ -197,11 +214,13 @@ void ControlPanel::build(QWidget& widget) {
     // no room for the indicators, drawn as push buttons like its switches.
     for (auto* option : ui.Option5) option->setGraphical(small);
     ui.Option5[0]->setChecked(true);
-    ui.Command4 = platform::MakeButton(peak, QStringLiteral("Command4"), QStringLiteral("CLEAR"), small ? 1230 : 1500, 0, 705, 255);
+    ui.Command4 = platform::MakeButton(peak, QStringLiteral("Command4"), QStringLiteral("CLEAR"),
+                                       small ? 1230 : 1500, 0, 705, 255);
     platform::MakeLabel(peak, QStringLiteral("Label6"), QStringLiteral("2nd Peek"), 120, 300, 855, 255);
-    ui.Label5 = platform::MakeLabel(peak, QStringLiteral("Label5"), QStringLiteral("0.00"), small ? 990 : 990, small ? 240 : 270,
-                                    small ? 900 : 1155, small ? 195 : 255);
-    ui.Label5->setStyleSheet(QStringLiteral("color: rgb(255,0,0); background: white; border: 1px solid black"));
+    ui.Label5 = platform::MakeLabel(peak, QStringLiteral("Label5"), QStringLiteral("0.00"), small ? 990 : 990,
+                                    small ? 240 : 270, small ? 900 : 1155, small ? 195 : 255);
+    ui.Label5->setStyleSheet(
+        QStringLiteral("color: rgb(255,0,0); background: white; border: 1px solid black"));
     ui.Label5->setAlignment(Qt::AlignCenter);
 
     buildSettings(widget, small);
@@ -234,23 +253,25 @@ void ControlPanel::buildSettings(QWidget& widget, bool small) {
     auto* panel = ui.Picture1;
     auto* instruction = platform::MakeLabel(
         panel, QStringLiteral("Label9(1)"),
-        QStringLiteral("TDS302は、必ず各チャンネルの小数点以下を第何位まで有効にするか選択してください。"), 60, 60, 6255, 255);
+        QStringLiteral("TDS302は、必ず各チャンネルの小数点以下を第何位まで有効にするか選択してください。"),
+        60, 60, 6255, 255);
     instruction->setStyleSheet(QStringLiteral("color: red"));
     platform::MakeLabel(panel, QStringLiteral("Label9(0)"), QStringLiteral("CH."), 180, 330, 495, 195);
     platform::MakeLabel(panel, QStringLiteral("Label9(2)"), QStringLiteral("校正係数"), 720, 330, 1000, 195);
-    platform::MakeLabel(panel, QStringLiteral("Label9(3)"), QStringLiteral("-------------小数点以下表示--------------"), 1800,
-                        300, 3900, 195);
+    platform::MakeLabel(panel, QStringLiteral("Label9(3)"),
+                        QStringLiteral("-------------小数点以下表示--------------"), 1800, 300, 3900, 195);
     static const char* const kDecimals[] = {"小数点以下なし", "第１位まで", "第２位まで"};
     for (int k = 0; k < kPanelChannels; ++k) {
         const int top = k == 0 ? 510 : 540 + 240 * k;
-        auto* label = platform::MakeLabel(panel, QStringLiteral("Label10(%1)").arg(k), QStringLiteral("CH.%1").arg(k), 150,
-                                          top, 405, k == 0 ? 270 : 240);
+        auto* label = platform::MakeLabel(panel, QStringLiteral("Label10(%1)").arg(k),
+                                          QStringLiteral("CH.%1").arg(k), 150, top, 405, k == 0 ? 270 : 240);
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
         auto* box = new platform::TextBox(panel);
         box->setText(QStringLiteral("1.000"));
         platform::PlaceTwips(box, 570, top, 1185, k == 0 ? 270 : 240);
-        platform::NameControl(box, QStringLiteral("Text3(%1)").arg(k), QStringLiteral("CH.%1 校正係数").arg(k));
+        platform::NameControl(box, QStringLiteral("Text3(%1)").arg(k),
+                              QStringLiteral("CH.%1 校正係数").arg(k));
         ui.Text3[std::size_t(k)] = box;
         auto* frame = new platform::Frame(QString(), panel);
         platform::PlaceTwips(frame, 1770, 420 + 240 * k + (k == 0 ? 0 : 60), 3945, 375);
@@ -263,17 +284,19 @@ void ControlPanel::buildSettings(QWidget& widget, bool small) {
         }
         ui.Option6[std::size_t(3 * k + (k == 0 ? 1 : 2))]->setChecked(true);
     }
-    auto* remark = platform::MakeLabel(panel, QStringLiteral("Label9(4)"),
-                                       small ? QStringLiteral("←1st モニター固定(ALL)") : QStringLiteral("←1st モニター固定です"),
-                                       5730, 570, 1800, 195);
+    auto* remark = platform::MakeLabel(
+        panel, QStringLiteral("Label9(4)"),
+        small ? QStringLiteral("←1st モニター固定(ALL)") : QStringLiteral("←1st モニター固定です"), 5730, 570,
+        1800, 195);
     remark->setStyleSheet(QStringLiteral("color: blue"));
-    auto* note = platform::MakeLabel(
-        panel, QStringLiteral("Label9(5)"),
-        QStringLiteral("（注意）　　　　　　　ここで校正係数を設定する場合は、測定器側の校正係数は 1.000 に設定して下さい。"), 6000,
-        930, 1275, 975);
+    auto* note = platform::MakeLabel(panel, QStringLiteral("Label9(5)"),
+                                     QStringLiteral("（注意）　　　　　　　ここで校正係数を設定する場合は、測"
+                                                    "定器側の校正係数は 1.000 に設定して下さい。"),
+                                     6000, 930, 1275, 975);
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: red"));
-    ui.Command8 = platform::MakeButton(panel, QStringLiteral("Command8"), QStringLiteral("設定完了"), 6000, 2160, 1215, 405);
+    ui.Command8 = platform::MakeButton(panel, QStringLiteral("Command8"), QStringLiteral("設定完了"), 6000,
+                                       2160, 1215, 405);
     ui.Picture1->hide();
 }
 
@@ -283,19 +306,23 @@ void ControlPanel::buildInterval(QWidget& widget, bool small) {
     // through the focus order after SCAN.
     const int top = small ? 1900 : 3480;
     ui.Command5 = platform::MakeButton(&widget, QStringLiteral("Command5"),
-                                       small ? QStringLiteral("TimerON") : QStringLiteral("TimerSTART"), 90, top, 1245, 375);
+                                       small ? QStringLiteral("TimerON") : QStringLiteral("TimerSTART"), 90,
+                                       top, 1245, 375);
     ui.Command5->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
 
     ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"),
-                                       small ? QStringLiteral("TimerOFF") : QStringLiteral("TimerStop"), 1380, top, 1245, 375);
+                                       small ? QStringLiteral("TimerOFF") : QStringLiteral("TimerStop"), 1380,
+                                       top, 1245, 375);
 
-    platform::MakeLabel(&widget, QStringLiteral("Label11(0)"), QStringLiteral("あと"), 2700, top + 60, 435, 255);
-    ui.Label12 = platform::MakeLabel(&widget, QStringLiteral("Label12"), small ? QStringLiteral("0") : QString(), 3150,
-                                     top, 1000, 375);
+    platform::MakeLabel(&widget, QStringLiteral("Label11(0)"), QStringLiteral("あと"), 2700, top + 60, 435,
+                        255);
+    ui.Label12 = platform::MakeLabel(&widget, QStringLiteral("Label12"),
+                                     small ? QStringLiteral("0") : QString(), 3150, top, 1000, 375);
     ui.Label12->setStyleSheet(QStringLiteral("background: rgb(0,255,255); border: 1px solid black"));
     ui.Label12->setAlignment(Qt::AlignCenter);
     ui.Label12->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
-    platform::MakeLabel(&widget, QStringLiteral("Label11(1)"), QStringLiteral("秒"), 4200, top + 60, 300, 255);
+    platform::MakeLabel(&widget, QStringLiteral("Label11(1)"), QStringLiteral("秒"), 4200, top + 60, 300,
+                        255);
     // The keys work anywhere in the panel, the buttons being out of sight.
     auto* startKey = new QShortcut(QKeySequence(Qt::Key_F5), &widget);
     auto* stopKey = new QShortcut(QKeySequence(Qt::Key_F6), &widget);
@@ -337,7 +364,9 @@ void ControlPanel::onLoad() {
     shell_.state().instrument.IntervalIdle = 1;
 }
 
-bool ControlPanel::portOpen() const { return port_ && port_->isOpen(); }
+bool ControlPanel::portOpen() const {
+    return port_ && port_->isOpen();
+}
 
 void ControlPanel::showConnection(bool connected) {
     shownConnected_ = connected;

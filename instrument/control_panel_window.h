@@ -49,10 +49,10 @@ public:
     // visible area: F5 and F6 press them, and they follow SCAN in the focus order.
     void Command5_Click();
     void Command3_Click();
-    void Option1_Click();  // 1st monitor 「ON」 → the live monitor
-    void Option2_Click();  // 「OFF」
-    void Option3_Click();  // 2nd monitor 「ON」
-    void Option4_Click();  // 「OFF」
+    void Option1_Click();    // 1st monitor 「ON」 → the live monitor
+    void Option2_Click();    // 「OFF」
+    void Option3_Click();    // 2nd monitor 「ON」
+    void Option4_Click();    // 「OFF」
     void Text2_LostFocus();  // the 2nd monitor's channel: 0 .. 4
     void Command4_Click();   // 「CLEAR」 → the peak hold back to 0.00
     bool monitorRunning() const { return monitorRunning_; }
@@ -78,20 +78,20 @@ private:
         platform::CommandButton* Command1 = nullptr;
         platform::CommandButton* Command7 = nullptr;
         platform::CommandButton* Command6 = nullptr;
-        QPlainTextEdit* Text1 = nullptr;     // latest scan
-        platform::ComboBox* Combo1 = nullptr;  // scan list
-        platform::OptionButton* Option1 = nullptr;  // 1st monitor 「ON」
-        platform::OptionButton* Option2 = nullptr;  // 「OFF」
-        platform::OptionButton* Option3 = nullptr;  // 2nd monitor 「ON」
-        platform::OptionButton* Option4 = nullptr;  // 「OFF」
-        std::array<platform::Label*, 2> Label1{};   // monitor values
-        platform::InputBox* Text2 = nullptr;        // 2nd monitor channel
-        std::array<platform::Label*, 2> Image3{};   // 1st monitor lamp: lit, grey
-        std::array<platform::Label*, 2> Image4{};   // 2nd monitor lamp: lit, grey
-        std::array<platform::OptionButton*, 2> Option5{};  // 「MAX」, 「MIN」
-        platform::Label* Label5 = nullptr;          // held peak
-        platform::CommandButton* Command4 = nullptr;  // 「CLEAR」
-        platform::PictureBox* Picture1 = nullptr;   // settings panel
+        QPlainTextEdit* Text1 = nullptr;                         // latest scan
+        platform::ComboBox* Combo1 = nullptr;                    // scan list
+        platform::OptionButton* Option1 = nullptr;               // 1st monitor 「ON」
+        platform::OptionButton* Option2 = nullptr;               // 「OFF」
+        platform::OptionButton* Option3 = nullptr;               // 2nd monitor 「ON」
+        platform::OptionButton* Option4 = nullptr;               // 「OFF」
+        std::array<platform::Label*, 2> Label1{};                // monitor values
+        platform::InputBox* Text2 = nullptr;                     // 2nd monitor channel
+        std::array<platform::Label*, 2> Image3{};                // 1st monitor lamp: lit, grey
+        std::array<platform::Label*, 2> Image4{};                // 2nd monitor lamp: lit, grey
+        std::array<platform::OptionButton*, 2> Option5{};        // 「MAX」, 「MIN」
+        platform::Label* Label5 = nullptr;                       // held peak
+        platform::CommandButton* Command4 = nullptr;             // 「CLEAR」
+        platform::PictureBox* Picture1 = nullptr;                // settings panel
         std::array<platform::TextBox*, kPanelChannels> Text3{};  // calibration coefficients
         std::array<platform::OptionButton*, 3 * kPanelChannels> Option6{};
         platform::CommandButton* Command8 = nullptr;
@@ -154,9 +154,9 @@ private:
     bool awaiting_ = false;        // a reception is under way
     QString received_;
     std::int64_t lastArrivalMs_ = 0;
-    bool secondOn_ = false;            // SecondMonitorOn
-    bool restoreSecond_ = false;       // RestoreSecondMonitor
-    int secondChannel_ = 1;            // the last validated channel
+    bool secondOn_ = false;       // SecondMonitorOn
+    bool restoreSecond_ = false;  // RestoreSecondMonitor
+    int secondChannel_ = 1;       // the last validated channel
 };
 
 class TDSForm17 : public ControlPanel {

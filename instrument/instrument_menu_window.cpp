@@ -20,8 +20,9 @@ void TDSForm16::build(QWidget& widget) {
     widget.setWindowTitle(QStringLiteral("測定器の接続"));
     widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    auto* label = platform::MakeLabel(&widget, QStringLiteral("Label1"), QStringLiteral("作業する項目をクリックして下さい。"),
-                                      120, 60, 3255, 255);
+    auto* label =
+        platform::MakeLabel(&widget, QStringLiteral("Label1"),
+                            QStringLiteral("作業する項目をクリックして下さい。"), 120, 60, 3255, 255);
     label->setStyleSheet(QStringLiteral("color: blue"));
     auto* picture = new platform::PictureBox(&widget);
     platform::PlaceTwips(picture, 120, 360, 1455, 1275);
@@ -65,7 +66,8 @@ void TDSForm16::build(QWidget& widget) {
 
 void TDSForm16::onLoad() {
     // A clip that cannot be opened leaves the picture empty, without a word.
-    if (ui_ && ui_->Animation1->open(shell_.programFile(QStringLiteral("VEDerode.avi")))) ui_->Animation1->play();
+    if (ui_ && ui_->Animation1->open(shell_.programFile(QStringLiteral("VEDerode.avi"))))
+        ui_->Animation1->play();
 }
 
 void TDSForm16::onUnload() {
@@ -85,11 +87,21 @@ void TDSForm16::leaveFor(app::WindowId next) {
     close();
 }
 
-void TDSForm16::Command1_Click() { leaveFor(app::WindowId::TDSForm4); }
-void TDSForm16::Command2_Click() { showChoice(true); }
-void TDSForm16::Command3_Click() { leaveFor(app::WindowId::TDSForm2); }
-void TDSForm16::Command4_Click() { openPanel(app::WindowId::TDSForm17); }
-void TDSForm16::Command5_Click() { openPanel(app::WindowId::TDSForm18); }
+void TDSForm16::Command1_Click() {
+    leaveFor(app::WindowId::TDSForm4);
+}
+void TDSForm16::Command2_Click() {
+    showChoice(true);
+}
+void TDSForm16::Command3_Click() {
+    leaveFor(app::WindowId::TDSForm2);
+}
+void TDSForm16::Command4_Click() {
+    openPanel(app::WindowId::TDSForm17);
+}
+void TDSForm16::Command5_Click() {
+    openPanel(app::WindowId::TDSForm18);
+}
 
 void TDSForm16::openPanel(app::WindowId panel) {
     // The panel shows itself on top without taking the focus when it loads.
@@ -98,6 +110,8 @@ void TDSForm16::openPanel(app::WindowId panel) {
     if (!window.isVisible()) window.showWithoutActivation();
     close();
 }
-void TDSForm16::Command6_Click() { showChoice(false); }
+void TDSForm16::Command6_Click() {
+    showChoice(false);
+}
 
 }  // namespace instrument

@@ -31,7 +31,9 @@ protected:
     void build(QWidget& widget) override;
     void onLoad() override;
     void onUnload() override;
-    bool onQueryUnload(platform::CloseReason reason) override { return reason != platform::CloseReason::User; }
+    bool onQueryUnload(platform::CloseReason reason) override {
+        return reason != platform::CloseReason::User;
+    }
     void onControlsDestroyed() override { ui_.reset(); }
 
 private:

@@ -15,7 +15,9 @@ namespace {
 constexpr int kTurnIdleMs = 20;  // a turn gives the processor away this long
 }
 
-QString ControlPanel::countdown() const { return ui_ ? ui_->Label12->text() : QString(); }
+QString ControlPanel::countdown() const {
+    return ui_ ? ui_->Label12->text() : QString();
+}
 
 bool ControlPanel::askLoad(LoadPrompt prompt, int point) {
     const auto& record = shell_.record();
@@ -32,7 +34,9 @@ void ControlPanel::showCountdown() {
     if (!text.isEmpty()) ui_->Label12->setText(text);
 }
 
-bool ControlPanel::due() const { return shell_.services().clock.monotonicMs() >= nextScanMs_; }
+bool ControlPanel::due() const {
+    return shell_.services().clock.monotonicMs() >= nextScanMs_;
+}
 
 void ControlPanel::schedule(double fromMinutes, double toMinutes) {
     nextScanMs_ = shell_.services().clock.monotonicMs() + IntervalMs(fromMinutes, toMinutes);
@@ -103,8 +107,9 @@ void ControlPanel::runStandardInterval() {
             bool read = true;
             // With no point read last the reading is taken without a load
             // comparison; row 0 is never looked before.
-            const LoadPrompt change = point >= 1 ? ChangeBetween(PointLoadOf(stages, point - 1), PointLoadOf(stages, point))
-                                                 : LoadPrompt::Start;
+            const LoadPrompt change =
+                point >= 1 ? ChangeBetween(PointLoadOf(stages, point - 1), PointLoadOf(stages, point))
+                           : LoadPrompt::Start;
             if (change != LoadPrompt::Start) {
                 if (!askLoad(change, point)) break;
                 if (!ui_) break;
@@ -148,7 +153,8 @@ void ControlPanel::runSmallInterval() {
         if (intervalState_ != 1 && due()) {
             intervalState_ = 2;
             const int point = stages.CurrentPoint - 1;  // the point due
-            const LoadPrompt change = ChangeBetween(PointLoadOf(stages, point), PointLoadOf(stages, point + 1));
+            const LoadPrompt change =
+                ChangeBetween(PointLoadOf(stages, point), PointLoadOf(stages, point + 1));
             const bool readDue = intervalScan();  // the point due, at the present load
             if (!ui_) return endSmallInterval();
             bool dueAtOnce = false;

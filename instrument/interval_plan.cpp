@@ -18,8 +18,12 @@ double Number(const Column& column, int point) {
 
 }  // namespace
 
-double PointLoadOf(const record::LoadStageTable& stages, int point) { return Number(stages.PointLoad, point); }
-double PointHoldOf(const record::LoadStageTable& stages, int point) { return Number(stages.PointHoldTime, point); }
+double PointLoadOf(const record::LoadStageTable& stages, int point) {
+    return Number(stages.PointLoad, point);
+}
+double PointHoldOf(const record::LoadStageTable& stages, int point) {
+    return Number(stages.PointHoldTime, point);
+}
 double PointElapsedOf(const record::LoadStageTable& stages, int point) {
     return Number(stages.PointElapsedTime, point);
 }
@@ -27,9 +31,14 @@ double PointElapsedOf(const record::LoadStageTable& stages, int point) {
 QString LoadPromptText(LoadPrompt prompt, double load, const QString& unit) {
     const QString amount = platform::FormatPicture(load, "#####0.0") + unit.trimmed();
     switch (prompt) {
-        case LoadPrompt::Loading: return QStringLiteral("荷重を ") + amount + QStringLiteral(" まで載荷してＯＫボタンを押して下さい。");
-        case LoadPrompt::Unloading: return QStringLiteral("荷重を ") + amount + QStringLiteral(" まで除荷してＯＫボタンを押して下さい。");
-        case LoadPrompt::Start: break;
+        case LoadPrompt::Loading:
+            return QStringLiteral("荷重を ") + amount +
+                   QStringLiteral(" まで載荷してＯＫボタンを押して下さい。");
+        case LoadPrompt::Unloading:
+            return QStringLiteral("荷重を ") + amount +
+                   QStringLiteral(" まで除荷してＯＫボタンを押して下さい。");
+        case LoadPrompt::Start:
+            break;
     }
     return QStringLiteral("荷重を ") + amount + QStringLiteral(" まで載荷して下さい。\r\n") +
            QStringLiteral("（注意）試験が現在より開始される場合は、変位計のみ 0.00mm にして下さい。");

@@ -9,8 +9,8 @@
 namespace instrument {
 
 QString LineSettingsText(const LinkSettings& link) {
-    return link.BaudRate + QLatin1Char(',') + link.Parity + QLatin1Char(',') + link.DataBits + QLatin1Char(',') +
-           link.StopBits;
+    return link.BaudRate + QLatin1Char(',') + link.Parity + QLatin1Char(',') + link.DataBits +
+           QLatin1Char(',') + link.StopBits;
 }
 
 platform::SerialLine PortLine(const LinkSettings& link) {
@@ -22,7 +22,9 @@ platform::SerialLine PortLine(const LinkSettings& link) {
     return line;
 }
 
-QString PortName(const LinkSettings& link) { return QStringLiteral("Com%1").arg(link.CommPort); }
+QString PortName(const LinkSettings& link) {
+    return QStringLiteral("Com%1").arg(link.CommPort);
+}
 
 namespace {
 QString WithLines(QString text, const QString& error, bool opening, int port) {
@@ -44,9 +46,12 @@ QString PortFailureText(const LinkSettings& link, const QString& error, bool ope
 
 QString ModelName(int model) {
     switch (model) {
-        case TDS303: return QStringLiteral("TDS-303");
-        case TDS302: return QStringLiteral("TDS-302");
-        default: return QStringLiteral("TC-31K");
+        case TDS303:
+            return QStringLiteral("TDS-303");
+        case TDS302:
+            return QStringLiteral("TDS-302");
+        default:
+            return QStringLiteral("TC-31K");
     }
 }
 
@@ -65,15 +70,21 @@ QString ParityWord(const QString& parity) {
 
 QString HandshakeWord(int mode) {
     switch (mode) {
-        case 0: return QStringLiteral("none");
-        case 1: return QStringLiteral("Xon/Xoff");
-        case 2: return QStringLiteral("RTS/CTS");
-        default: return QStringLiteral("両方");
+        case 0:
+            return QStringLiteral("none");
+        case 1:
+            return QStringLiteral("Xon/Xoff");
+        case 2:
+            return QStringLiteral("RTS/CTS");
+        default:
+            return QStringLiteral("両方");
     }
 }
 
 // A number as printed with the sign place of a non-negative number.
-QString Signed(const QString& number) { return QLatin1Char(' ') + number; }
+QString Signed(const QString& number) {
+    return QLatin1Char(' ') + number;
+}
 
 QString Lines(const QStringList& lines) {
     QString text;
@@ -104,9 +115,10 @@ QString PowerText(const LinkSettings& link) {
     return Lines({QStringLiteral("ここでRS232Cのコード接続後、") + ModelName(link.InstrumentModel) +
                       QStringLiteral(" の POWER を ON にして下さい。"),
                   QString(), QStringLiteral("（注意）"), QStringLiteral("コンピューターのシリアルポートに、"),
-                  QStringLiteral("モデムなど既に取り付けてあった場合"), QStringLiteral("正しく動作しない場合があります。"),
-                  QStringLiteral("その場合、モデムをはずしてコンピューターを"), QStringLiteral("再起動して下さい。"),
-                  QStringLiteral("その後 Rilvantoをもう一度起動し、"),
+                  QStringLiteral("モデムなど既に取り付けてあった場合"),
+                  QStringLiteral("正しく動作しない場合があります。"),
+                  QStringLiteral("その場合、モデムをはずしてコンピューターを"),
+                  QStringLiteral("再起動して下さい。"), QStringLiteral("その後 Rilvantoをもう一度起動し、"),
                   QStringLiteral("コンピューター側のシリアルポートに測定器専用の"),
                   QStringLiteral("RS232Cコードを接続して下さい。")});
 }

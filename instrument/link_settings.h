@@ -14,13 +14,13 @@ namespace instrument {
 enum Model : std::int16_t { TC31K = 0, TDS303 = 1, TDS302 = 2 };
 
 struct LinkSettings {
-    std::int16_t CommPort = 1;                    // 1..4
+    std::int16_t CommPort = 1;  // 1..4
     QString BaudRate = QStringLiteral("9600");
-    QString Parity = QStringLiteral("E");         // N, O, E
-    QString DataBits = QStringLiteral("8");       // 7, 8
-    QString StopBits = QStringLiteral("2");       // 1, 2
-    std::int16_t HandshakeMode = 1;               // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both
-    std::int16_t InstrumentModel = TC31K;         // 0 TC-31K, 1 TDS-303, 2 TDS-302
+    QString Parity = QStringLiteral("E");    // N, O, E
+    QString DataBits = QStringLiteral("8");  // 7, 8
+    QString StopBits = QStringLiteral("2");  // 1, 2
+    std::int16_t HandshakeMode = 1;          // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both
+    std::int16_t InstrumentModel = TC31K;    // 0 TC-31K, 1 TDS-303, 2 TDS-302
 };
 
 // "9600,E,8,2": the port's settings text.

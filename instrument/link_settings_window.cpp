@@ -56,9 +56,9 @@ void TDSForm2::build(QWidget& widget) {
     widget.setWindowTitle(QStringLiteral("ｼﾘｱﾙﾎﾟｰﾄ設定"));
     widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    auto* label = platform::MakeLabel(&widget, QStringLiteral("Label1"),
-                                      QStringLiteral("測定器のRS232Cの設定を確認し、同じ設定に合わせて下さい。"), 120,
-                                      60, 4935, 255);
+    auto* label = platform::MakeLabel(
+        &widget, QStringLiteral("Label1"),
+        QStringLiteral("測定器のRS232Cの設定を確認し、同じ設定に合わせて下さい。"), 120, 60, 4935, 255);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
 
@@ -66,9 +66,10 @@ void TDSForm2::build(QWidget& widget) {
     counts->setCaptionColor(kBlue);
     platform::PlaceTwips(counts, 120, 360, 3375, 615);
     platform::NameControl(counts, QStringLiteral("Frame1"));
-    auto* headLabel = platform::MakeLabel(counts, QStringLiteral("Label2"), QStringLiteral("頭部本数"), 120, 270, 855, 255);
-    auto* reactionLabel =
-        platform::MakeLabel(counts, QStringLiteral("Label3"), QStringLiteral("反力本数"), 1740, 270, 855, 255);
+    auto* headLabel =
+        platform::MakeLabel(counts, QStringLiteral("Label2"), QStringLiteral("頭部本数"), 120, 270, 855, 255);
+    auto* reactionLabel = platform::MakeLabel(counts, QStringLiteral("Label3"), QStringLiteral("反力本数"),
+                                              1740, 270, 855, 255);
     for (auto* caption : {headLabel, reactionLabel}) caption->setStyleSheet(QStringLiteral("color: red"));
     ui.Text1 = new platform::InputBox(counts);
     platform::PlaceTwips(ui.Text1, 1000, 240, 555, 270);
@@ -79,11 +80,12 @@ void TDSForm2::build(QWidget& widget) {
     platform::NameControl(ui.Text2, QStringLiteral("Text2"), QStringLiteral("反力本数"));
     ui.Text2->setText(QStringLiteral("0"));
 
-    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("説明をみる"), 3600, 420,
-                                       1455, 315);
-    auto* image = platform::MakeLabel(&widget, QStringLiteral("Image1"), QStringLiteral("ⓘ"), 4200, 780, 255, 255);
-    image->setToolTip(QStringLiteral(
-        "ｼﾘｱﾙﾎﾟｰﾄの設定では、TC-31K側とｺﾝﾋﾟｭｰﾀｰ側で設定を同じにする必要があります。"));
+    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("説明をみる"),
+                                       3600, 420, 1455, 315);
+    auto* image =
+        platform::MakeLabel(&widget, QStringLiteral("Image1"), QStringLiteral("ⓘ"), 4200, 780, 255, 255);
+    image->setToolTip(
+        QStringLiteral("ｼﾘｱﾙﾎﾟｰﾄの設定では、TC-31K側とｺﾝﾋﾟｭｰﾀｰ側で設定を同じにする必要があります。"));
 
     auto frame = [&](const QString& caption, const QString& name, int left, int top, int width, int height) {
         auto* f = new platform::Frame(caption, &widget);
@@ -91,8 +93,10 @@ void TDSForm2::build(QWidget& widget) {
         platform::NameControl(f, name);
         return f;
     };
-    MakeOptions<4>(ui.Option1, frame(QStringLiteral("シリアルポート番号"), QStringLiteral("Frame2"), 120, 1050, 4935, 525),
-                   QStringLiteral("Option1"), {"Com1", "Com2", "Com3", "Com4"}, 4, 1200, 0);
+    MakeOptions<4>(
+        ui.Option1,
+        frame(QStringLiteral("シリアルポート番号"), QStringLiteral("Frame2"), 120, 1050, 4935, 525),
+        QStringLiteral("Option1"), {"Com1", "Com2", "Com3", "Com4"}, 4, 1200, 0);
     MakeOptions<9>(ui.Option2, frame(QStringLiteral("速度"), QStringLiteral("Frame3"), 120, 1620, 4935, 765),
                    QStringLiteral("Option2"),
                    {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600"}, 5, 960, 5);
@@ -107,24 +111,26 @@ void TDSForm2::build(QWidget& widget) {
     MakeOptions<2>(ui.Option4,
                    frame(QStringLiteral("データ長"), QStringLiteral("Frame6"), 3870, 2430, 1185, 525),
                    QStringLiteral("Option4"), {"7", "8"}, 2, 510, 1);
-    MakeOptions<4>(ui.Option7, frame(QStringLiteral("ハンドシェイク"), QStringLiteral("Frame7"), 120, 3000, 4935, 525),
+    MakeOptions<4>(ui.Option7,
+                   frame(QStringLiteral("ハンドシェイク"), QStringLiteral("Frame7"), 120, 3000, 4935, 525),
                    QStringLiteral("Option7"), {"なし", "Xon/Xoff", "RTS/CTS", "両方"}, 4, 1200, 1);
-    auto* models =
-        frame(QStringLiteral("測定器の種類（種類が違うと正確にデータ抽出できません。）"), QStringLiteral("Frame8"), 120,
-              3600, 4935, 615);
+    auto* models = frame(QStringLiteral("測定器の種類（種類が違うと正確にデータ抽出できません。）"),
+                         QStringLiteral("Frame8"), 120, 3600, 4935, 615);
     models->setCaptionColor(kBlue);
-    MakeOptions<3>(ui.Option6, models, QStringLiteral("Option6"), {"TC-31K", "TDS-303", "TDS-302"}, 3, 1600, 0);
+    MakeOptions<3>(ui.Option6, models, QStringLiteral("Option6"), {"TC-31K", "TDS-303", "TDS-302"}, 3, 1600,
+                   0);
     for (auto* option : ui.Option6) option->setStyleSheet(QStringLiteral("color: red"));
 
-    ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("メニュー"), 120, 4440,
+    ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("メニュー"), 120,
+                                       4440, 2355, 855);
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("O K"), 2700, 4440,
                                        2355, 855);
-    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("O K"), 2700, 4440, 2355,
-                                       855);
 
     connect(ui.Command1, &QPushButton::clicked, this, &TDSForm2::Command1_Click);
     connect(ui.Command2, &QPushButton::clicked, this, &TDSForm2::Command2_Click);
     connect(ui.Command3, &QPushButton::clicked, this, &TDSForm2::Command3_Click);
-    for (auto* option : ui.Option6) connect(option, &platform::OptionButton::Click, this, &TDSForm2::Option6_Click);
+    for (auto* option : ui.Option6)
+        connect(option, &platform::OptionButton::Click, this, &TDSForm2::Option6_Click);
     connect(ui.Text1, &platform::InputBox::EnterPressed, this, [this] { ui_->Text2->setFocus(); });
     connect(ui.Text2, &platform::InputBox::EnterPressed, this, [this] { ui_->Command1->setFocus(); });
 
@@ -132,7 +138,9 @@ void TDSForm2::build(QWidget& widget) {
     widget.setFixedSize(widget.size());
 }
 
-bool TDSForm2::onQueryUnload(platform::CloseReason reason) { return reason != platform::CloseReason::User; }
+bool TDSForm2::onQueryUnload(platform::CloseReason reason) {
+    return reason != platform::CloseReason::User;
+}
 
 void TDSForm2::Form_Activate() {
     if (!ui_) return;
@@ -185,7 +193,8 @@ void TDSForm2::Command1_Click() {
 
     shell_.record().conditions.HeadGaugeCount = *head;
     shell_.record().conditions.ReactionGaugeCount = *reaction;
-    static const std::array<const char*, 9> kBauds{"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600"};
+    static const std::array<const char*, 9> kBauds{"300",  "600",   "1200",  "2400", "4800",
+                                                   "9600", "19200", "38400", "57600"};
     static const std::array<const char*, 3> kParities{"N", "O", "E"};
     LinkSettings& link = session_->link;
     link.CommPort = static_cast<std::int16_t>(Chosen(ui_->Option1) + 1);
@@ -201,8 +210,8 @@ void TDSForm2::Command1_Click() {
                                 MsgButtons::OKCancel, MsgIcon::Information}) != MsgResult::OK)
         return;
     services.beeper.beep();
-    if (services.messages.show({PowerText(link), PowerTitle(link), MsgButtons::OKCancel, MsgIcon::Information}) !=
-        MsgResult::OK)
+    if (services.messages.show(
+            {PowerText(link), PowerTitle(link), MsgButtons::OKCancel, MsgIcon::Information}) != MsgResult::OK)
         return;
     close();
     shell_.showWindow(app::WindowId::TDSForm16);

@@ -39,8 +39,8 @@ protected:
 
 private:
     struct Controls {
-        platform::InputBox* Text1 = nullptr;  // head gauges
-        platform::InputBox* Text2 = nullptr;  // reaction gauges
+        platform::InputBox* Text1 = nullptr;               // head gauges
+        platform::InputBox* Text2 = nullptr;               // reaction gauges
         std::array<platform::OptionButton*, 4> Option1{};  // 「Com1」..「Com4」
         std::array<platform::OptionButton*, 9> Option2{};  // speed
         std::array<platform::OptionButton*, 3> Option3{};  // parity
@@ -48,9 +48,9 @@ private:
         std::array<platform::OptionButton*, 2> Option5{};  // stop bits
         std::array<platform::OptionButton*, 3> Option6{};  // logger model
         std::array<platform::OptionButton*, 4> Option7{};  // handshake
-        platform::CommandButton* Command1 = nullptr;  // 「O K」
-        platform::CommandButton* Command2 = nullptr;  // 「メニュー」
-        platform::CommandButton* Command3 = nullptr;  // 「説明をみる」
+        platform::CommandButton* Command1 = nullptr;       // 「O K」
+        platform::CommandButton* Command2 = nullptr;       // 「メニュー」
+        platform::CommandButton* Command3 = nullptr;       // 「説明をみる」
     };
     // Refuses a count outside its range: beep, message, focus to its box.
     bool refuseCount(platform::InputBox* box, const QString& text);

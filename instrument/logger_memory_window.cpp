@@ -47,17 +47,18 @@ void TDSForm1::build(QWidget& widget) {
     ui_ = std::make_unique<Controls>();
     auto& ui = *ui_;
     widget.setWindowTitle(QStringLiteral("データメモリー読み込み"));
-    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
 
     ui.Frame6 = new platform::Frame(QStringLiteral("測定器のメモリナンバー"), &widget);
     platform::PlaceTwips(ui.Frame6, 120, 60, 2475, 795);
     platform::NameControl(ui.Frame6, QStringLiteral("Frame6"));
     const QString tip = QStringLiteral("桁数や、書式も正確に！");
-    ui.Label1[0] = platform::MakeLabel(ui.Frame6, QStringLiteral("Label1(0)"), QStringLiteral("読込開始番号"), 60, 240,
-                                       1515, 255);
+    ui.Label1[0] = platform::MakeLabel(ui.Frame6, QStringLiteral("Label1(0)"), QStringLiteral("読込開始番号"),
+                                       60, 240, 1515, 255);
     ui.Label1[0]->setToolTip(tip);
-    ui.Label1[1] = platform::MakeLabel(ui.Frame6, QStringLiteral("Label1(1)"), QStringLiteral("読込終了番号"), 60, 480,
-                                       1515, 255);
+    ui.Label1[1] = platform::MakeLabel(ui.Frame6, QStringLiteral("Label1(1)"), QStringLiteral("読込終了番号"),
+                                       60, 480, 1515, 255);
     for (auto* label : ui.Label1) {
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
@@ -71,14 +72,16 @@ void TDSForm1::build(QWidget& widget) {
     platform::PlaceTwips(ui.Text2, 1560, 480, 855, 270);
     platform::NameControl(ui.Text2, QStringLiteral("Text2"), QStringLiteral("読込終了番号"));
 
-    ui.Label6 = platform::MakeLabel(&widget, QStringLiteral("Label6"), QStringLiteral("読み込み設定待ち"), 2640, 180,
-                                    2655, 315);
+    ui.Label6 = platform::MakeLabel(&widget, QStringLiteral("Label6"), QStringLiteral("読み込み設定待ち"),
+                                    2640, 180, 2655, 315);
     ui.Label6->setFrameShape(QFrame::Box);
     ui.Label6->setAlignment(Qt::AlignCenter);
     ui.Label6->setStyleSheet(QStringLiteral("color: #00ff00; background: black"));
     ui.Label6->setFont(Points(widget, 9.75));
-    ui.Command5 = platform::MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("強制終了"), 2640, 540, 1215, 255);
-    ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("DataClear"), 4020, 540, 1275, 255);
+    ui.Command5 = platform::MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("強制終了"), 2640,
+                                       540, 1215, 255);
+    ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("DataClear"), 4020,
+                                       540, 1275, 255);
 
     ui.Combo1Text = new QLineEdit(QStringLiteral("範囲指定データはここに格納されます。"), &widget);
     platform::PlaceTwips(ui.Combo1Text, 120, 900, 5175, 270);
@@ -87,12 +90,18 @@ void TDSForm1::build(QWidget& widget) {
     platform::PlaceTwips(ui.Combo1, 120, 1170, 5175, 810);
     platform::NameControl(ui.Combo1, QStringLiteral("Combo1"), QStringLiteral("範囲指定データ"));
 
-    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("保存"), 120, 2100, 795, 495);
-    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("読み込み開始"), 960, 2100, 1815, 495);
-    for (auto* bold : {ui.Command3, ui.Command1}) bold->setFont(Points(widget, widget.font().pointSizeF(), true));
-    ui.Command4 = platform::MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("キャンセル"), 2820, 2100, 1095, 495);
-    ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("メニュー"), 3960, 2100, 1215, 495);
-    ui.Label7 = platform::MakeLabel(&widget, QStringLiteral("Label7"), QStringLiteral("↓"), 5190, 2430, 195, 165);
+    ui.Command3 = platform::MakeButton(&widget, QStringLiteral("Command3"), QStringLiteral("保存"), 120, 2100,
+                                       795, 495);
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("読み込み開始"),
+                                       960, 2100, 1815, 495);
+    for (auto* bold : {ui.Command3, ui.Command1})
+        bold->setFont(Points(widget, widget.font().pointSizeF(), true));
+    ui.Command4 = platform::MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("キャンセル"),
+                                       2820, 2100, 1095, 495);
+    ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("メニュー"), 3960,
+                                       2100, 1215, 495);
+    ui.Label7 =
+        platform::MakeLabel(&widget, QStringLiteral("Label7"), QStringLiteral("↓"), 5190, 2430, 195, 165);
     ui.Label7->setStyleSheet(QStringLiteral("color: #404040"));
     ui.Label7->setFont(Points(widget, 8.25));
 
@@ -100,13 +109,15 @@ void TDSForm1::build(QWidget& widget) {
     platform::PlaceTwips(ui.Frame5, 570, 3120, 4035, 1395);
     platform::NameControl(ui.Frame5, QStringLiteral("Frame5"));
     auto* note = platform::MakeLabel(ui.Frame5, QStringLiteral("Label8"),
-                                     QStringLiteral("※グラウンドアンカー以外のデータを読み込む場合"), 240, 300, 3615, 195);
+                                     QStringLiteral("※グラウンドアンカー以外のデータを読み込む場合"), 240,
+                                     300, 3615, 195);
     note->setFont(Points(widget, 8.25));
     ui.Text11 = new platform::TextBox(ui.Frame5);
     ui.Text11->setEchoMode(QLineEdit::Password);
     platform::PlaceTwips(ui.Text11, 540, 540, 2895, 255);
     platform::NameControl(ui.Text11, QStringLiteral("Text11"), QStringLiteral("パスワード入力"));
-    ui.Command8 = platform::MakeButton(ui.Frame5, QStringLiteral("Command8"), QStringLiteral("NEXT"), 1440, 900, 1155, 375);
+    ui.Command8 = platform::MakeButton(ui.Frame5, QStringLiteral("Command8"), QStringLiteral("NEXT"), 1440,
+                                       900, 1155, 375);
 
     auto* pattern = new platform::Frame(QStringLiteral("ﾃﾞｰﾀﾊﾟﾀｰﾝ"), &widget);
     platform::PlaceTwips(pattern, 5970, 60, 2895, 495);
@@ -115,7 +126,8 @@ void TDSForm1::build(QWidget& widget) {
     platform::PlaceTwips(ui.Option1[0], 210, 240, 915, 195);
     ui.Option1[1] = new platform::OptionButton(QStringLiteral("ｸﾞﾗｳﾝﾄﾞｱﾝｶｰ用"), pattern);
     platform::PlaceTwips(ui.Option1[1], 1200, 240, 1575, 195);
-    for (int i = 0; i < 2; ++i) platform::NameControl(ui.Option1[std::size_t(i)], QStringLiteral("Option1(%1)").arg(i));
+    for (int i = 0; i < 2; ++i)
+        platform::NameControl(ui.Option1[std::size_t(i)], QStringLiteral("Option1(%1)").arg(i));
     ui.Option1[1]->setChecked(true);
 
     auto* source = new platform::Frame(QStringLiteral("測定器ﾃﾞｰﾀ読込元"), &widget);
@@ -137,16 +149,18 @@ void TDSForm1::build(QWidget& widget) {
         connect(option, &platform::OptionButton::Click, this, [this, i] { Option4_Click(i); });
     }
 
-    auto* cardNote = platform::MakeLabel(
-        &widget, QStringLiteral("Label4"),
-        QStringLiteral("【TC-31Kﾒﾓﾘｶｰﾄﾞ読込時の注意】\nこのｿﾌﾄでは、測定器自身をｶｰﾄﾞﾘｰﾀﾞｰの代りに使用する方式をとっていますので、"
-                       "必ず測定器にｶｰﾄﾞを差し込んで下さい。"),
-        5970, 1350, 5175, 555);
+    auto* cardNote = platform::MakeLabel(&widget, QStringLiteral("Label4"),
+                                         QStringLiteral("【TC-"
+                                                        "31Kﾒﾓﾘｶｰﾄﾞ読込時の注意】\nこのｿﾌﾄでは、測定器自身をｶ"
+                                                        "ｰﾄﾞﾘｰﾀﾞｰの代りに使用する方式をとっていますので、"
+                                                        "必ず測定器にｶｰﾄﾞを差し込んで下さい。"),
+                                         5970, 1350, 5175, 555);
     cardNote->setWordWrap(true);
     cardNote->setFrameShape(QFrame::Box);
     cardNote->setStyleSheet(QStringLiteral("color: #404040"));
     cardNote->setFont(Points(widget, 8.25));
-    platform::MakeLabel(&widget, QStringLiteral("Label3"), QStringLiteral("ﾃﾞｰﾀﾘｽﾄ（ﾁｬﾝﾈﾙ別）"), 5970, 1950, 1695, 255);
+    platform::MakeLabel(&widget, QStringLiteral("Label3"), QStringLiteral("ﾃﾞｰﾀﾘｽﾄ（ﾁｬﾝﾈﾙ別）"), 5970, 1950,
+                        1695, 255);
     for (int i = 0; i < 6; ++i) {
         auto* box = new QPlainTextEdit(&widget);
         box->setReadOnly(true);
@@ -155,7 +169,8 @@ void TDSForm1::build(QWidget& widget) {
         platform::NameControl(box, QStringLiteral("Text%1").arg(i + 4));
         ui.Text4to9[std::size_t(i)] = box;
     }
-    ui.Command7 = platform::MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("≪"), 5970, 4200, 555, 315);
+    ui.Command7 =
+        platform::MakeButton(&widget, QStringLiteral("Command7"), QStringLiteral("≪"), 5970, 4200, 555, 315);
     ui.Command7->setFont(Points(widget, widget.font().pointSizeF(), true));
 
     ui.Text3 = new platform::TextBox(&widget);
@@ -200,12 +215,16 @@ void TDSForm1::onControlsDestroyed() {
 void TDSForm1::setView(View view) {
     view_ = view;
     const int width = view == View::Full ? kWidthFull : kWidthSmall;
-    const int height = view == View::Small ? kHeightSmall : view == View::Password ? kHeightPassword : kHeightFull;
+    const int height = view == View::Small      ? kHeightSmall
+                       : view == View::Password ? kHeightPassword
+                                                : kHeightFull;
     resizeTwips(width, height);
     if (widget()) widget()->setFixedSize(widget()->size());
 }
 
-QString TDSForm1::status() const { return ui_ ? ui_->Label6->text() : QString(); }
+QString TDSForm1::status() const {
+    return ui_ ? ui_->Label6->text() : QString();
+}
 void TDSForm1::setStatus(const QString& text) {
     if (ui_) ui_->Label6->setText(text);
 }
@@ -214,7 +233,9 @@ void TDSForm1::focusIfEnabled(QWidget* target) {
     if (target && target->isEnabled()) target->setFocus();
 }
 
-bool TDSForm1::otherData() const { return ui_ && ui_->Option1[0]->value(); }
+bool TDSForm1::otherData() const {
+    return ui_ && ui_->Option1[0]->value();
+}
 
 ReadSource TDSForm1::source() const {
     if (!ui_) return ReadSource::Range;
@@ -281,8 +302,8 @@ void TDSForm1::Text1_Enter() {
 
 void TDSForm1::Text2_Change() {
     if (!ui_) return;
-    const bool ready = !ui_->Text1->text().isEmpty() &&
-                       platform::LeadingNumber(ui_->Text2->text()) >= platform::LeadingNumber(ui_->Text1->text());
+    const bool ready = !ui_->Text1->text().isEmpty() && platform::LeadingNumber(ui_->Text2->text()) >=
+                                                            platform::LeadingNumber(ui_->Text1->text());
     setStatus(ready ? QStringLiteral("読み込み準備完了") : QStringLiteral("読み込み設定待ち"));
 }
 
@@ -300,7 +321,8 @@ void TDSForm1::Option4_Click(int index) {
     if (!ui_) return;
     auto& ui = *ui_;
     const auto mode = static_cast<ReadSource>(index);
-    ui.Label1[0]->setText(mode == ReadSource::Card ? QStringLiteral("ｶｰﾄﾞDAT No.") : QStringLiteral("読込開始番号"));
+    ui.Label1[0]->setText(mode == ReadSource::Card ? QStringLiteral("ｶｰﾄﾞDAT No.")
+                                                   : QStringLiteral("読込開始番号"));
     ui.Label1[0]->setEnabled(mode != ReadSource::AllMemory);
     ui.Text1->setEnabled(mode != ReadSource::AllMemory);
     ui.Label1[1]->setEnabled(mode == ReadSource::Range);
@@ -343,15 +365,19 @@ void TDSForm1::Command2_Click() {
     setStatus(QStringLiteral("読込準備完了"));
 }
 
-void TDSForm1::Command5_Click() { session_->AbortRequest = 1; }
+void TDSForm1::Command5_Click() {
+    session_->AbortRequest = 1;
+}
 
-void TDSForm1::closeWithCommands() { close(); }
+void TDSForm1::closeWithCommands() {
+    close();
+}
 
 void TDSForm1::Command3_Click() {
     if (!ui_) return;
     if (ui_->Combo1->count() == 0 && channelText_[0].isEmpty()) {
-        shell_.services().messages.show(
-            {QStringLiteral("データを取り込んで下さい。"), QStringLiteral("Save"), MsgButtons::OK, MsgIcon::Exclamation});
+        shell_.services().messages.show({QStringLiteral("データを取り込んで下さい。"), QStringLiteral("Save"),
+                                         MsgButtons::OK, MsgIcon::Exclamation});
         if (ui_) focusIfEnabled(ui_->Text1);
         return;
     }

@@ -38,20 +38,20 @@ public:
     TDSForm1(app::Shell& shell, std::shared_ptr<InstrumentSession> session);
     ~TDSForm1() override;
 
-    void Form_Activate();         // model-dependent sources and start number
-    void Command1_Click();        // 「読み込み開始」 → the memory read
-    void Command2_Click();        // 「DataClear」 → empties the lists
-    void Command3_Click();        // 「保存」 → save window or text export
-    void Command4_Click();        // 「キャンセル」 → link settings
-    void Command5_Click();        // 「強制終了」 → AbortRequest
-    void Command6_Click();        // 「メニュー」 → main menu
-    void Command7_Click();        // 「≪」 → small view, ground-anchor pattern
-    void Command8_Click();        // 「NEXT」 → the access check
-    void Label7_Click();          // 「↓」 → opens or closes the password frame
+    void Form_Activate();           // model-dependent sources and start number
+    void Command1_Click();          // 「読み込み開始」 → the memory read
+    void Command2_Click();          // 「DataClear」 → empties the lists
+    void Command3_Click();          // 「保存」 → save window or text export
+    void Command4_Click();          // 「キャンセル」 → link settings
+    void Command5_Click();          // 「強制終了」 → AbortRequest
+    void Command6_Click();          // 「メニュー」 → main menu
+    void Command7_Click();          // 「≪」 → small view, ground-anchor pattern
+    void Command8_Click();          // 「NEXT」 → the access check
+    void Label7_Click();            // 「↓」 → opens or closes the password frame
     void Option4_Click(int index);  // read source
-    void Text1_Change();          // start number: the TDS-302 rule
+    void Text1_Change();            // start number: the TDS-302 rule
     void Text1_Enter();
-    void Text2_Change();          // end number: the status line
+    void Text2_Change();  // end number: the status line
     void Text2_Enter();
 
     // LoggerReadLists, as the text export takes them.
@@ -69,7 +69,9 @@ protected:
     void build(QWidget& widget) override;
     void onLoad() override;
     void onActivate() override { Form_Activate(); }
-    bool onQueryUnload(platform::CloseReason reason) override { return reason != platform::CloseReason::User; }
+    bool onQueryUnload(platform::CloseReason reason) override {
+        return reason != platform::CloseReason::User;
+    }
     void onUnload() override;
     void onControlsDestroyed() override;
 
@@ -82,19 +84,19 @@ private:
         platform::Label* Label6 = nullptr;         // status line
         platform::CommandButton* Command5 = nullptr;
         platform::CommandButton* Command2 = nullptr;
-        QLineEdit* Combo1Text = nullptr;            // the range list's edit line
-        QListWidget* Combo1 = nullptr;              // the range list
+        QLineEdit* Combo1Text = nullptr;  // the range list's edit line
+        QListWidget* Combo1 = nullptr;    // the range list
         platform::CommandButton* Command3 = nullptr;
         platform::CommandButton* Command1 = nullptr;
         platform::CommandButton* Command4 = nullptr;
         platform::CommandButton* Command6 = nullptr;
-        platform::Label* Label7 = nullptr;          // 「↓」
-        platform::Frame* Frame5 = nullptr;          // 「パスワード入力」
-        platform::TextBox* Text11 = nullptr;        // access box
+        platform::Label* Label7 = nullptr;    // 「↓」
+        platform::Frame* Frame5 = nullptr;    // 「パスワード入力」
+        platform::TextBox* Text11 = nullptr;  // access box
         platform::CommandButton* Command8 = nullptr;
         std::array<platform::OptionButton*, 2> Option1{};  // 「その他」, 「ｸﾞﾗｳﾝﾄﾞｱﾝｶｰ用」
         std::array<platform::OptionButton*, 3> Option4{};  // range, card, all memory
-        std::array<QPlainTextEdit*, 6> Text4to9{};          // channel lists
+        std::array<QPlainTextEdit*, 6> Text4to9{};         // channel lists
         platform::CommandButton* Command7 = nullptr;
         platform::TextBox* Text3 = nullptr;   // takes the focus off the visible controls
         platform::TextBox* Text10 = nullptr;  // the record in hand

@@ -24,7 +24,9 @@ namespace {
 
 constexpr int kLastReadingRow = 1000;
 
-QString NowLoading() { return QStringLiteral("NowLoading"); }
+QString NowLoading() {
+    return QStringLiteral("NowLoading");
+}
 
 }  // namespace
 
@@ -142,8 +144,9 @@ void TDSForm1::Command1_Click() {
     auto& services = shell_.services();
     shell_.state().run.EditingFlag = -1;
     services.beeper.beep();
-    services.messages.show({QStringLiteral("測定器(TC-31K除く)側の PRINT をオフにした後、OK ボタンを押して下さい。"),
-                            QStringLiteral("PRINTボタンの確認"), MsgButtons::OK, MsgIcon::Information});
+    services.messages.show(
+        {QStringLiteral("測定器(TC-31K除く)側の PRINT をオフにした後、OK ボタンを押して下さい。"),
+         QStringLiteral("PRINTボタンの確認"), MsgButtons::OK, MsgIcon::Information});
     if (!ui_) return;
     const ReadSource mode = source();
     int start = 1, end = 1;
@@ -179,7 +182,8 @@ void TDSForm1::Command1_Click() {
         }
         QString command;
         if (mode == ReadSource::Range)
-            command = RangeRequest(commands->RangeCommand(), commands->NumberFormat(), number).value_or(QString());
+            command =
+                RangeRequest(commands->RangeCommand(), commands->NumberFormat(), number).value_or(QString());
         else if (mode == ReadSource::Card)
             command = CommandLine(commands->CardCommand() + ui_->Text1->text().trimmed());
         else
@@ -213,9 +217,9 @@ void TDSForm1::Command1_Click() {
 void TDSForm1::finishRead() {
     setStatus(QStringLiteral("COMPLETE."));
     setBusy(false);
-    const MsgResult answer = shell_.services().messages.show({QStringLiteral("読み込みが完了。　データを保存しますか？"),
-                                                              QStringLiteral("保存の問い合わせ"), MsgButtons::YesNo,
-                                                              MsgIcon::Question});
+    const MsgResult answer = shell_.services().messages.show(
+        {QStringLiteral("読み込みが完了。　データを保存しますか？"), QStringLiteral("保存の問い合わせ"),
+         MsgButtons::YesNo, MsgIcon::Question});
     if (port_) port_->close();
     if (answer != MsgResult::Yes || !ui_) return;
     if (otherData()) {

@@ -97,7 +97,8 @@ void ControlPanel::monitorPass() {
                 }
                 if (monitorState_ == 1) restoreSecond_ = false;
                 const QString query =
-                    MonitorQuery(monitorState_, model, layout_ == Layout::Small, secondChannel_) + QStringLiteral("\r\n");
+                    MonitorQuery(monitorState_, model, layout_ == Layout::Small, secondChannel_) +
+                    QStringLiteral("\r\n");
                 if (!port_->write(query.toLatin1())) return monitorFailed();
             }
             awaiting_ = true;
@@ -177,8 +178,9 @@ void ControlPanel::Text2_LostFocus() {
         secondChannel_ = *channel;
         return;
     }
-    shell_.services().messages.show({QStringLiteral("2nd MONITER の CH.は、０～４までの数字を入力して下さい。"),
-                                     QStringLiteral("Rilvanto"), platform::MsgButtons::OK, platform::MsgIcon::None});
+    shell_.services().messages.show(
+        {QStringLiteral("2nd MONITER の CH.は、０～４までの数字を入力して下さい。"),
+         QStringLiteral("Rilvanto"), platform::MsgButtons::OK, platform::MsgIcon::None});
     if (!ui_) return;
     ui_->Text2->setText(QStringLiteral("1"));
     secondChannel_ = 1;

@@ -10,7 +10,9 @@ namespace instrument {
 
 using app::WindowId;
 
-bool WindowShown(app::Shell& shell, WindowId id) { return shell.windowExists(id) && shell.window(id).isVisible(); }
+bool WindowShown(app::Shell& shell, WindowId id) {
+    return shell.windowExists(id) && shell.window(id).isVisible();
+}
 
 record::Text8& ChannelReading(record::TestRecord& record, int channel, int head, int row) {
     auto& readings = record.readings;

@@ -1,11 +1,11 @@
 // The windows of this folder, registered with the shell.
+#include "instrument/register_windows.h"
 #include "app/windows.h"
 #include "instrument/command_window.h"
 #include "instrument/control_panel_window.h"
 #include "instrument/instrument_menu_window.h"
 #include "instrument/link_settings_window.h"
 #include "instrument/logger_memory_window.h"
-#include "instrument/register_windows.h"
 #include "instrument/text_export_window.h"
 
 namespace instrument {
@@ -26,6 +26,8 @@ void RegisterWindows(app::Shell& shell, std::shared_ptr<InstrumentSession> sessi
     shell.registerWindow(WindowId::FileSForm, [](app::Shell& s) { return std::make_unique<FileSForm>(s); });
 }
 
-void RegisterWindows(app::Shell& shell) { RegisterWindows(shell, std::make_shared<InstrumentSession>()); }
+void RegisterWindows(app::Shell& shell) {
+    RegisterWindows(shell, std::make_shared<InstrumentSession>());
+}
 
 }  // namespace instrument

@@ -55,7 +55,9 @@ QString HeaderTimeStamp(const QString& reply) {
         .arg(second, 2, 10, QLatin1Char('0'));
 }
 
-QString CommandLine(const QString& command) { return command + QStringLiteral("\r\n"); }
+QString CommandLine(const QString& command) {
+    return command + QStringLiteral("\r\n");
+}
 
 std::optional<QString> RangeRequest(const QString& command, const QString& numberFormat, int number) {
     const auto digits = numberFormat.size();
@@ -68,8 +70,9 @@ std::optional<QString> RangeRequest(const QString& command, const QString& numbe
 QString ListLine(const std::vector<QString>& values, bool otherData, const QString& timeStamp) {
     QString line;
     for (std::size_t k = 1; k < values.size(); ++k) line += values[k] + QLatin1Char('\t');
-    if (otherData) line = timeStamp + QLatin1Char('\t') + (values.empty() ? QString() : values[0]) +
-                          QLatin1Char('\t') + line;
+    if (otherData)
+        line = timeStamp + QLatin1Char('\t') + (values.empty() ? QString() : values[0]) + QLatin1Char('\t') +
+               line;
     return line;
 }
 

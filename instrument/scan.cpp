@@ -89,7 +89,9 @@ void ControlPanel::scanFailed() {
     checkLine();
 }
 
-void ControlPanel::Command1_Click() { scanOnce(); }
+void ControlPanel::Command1_Click() {
+    scanOnce();
+}
 
 bool ControlPanel::scanOnce() {
     if (!ui_ || !port_ || scanInProgress_) return false;

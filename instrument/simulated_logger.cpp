@@ -11,7 +11,9 @@
 
 namespace instrument {
 
-double SimulatedValue(int record, int channel) { return record * 1.25 + channel * 0.01 - 3; }
+double SimulatedValue(int record, int channel) {
+    return record * 1.25 + channel * 0.01 - 3;
+}
 
 SimulatedLogger::SimulatedLogger(int model_, int channels_) : model(model_), channels(channels_) {
     char name[256] = {};
@@ -38,7 +40,8 @@ void SimulatedLogger::hangUp() {
 void SimulatedLogger::send(const QByteArray& bytes) {
     qsizetype done = 0;
     while (master_ >= 0 && done < bytes.size()) {
-        const ssize_t n = ::write(master_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t n =
+            ::write(master_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n > 0) {
             done += n;
             bytesSent += n;

@@ -8,7 +8,8 @@
 
 namespace instrument {
 
-std::optional<std::string> ExportBytes(bool rangeSource, const QStringList& rangeLines, const QString& channelTexts) {
+std::optional<std::string> ExportBytes(bool rangeSource, const QStringList& rangeLines,
+                                       const QString& channelTexts) {
     QString text;
     if (rangeSource) {
         for (const QString& line : rangeLines) text += line + QStringLiteral("\r\n");
@@ -29,7 +30,8 @@ NameProblem CheckExportName(const QString& name) {
 }
 
 bool NameTakenIn(const QString& folder, const QString& name) {
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return true;
     return false;
@@ -38,7 +40,8 @@ bool NameTakenIn(const QString& folder, const QString& name) {
 bool WriteNewFile(const QString& path, const std::string& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-    const bool written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    const bool written =
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
     const bool flushed = file.flush();
     file.close();
     if (written && flushed && file.error() == QFileDevice::NoError) return true;

@@ -12,7 +12,8 @@ namespace instrument {
 // The file of a range read: every list line ended by CR LF; of a memory-card
 // or whole-memory read: the channel texts joined, then one CR LF. Encoded in
 // CP932; empty when the encoder is not available.
-std::optional<std::string> ExportBytes(bool rangeSource, const QStringList& rangeLines, const QString& channelTexts);
+std::optional<std::string> ExportBytes(bool rangeSource, const QStringList& rangeLines,
+                                       const QString& channelTexts);
 
 enum class NameProblem { None, Empty, NotAFileName };
 // A name of blanks only is empty; a name with a folder part ("/" or "\"), or

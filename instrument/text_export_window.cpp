@@ -23,7 +23,8 @@ namespace {
 const char* const kHelp =
     "保存したファイルを表計算ソフト（Microsoft Excel 97、2000 など）で開くには：\r\n"
     "1. 「ファイルを開く」でファイルの種類に「すべてのファイル」を選び、保存したファイルを開きます。\r\n"
-    "2. テキスト ファイル ウィザードで「スペースによって右または左に揃えられた固定長フィールドのデータ」を選びます。\r\n"
+    "2. テキスト ファイル "
+    "ウィザードで「スペースによって右または左に揃えられた固定長フィールドのデータ」を選びます。\r\n"
     "3. プレビューで日付と時刻の列を一つの列にまとめ、測定値の隣に置いて「完了」を押します。\r\n"
     "4. 日付と時刻の列が「#####」と表示されたときは、列の幅を広げてからブックを保存して下さい。";
 
@@ -61,11 +62,13 @@ void FileSForm::build(QWidget& widget) {
     ui.Text7 = new platform::TextBox(panel);
     platform::PlaceTwips(ui.Text7, 2880, 1560, 2295, 270);
     platform::NameControl(ui.Text7, QStringLiteral("Text7"), QStringLiteral("FileName"));
-    ui.Command6 = platform::MakeButton(panel, QStringLiteral("Command6"), QStringLiteral("SAVE"), 2880, 1920, 1335, 375);
+    ui.Command6 = platform::MakeButton(panel, QStringLiteral("Command6"), QStringLiteral("SAVE"), 2880, 1920,
+                                       1335, 375);
     platform::MakeLabel(panel, QStringLiteral("Label1(3)"), QStringLiteral("保存先："), 360, 2520, 735, 255);
     ui.Label2 = platform::MakeLabel(panel, QStringLiteral("Label2"), QString(), 1080, 2520, 3975, 255);
     // Outside the panel: never shown.
-    ui.Command1 = platform::MakeButton(panel, QStringLiteral("Command1"), QStringLiteral("Cancel"), 11850, 7740, 3000, 1680);
+    ui.Command1 = platform::MakeButton(panel, QStringLiteral("Command1"), QStringLiteral("Cancel"), 11850,
+                                       7740, 3000, 1680);
 
     auto* help = new QPlainTextEdit(QString::fromUtf8(kHelp), &widget);
     help->setReadOnly(true);
@@ -102,7 +105,8 @@ void FileSForm::Drive1_Change() {
     if (!ui_) return;
     if (!ui_->Dir1->setPath(fileSystems_.startFolder(ui_->Drive1->drive())))
         shell_.services().messages.show({QStringLiteral("ほかのドライブを選択して下さい。"),
-                                         QStringLiteral("ドライブの変更のお願い"), MsgButtons::OK, MsgIcon::None});
+                                         QStringLiteral("ドライブの変更のお願い"), MsgButtons::OK,
+                                         MsgIcon::None});
 }
 
 void FileSForm::Dir1_Change() {
@@ -124,25 +128,31 @@ void FileSForm::Command6_Click() {
     if (!ui_) return;
     const QString name = ui_->Text7->text();
     switch (CheckExportName(name)) {
-        case NameProblem::Empty: return refuse(QStringLiteral("テキスト保存時のファイル名を入力して下さい｡"));
+        case NameProblem::Empty:
+            return refuse(QStringLiteral("テキスト保存時のファイル名を入力して下さい｡"));
         case NameProblem::NotAFileName:
-            return refuse(QStringLiteral("ファイル名にフォルダー（「/」「\\」「.」「..」）は指定できません｡"));
-        case NameProblem::None: break;
+            return refuse(
+                QStringLiteral("ファイル名にフォルダー（「/」「\\」「.」「..」）は指定できません｡"));
+        case NameProblem::None:
+            break;
     }
     const QString path = ui_->Label2->text();
     if (NameTakenIn(targetFolder_, name))
         return refuse(QStringLiteral("同じファイル名が存在します。ファイル名を変更して下さい｡"));
     auto& logger = shell_.windowAs<TDSForm1>(app::WindowId::TDSForm1);
-    const auto bytes = ExportBytes(logger.source() == ReadSource::Range, logger.rangeLines(), logger.channelTexts());
+    const auto bytes =
+        ExportBytes(logger.source() == ReadSource::Range, logger.rangeLines(), logger.channelTexts());
     if (!bytes || !WriteNewFile(path, *bytes))
         return refuse(QStringLiteral("ファイルを保存できませんでした｡\r\n") + path);
     shell_.services().beeper.beep();
-    shell_.services().messages.show(
-        {QStringLiteral("データを保存しました。"), QStringLiteral("Save"), MsgButtons::OKCancel, MsgIcon::Information});
+    shell_.services().messages.show({QStringLiteral("データを保存しました。"), QStringLiteral("Save"),
+                                     MsgButtons::OKCancel, MsgIcon::Information});
     backToLogger(true);
 }
 
-void FileSForm::Command1_Click() { backToLogger(false); }
+void FileSForm::Command1_Click() {
+    backToLogger(false);
+}
 
 void FileSForm::backToLogger(bool exported) {
     close();

@@ -25,7 +25,7 @@ public:
     explicit FileSForm(app::Shell& shell);
     ~FileSForm() override;
 
-    void Form_Activate();   // the folder list to the documents folder
+    void Form_Activate();  // the folder list to the documents folder
     void Drive1_Change();
     void Dir1_Change();
     void Text7_Change();    // the name → the destination label
@@ -35,7 +35,9 @@ public:
 protected:
     void build(QWidget& widget) override;
     void onActivate() override { Form_Activate(); }
-    bool onQueryUnload(platform::CloseReason reason) override { return reason != platform::CloseReason::User; }
+    bool onQueryUnload(platform::CloseReason reason) override {
+        return reason != platform::CloseReason::User;
+    }
     void onControlsDestroyed() override { ui_.reset(); }
 
 private:
@@ -45,7 +47,7 @@ private:
         platform::FileListBox* File1 = nullptr;
         platform::TextBox* Text7 = nullptr;  // the file name
         platform::CommandButton* Command6 = nullptr;
-        platform::Label* Label2 = nullptr;   // the destination
+        platform::Label* Label2 = nullptr;  // the destination
         platform::CommandButton* Command1 = nullptr;
     };
     void refuse(const QString& text);

@@ -7,8 +7,8 @@
 
 #include "graphs/elastic_analysis.h"
 #include "graphs/graph_scales.h"
-#include "platform/core/text.h"
 #include "platform/core/math.h"
+#include "platform/core/text.h"
 
 namespace printing::sheets {
 

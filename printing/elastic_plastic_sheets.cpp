@@ -2,9 +2,9 @@
 // half of a portrait page above the load–displacement graph (DXPSPrint1,
 // then DXPSPrint2).
 #include "graphs/elastic_analysis.h"
+#include "platform/core/math.h"
 #include "printing/analysis_sheet_parts.h"
 #include "printing/analysis_sheets.h"
-#include "platform/core/math.h"
 
 namespace printing {
 

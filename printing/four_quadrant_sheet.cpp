@@ -6,9 +6,9 @@
 // last quadrant, whatever a quadrant did.
 #include "graphs/elastic_analysis.h"
 #include "graphs/elastic_plastic_parts.h"
+#include "platform/core/math.h"
 #include "printing/analysis_sheet_parts.h"
 #include "printing/analysis_sheets.h"
-#include "platform/core/math.h"
 
 namespace printing {
 

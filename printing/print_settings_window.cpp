@@ -204,8 +204,12 @@ void LPrintsForm::PrintSelectedGraph(platform::draw::Printer& printer) {
     switches.creepCoefficient = graph->CanvasCheckValue(2);
     switches.pointLoads = graph->CanvasCheckValue(3);
     switches.lastElastic = graph->CanvasCheckValue(4);
-    const GraphSheetInputs inputs{state, boxes, switches, [this] { shell_.services().pump.pump(); },
-                                  &shell_.state().elasticCurve, &shell_.state().record.analysis};
+    const GraphSheetInputs inputs{state,
+                                  boxes,
+                                  switches,
+                                  [this] { shell_.services().pump.pump(); },
+                                  &shell_.state().elasticCurve,
+                                  &shell_.state().record.analysis};
     if (sheet(printer, inputs) == SheetPrint::SetUpFailed) ERRShori(shell_.services().messages);
 }
 

@@ -27,14 +27,15 @@ constexpr int kReactionSlot = record::kGauges;
 struct GaugePart {
     int firstColumn;  // the grid column of its first gauge
     int count;
-    int firstSlot;    // its first slot of the base readings
+    int firstSlot;  // its first slot of the base readings
     bool reaction;
 };
 
 std::vector<GaugePart> partsOf(GaugeCounts gauges) {
     std::vector<GaugePart> parts;
     if (gauges.head > 0) parts.push_back({kFirstGaugeColumn, gauges.head, 0, false});
-    if (gauges.reaction > 0) parts.push_back({kFirstGaugeColumn + gauges.head, gauges.reaction, kReactionSlot, true});
+    if (gauges.reaction > 0)
+        parts.push_back({kFirstGaugeColumn + gauges.head, gauges.reaction, kReactionSlot, true});
     return parts;
 }
 
@@ -42,7 +43,8 @@ record::Text8& editRatio(AverageDisplacements& averages, const GaugePart& part, 
     return (part.reaction ? averages.ReactionEditRatio : averages.HeadEditRatio)[std::size_t(readingRow)];
 }
 
-const record::Text8& editedAverage(const AverageDisplacements& averages, const GaugePart& part, int readingRow) {
+const record::Text8& editedAverage(const AverageDisplacements& averages, const GaugePart& part,
+                                   int readingRow) {
     return (part.reaction ? averages.ReactionAverage : averages.HeadAverage)[1][std::size_t(readingRow)];
 }
 
@@ -96,8 +98,8 @@ bool storeRatio(int readingRow, const GaugePart& part, AverageDisplacements& ave
     return true;
 }
 
-void convertRow(GridCells& grid, int gridRow, int readingRow, const GaugePart& part, AverageDisplacements& averages,
-                record::ConversionBases& bases) {
+void convertRow(GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
+                AverageDisplacements& averages, record::ConversionBases& bases) {
     const double ratio = editRatio(averages, part, readingRow).number();
     for (int g = 0; g < part.count; ++g) {
         const std::size_t slot = std::size_t(part.firstSlot + g);
@@ -154,7 +156,8 @@ int ReadingRowOf(const GridCells& grid, int gridRow) {
 
 int GridRowOfReading(const GridCells& grid, int n, int readingRow) {
     const int rows = PassRows(n, grid);
-    if (readingRow >= 1 && readingRow <= rows && ReadingRowOf(grid, readingRow) == readingRow) return readingRow;
+    if (readingRow >= 1 && readingRow <= rows && ReadingRowOf(grid, readingRow) == readingRow)
+        return readingRow;
     for (int i = 1; i <= rows; ++i)
         if (ReadingRowOf(grid, i) == readingRow) return i;
     return 0;
@@ -167,8 +170,9 @@ std::optional<QString> RowAverageText(const GridCells& grid, int gridRow, int fi
     return platform::FieldText(sum / count, kAveragePicture);
 }
 
-void LoadAveragesFromReadings(GridCells& averagesGrid, const GridCells& readingsGrid, int n, GaugeCounts gauges,
-                              AverageDisplacements& averages, record::ConversionBases& bases) {
+void LoadAveragesFromReadings(GridCells& averagesGrid, const GridCells& readingsGrid, int n,
+                              GaugeCounts gauges, AverageDisplacements& averages,
+                              record::ConversionBases& bases) {
     const int rows = std::min(PassRows(n, averagesGrid), PassRows(n, readingsGrid));
     for (int i = 1; i <= rows; ++i) {
         const std::size_t k = std::size_t(ReadingRowOf(readingsGrid, i));
@@ -194,16 +198,19 @@ void LoadAveragesFromReadings(GridCells& averagesGrid, const GridCells& readings
     TakeBaseReadings(readingsGrid, n, gauges, bases);
 }
 
-void MirrorEditedAverages(const GridCells& averagesGrid, int n, GaugeCounts gauges, AverageDisplacements& averages) {
+void MirrorEditedAverages(const GridCells& averagesGrid, int n, GaugeCounts gauges,
+                          AverageDisplacements& averages) {
     const int rows = PassRows(n, averagesGrid);
     for (int i = 1; i <= rows; ++i) {
         const std::size_t k = std::size_t(ReadingRowOf(averagesGrid, i));
         averages.HeadAverage[1][k].store(averagesGrid.TextMatrix(i, kHeadAverageColumn));
-        if (gauges.reaction > 0) averages.ReactionAverage[1][k].store(averagesGrid.TextMatrix(i, kReactionAverageColumn));
+        if (gauges.reaction > 0)
+            averages.ReactionAverage[1][k].store(averagesGrid.TextMatrix(i, kReactionAverageColumn));
     }
 }
 
-void TakeBaseReadings(const GridCells& readingsGrid, int n, GaugeCounts gauges, record::ConversionBases& bases) {
+void TakeBaseReadings(const GridCells& readingsGrid, int n, GaugeCounts gauges,
+                      record::ConversionBases& bases) {
     const auto parts = partsOf(gauges);
     const int rows = PassRows(n, readingsGrid);
     for (int i = 1; i <= rows; ++i) {
@@ -213,8 +220,8 @@ void TakeBaseReadings(const GridCells& readingsGrid, int n, GaugeCounts gauges, 
     }
 }
 
-void ComputeEditRatios(const GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages,
-                       record::ConversionBases& bases) {
+void ComputeEditRatios(const GridCells& readingsGrid, int n, GaugeCounts gauges,
+                       AverageDisplacements& averages, record::ConversionBases& bases) {
     editRatios(readingsGrid, n, gauges, averages, bases);
 }
 
@@ -237,14 +244,17 @@ std::vector<AverageRowLabel> AverageRowLabels(const record::LoadStageTable& stag
     double reloadMax = 0;
     bool atMaximum = false;
     int previousReload = 0, previousUnload = 0, previousPlastic = 0;
-    auto loadOf = [&](int k) { return k >= 0 && k < record::kPoints ? stages.PointLoad[std::size_t(k)].number() : 0.0; };
+    auto loadOf = [&](int k) {
+        return k >= 0 && k < record::kPoints ? stages.PointLoad[std::size_t(k)].number() : 0.0;
+    };
     for (int k = 0; k < n; ++k) {
         AverageRowLabel& label = labels[std::size_t(k)];
         const double p = loadOf(k);
         label.load = FormatPicture(p, "####0.0");
-        const QString kind = k < record::kPoints
-                                 ? stages.PointKind[std::size_t(k)].toQString().remove(QChar(u' ')).remove(QChar(u'\0'))
-                                 : QString();
+        const QString kind =
+            k < record::kPoints
+                ? stages.PointKind[std::size_t(k)].toQString().remove(QChar(u' ')).remove(QChar(u'\0'))
+                : QString();
         int key = 0;
         if (kind == u"SJS" || kind == u"SJM" || kind == u"SJE") {
             label.kind = QStringLiteral("新規");
@@ -256,8 +266,10 @@ std::vector<AverageRowLabel> AverageRowLabels(const record::LoadStageTable& stag
                 reloadKey += 200;
             } else if (k != 0) {
                 const double q = loadOf(previousReload);
-                if (p < q) reloadKey += 100;
-                else if (p > q) reloadKey -= 100;
+                if (p < q)
+                    reloadKey += 100;
+                else if (p > q)
+                    reloadKey -= 100;
             }
             if (!atMaximum && p == reloadMax) atMaximum = true;
             key = reloadKey++;
@@ -265,15 +277,19 @@ std::vector<AverageRowLabel> AverageRowLabels(const record::LoadStageTable& stag
         } else if (kind == u"DWP") {
             label.kind = QStringLiteral("下げ");
             const double q = loadOf(previousUnload);
-            if (k != 0 && p < q) unloadKey -= 100;
-            else if (k != 0 && p > q) unloadKey += 100;
+            if (k != 0 && p < q)
+                unloadKey -= 100;
+            else if (k != 0 && p > q)
+                unloadKey += 100;
             key = unloadKey++;
             previousUnload = k;
         } else if (kind == u"XWS" || kind == u"XWM" || kind == u"XWE") {
             label.kind = QStringLiteral("塑性");
             const double q = loadOf(previousPlastic);
-            if (k != 0 && p < q) plasticKey += 100;
-            else if (k != 0 && p > q) plasticKey -= 100;
+            if (k != 0 && p < q)
+                plasticKey += 100;
+            else if (k != 0 && p > q)
+                plasticKey -= 100;
             key = plasticKey++;
             previousPlastic = k;
         } else {
@@ -284,9 +300,10 @@ std::vector<AverageRowLabel> AverageRowLabels(const record::LoadStageTable& stag
     return labels;
 }
 
-void ArithmeticDownward(GridCells& grid, const GridBlock& block, int lastRow, int op, const QString& valueText) {
-    ArithmeticOverBlock(grid, block.row, block.col, std::min(lastRow, grid.Rows() - 1), block.colSel, Operation(op),
-                        LeadingNumber(valueText));
+void ArithmeticDownward(GridCells& grid, const GridBlock& block, int lastRow, int op,
+                        const QString& valueText) {
+    ArithmeticOverBlock(grid, block.row, block.col, std::min(lastRow, grid.Rows() - 1), block.colSel,
+                        Operation(op), LeadingNumber(valueText));
 }
 
 void ArithmeticInBlock(GridCells& grid, const GridBlock& block, int op, const QString& valueText) {
@@ -299,10 +316,12 @@ std::vector<int> SortOrder(const GridCells& grid, int keyColumn, int first, int 
     std::vector<int> order;
     for (int r = first; r <= last; ++r) order.push_back(r);
     std::vector<double> keys(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) keys[i] = LeadingNumber(grid.TextMatrix(order[i], keyColumn));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        keys[i] = LeadingNumber(grid.TextMatrix(order[i], keyColumn));
     std::vector<std::size_t> index(order.size());
     std::iota(index.begin(), index.end(), std::size_t(0));
-    std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(index.begin(), index.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     std::vector<int> sorted;
     sorted.reserve(order.size());
     for (std::size_t i : index) sorted.push_back(order[i]);

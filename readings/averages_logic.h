@@ -59,8 +59,8 @@ std::optional<QString> RowAverageText(const platform::GridCells& grid, int gridR
 // every row's base readings := its gauge cells. Rows the readings grid lacks
 // are skipped; without head gauges column 4 stays empty; a mean the field
 // cannot hold leaves its cell and averages as they are.
-void LoadAveragesFromReadings(platform::GridCells& averagesGrid, const platform::GridCells& readingsGrid, int n,
-                              GaugeCounts gauges, record::AverageDisplacements& averages,
+void LoadAveragesFromReadings(platform::GridCells& averagesGrid, const platform::GridCells& readingsGrid,
+                              int n, GaugeCounts gauges, record::AverageDisplacements& averages,
                               record::ConversionBases& bases);
 
 // The edited averages := columns 4 and (with reaction gauges) 5 of the

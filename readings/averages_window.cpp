@@ -98,7 +98,8 @@ void Form8::FirstActivation() {
     auto& record = shell_.record();
     auto& editorState = shell_.state().readingEditor;
     const GaugeCounts gauges = Gauges();
-    ui_->Text2->setText(record.stages.PointCount > 0 ? QString::number(record.stages.PointCount) : QStringLiteral("2"));
+    ui_->Text2->setText(record.stages.PointCount > 0 ? QString::number(record.stages.PointCount)
+                                                     : QStringLiteral("2"));
     const int gaugeTotal = gauges.head + gauges.reaction;
     ui_->Text3->setText(gaugeTotal > 0 ? QString::number(gaugeTotal) : QStringLiteral("1"));
     editorState.GridReordered = 0;
@@ -182,7 +183,8 @@ void Form8::GraphRefresh() {
     auto* readings = Readings();
     auto* graph = Graph();
     if (!readings || !graph) return;
-    RecomputeAverages(readings->ReadingsGrid(), RowCount(), shell_.record().conditions, shell_.state().averages);
+    RecomputeAverages(readings->ReadingsGrid(), RowCount(), shell_.record().conditions,
+                      shell_.state().averages);
     shell_.state().readingEditor.GraphWindowClosed = 0;
     readings->StoreReadingsGrid();
     graph->RedrawGraph();
@@ -220,7 +222,8 @@ void Form8::GridIN() {
     grid.setRow(AveragesSelection.row);
     grid.setCol(AveragesSelection.col);
     MirrorGrid();
-    if (auto* cells = ReadingsCells()) AverHenkan(*cells, RowCount(), Gauges(), shell_.state().averages, shell_.state().conversionBases);
+    if (auto* cells = ReadingsCells())
+        AverHenkan(*cells, RowCount(), Gauges(), shell_.state().averages, shell_.state().conversionBases);
 }
 
 void Form8::EditorGotFocus() {
@@ -230,7 +233,8 @@ void Form8::EditorGotFocus() {
     editor_->box().setLook(platform::cell_colors::kEditingBack, platform::cell_colors::kEditingText);
     if (GraphShown()) {
         if (auto* readings = Readings()) {
-            RecomputeAverages(readings->ReadingsGrid(), RowCount(), shell_.record().conditions, shell_.state().averages);
+            RecomputeAverages(readings->ReadingsGrid(), RowCount(), shell_.record().conditions,
+                              shell_.state().averages);
             shell_.state().readingEditor.GraphWindowClosed = 0;
             readings->StoreReadingsGrid();
         }
@@ -291,7 +295,8 @@ void Form8::EditorLostFocus() {
 
 void Form8::Grid_EnterCell() {
     Grid& grid = *ui_->MSFlexGrid1;
-    grid.setCellForeColor(grid.Col() <= 1 ? platform::cell_colors::kFixedText : platform::cell_colors::kCurrentText);
+    grid.setCellForeColor(grid.Col() <= 1 ? platform::cell_colors::kFixedText
+                                          : platform::cell_colors::kCurrentText);
     Command1_Click();
 }
 
@@ -313,7 +318,8 @@ void Form8::Grid_MouseDown(int button) {
 void Form8::Grid_MouseUp(int) {
     Grid& grid = *ui_->MSFlexGrid1;
     AveragesClipSelection = {grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()};
-    if (shell_.state().instrument.IntervalIdle == 1) shell_.record().stages.CurrentPoint = std::int16_t(grid.Row());
+    if (shell_.state().instrument.IntervalIdle == 1)
+        shell_.record().stages.CurrentPoint = std::int16_t(grid.Row());
 }
 
 void Form8::Grid_Scroll() {

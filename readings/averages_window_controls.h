@@ -12,9 +12,9 @@ constexpr unsigned kFixedBack = 0xC0C0FF;  // light red (255, 192, 192)
 constexpr unsigned kSortedReadingsBack = 0xFFFFFF;
 
 struct Form8::Controls {
-    platform::Grid* MSFlexGrid1 = nullptr;  // AveragesGrid
-    platform::Label* Label7 = nullptr;      // 「※ Enter キーで確定。」
-    platform::Frame* Frame2 = nullptr;      // 「選択中のセル以下の計算」
+    platform::Grid* MSFlexGrid1 = nullptr;             // AveragesGrid
+    platform::Label* Label7 = nullptr;                 // 「※ Enter キーで確定。」
+    platform::Frame* Frame2 = nullptr;                 // 「選択中のセル以下の計算」
     std::array<platform::OptionButton*, 4> Option1{};  // ＋ － × ÷ of Frame2
     platform::TextBox* Text5 = nullptr;                // the value of Frame2, Enter → Command2_Click
     platform::CommandButton* Command2 = nullptr;       // 「計算実行」 → the downward pass

@@ -23,11 +23,12 @@ namespace {
 
 QString Notice() {
     const char16_t* lines[] = {
-        u"【平均値編集での注意】", u"　平均値データ編集を行", u"う場合、個別（各変位計）", u"の値に注意する必要が",
-        u"あります。　これは、元の", u"データの平均値と編集後", u"の平均値との割り合い（比", u"率）によってそれぞれの変",
-        u"位を算出する方式を当プ", u"ログラムでは使っておりま", u"すので比率によっては、", u"各変位計の値に若干の誤",
-        u"差が生じる可能性があり", u"ます。　そのため、どうし", u"ても平均の値を目的の数", u"値に合わせたい場合は、",
-        u"個別に変位データを編集", u"して下さい。",
+        u"【平均値編集での注意】",   u"　平均値データ編集を行",   u"う場合、個別（各変位計）",
+        u"の値に注意する必要が",     u"あります。　これは、元の", u"データの平均値と編集後",
+        u"の平均値との割り合い（比", u"率）によってそれぞれの変", u"位を算出する方式を当プ",
+        u"ログラムでは使っておりま", u"すので比率によっては、",   u"各変位計の値に若干の誤",
+        u"差が生じる可能性があり",   u"ます。　そのため、どうし", u"ても平均の値を目的の数",
+        u"値に合わせたい場合は、",   u"個別に変位データを編集",   u"して下さい。",
     };
     QString text;
     for (const char16_t* line : lines) text += QString::fromUtf16(line) + QStringLiteral("\r\n");
@@ -42,8 +43,8 @@ platform::Frame* MakeFrame(QWidget* parent, const QString& name, const QString& 
     return frame;
 }
 
-platform::TextBox* MakeBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                           int height) {
+platform::TextBox* MakeBox(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                           int width, int height) {
     auto* box = new platform::TextBox(parent);
     box->setText(text);
     platform::PlaceTwips(box, left, top, width, height);
@@ -57,8 +58,9 @@ void Form8::build(QWidget& widget) {
     ui_ = std::make_unique<Controls>();
     auto& ui = *ui_;
     widget.setWindowTitle(QStringLiteral("平均値データ編集"));
-    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -77,12 +79,12 @@ void Form8::build(QWidget& widget) {
 
     buildArithmeticFrames(widget);
 
-    ui.Command5 = platform::MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("グラフ表示"), 4680, 3360,
-                                       1455, 375);
+    ui.Command5 = platform::MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("グラフ表示"),
+                                       4680, 3360, 1455, 375);
     ui.Image1 = platform::MakeLabel(&widget, QStringLiteral("Image1"), QString(), 4260, 3360, 420, 405);
     ui.Image1->setToolTip(QStringLiteral("グラフウィンドウを表示します。"));
-    ui.Command13 = platform::MakeButton(&widget, QStringLiteral("Command13"), QStringLiteral("電卓表示"), 4680, 3840,
-                                        1455, 315);
+    ui.Command13 = platform::MakeButton(&widget, QStringLiteral("Command13"), QStringLiteral("電卓表示"),
+                                        4680, 3840, 1455, 315);
     ui.Image2 = platform::MakeLabel(&widget, QStringLiteral("Image2"), QString(), 4260, 3840, 435, 345);
 
     ui.Text6 = new QPlainTextEdit(Notice(), &widget);
@@ -99,15 +101,16 @@ void Form8::build(QWidget& widget) {
     platform::NameControl(ui.Command14, QStringLiteral("Command14"), QStringLiteral("上書き保存"));
     ui.Image1->setPixmap(widget.style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(24, 24));
     ui.Image2->setPixmap(widget.style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(24, 24));
-    ui.Command4 = platform::MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("平均値編集終了"), 4620,
-                                       7320, 1635, 435);
+    ui.Command4 = platform::MakeButton(&widget, QStringLiteral("Command4"), QStringLiteral("平均値編集終了"),
+                                       4620, 7320, 1635, 435);
 
-    ui.Label8 = platform::MakeLabel(&widget, QStringLiteral("Label8"), QStringLiteral("個別変位ウィンドウの列移動 ⇒"),
-                                    180, 7680, 2475, 255);
+    ui.Label8 = platform::MakeLabel(&widget, QStringLiteral("Label8"),
+                                    QStringLiteral("個別変位ウィンドウの列移動 ⇒"), 180, 7680, 2475, 255);
     ui.Label8->setStyleSheet(QStringLiteral("background: transparent; color: rgb(128, 255, 128);"));
     ui.UpDown1 = new platform::UpDown(Qt::Horizontal, &widget);
     platform::PlaceTwips(ui.UpDown1, 2700, 7620, 1215, 240);
-    platform::NameControl(ui.UpDown1, QStringLiteral("UpDown1"), QStringLiteral("個別変位ウィンドウの列移動"));
+    platform::NameControl(ui.UpDown1, QStringLiteral("UpDown1"),
+                          QStringLiteral("個別変位ウィンドウの列移動"));
 
     buildHiddenControls(widget);
 
@@ -136,11 +139,13 @@ void Form8::build(QWidget& widget) {
 
 void Form8::buildArithmeticFrames(QWidget& widget) {
     auto& ui = *ui_;
-    const QString signs[] = {QStringLiteral("＋"), QStringLiteral("－"), QStringLiteral("×"), QStringLiteral("÷")};
+    const QString signs[] = {QStringLiteral("＋"), QStringLiteral("－"), QStringLiteral("×"),
+                             QStringLiteral("÷")};
     // As in the readings window: wide enough for the sign beside its
     // indicator, and clear of the frame's right edge.
     const int lefts[] = {90, 630, 1170, 1710};
-    auto group = [&](platform::Frame* frame, std::array<platform::OptionButton*, 4>& options, const QString& name) {
+    auto group = [&](platform::Frame* frame, std::array<platform::OptionButton*, 4>& options,
+                     const QString& name) {
         for (int i = 0; i < 4; ++i) {
             auto* option = new platform::OptionButton(signs[i], frame);
             option->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
@@ -150,47 +155,52 @@ void Form8::buildArithmeticFrames(QWidget& widget) {
         }
         options[0]->setChecked(true);
     };
-    ui.Frame2 = MakeFrame(&widget, QStringLiteral("Frame2"), QStringLiteral("選択中のセル以下の計算"), 4020, 120);
+    ui.Frame2 =
+        MakeFrame(&widget, QStringLiteral("Frame2"), QStringLiteral("選択中のセル以下の計算"), 4020, 120);
     group(ui.Frame2, ui.Option1, QStringLiteral("Option1"));
-    auto* value0 = platform::MakeLabel(ui.Frame2, QStringLiteral("Label5(0)"), QStringLiteral("数値："), 360, 720, 615, 255);
+    auto* value0 = platform::MakeLabel(ui.Frame2, QStringLiteral("Label5(0)"), QStringLiteral("数値："), 360,
+                                       720, 615, 255);
     ui.Text5 = MakeBox(ui.Frame2, QStringLiteral("Text5"), {}, 840, 660, 1035, 270);
     platform::SetBuddyLabel(ui.Text5, value0);
     ui.Text5->setAlignment(Qt::AlignRight);
-    ui.Command2 =
-        platform::MakeButton(ui.Frame2, QStringLiteral("Command2"), QStringLiteral("計算実行"), 450, 1080, 1335, 315);
+    ui.Command2 = platform::MakeButton(ui.Frame2, QStringLiteral("Command2"), QStringLiteral("計算実行"), 450,
+                                       1080, 1335, 315);
 
     ui.Frame3 = MakeFrame(&widget, QStringLiteral("Frame3"), QStringLiteral("選択範囲内の計算"), 4020, 1740);
     group(ui.Frame3, ui.Option2, QStringLiteral("Option2"));
-    auto* value1 = platform::MakeLabel(ui.Frame3, QStringLiteral("Label5(1)"), QStringLiteral("数値："), 360, 720, 615, 255);
+    auto* value1 = platform::MakeLabel(ui.Frame3, QStringLiteral("Label5(1)"), QStringLiteral("数値："), 360,
+                                       720, 615, 255);
     ui.Text4 = MakeBox(ui.Frame3, QStringLiteral("Text4"), {}, 840, 660, 1035, 270);
     platform::SetBuddyLabel(ui.Text4, value1);
     ui.Text4->setAlignment(Qt::AlignRight);
-    ui.Command3 = platform::MakeButton(ui.Frame3, QStringLiteral("Command3"), QStringLiteral("範囲内計算実行"), 360,
-                                       1080, 1515, 315);
+    ui.Command3 = platform::MakeButton(ui.Frame3, QStringLiteral("Command3"),
+                                       QStringLiteral("範囲内計算実行"), 360, 1080, 1515, 315);
 }
 
 void Form8::buildHiddenControls(QWidget& widget) {
     auto& ui = *ui_;
-    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("Reflesh"), 6540, 240, 1200, 315);
-    ui.Command10 = platform::MakeButton(&widget, QStringLiteral("Command10"), QStringLiteral("データ更新"), 6540, 600,
-                                        1200, 315);
-    ui.Command11 =
-        platform::MakeButton(&widget, QStringLiteral("Command11"), QStringLiteral("OnceMore"), 6540, 960, 1200, 315);
-    ui.Command12 =
-        platform::MakeButton(&widget, QStringLiteral("Command12"), QStringLiteral("Command12"), 6540, 1320, 1200, 315);
+    ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("Reflesh"), 6540,
+                                       240, 1200, 315);
+    ui.Command10 = platform::MakeButton(&widget, QStringLiteral("Command10"), QStringLiteral("データ更新"),
+                                        6540, 600, 1200, 315);
+    ui.Command11 = platform::MakeButton(&widget, QStringLiteral("Command11"), QStringLiteral("OnceMore"),
+                                        6540, 960, 1200, 315);
+    ui.Command12 = platform::MakeButton(&widget, QStringLiteral("Command12"), QStringLiteral("Command12"),
+                                        6540, 1320, 1200, 315);
     ui.Text2 = MakeBox(&widget, QStringLiteral("Text2"), QStringLiteral("10"), 6540, 1680, 1200, 285);
     ui.Text3 = MakeBox(&widget, QStringLiteral("Text3"), QStringLiteral("6\r\n"), 6540, 2040, 1200, 285);
 
     ui.Frame1 = MakeFrame(&widget, QStringLiteral("Frame1"), QStringLiteral("行の並び替え"), 6540, 3300);
-    ui.Command6 = platform::MakeButton(ui.Frame1, QStringLiteral("Command6"), QStringLiteral("全てを種類別にする"), 120,
-                                       240, 1995, 315);
-    ui.Command9 = platform::MakeButton(ui.Frame1, QStringLiteral("Command9"), QStringLiteral("全てを荷重別にする"), 120,
-                                       660, 1995, 315);
-    ui.Command8 = platform::MakeButton(ui.Frame1, QStringLiteral("Command8"), QStringLiteral("範囲内を番号順にする"),
-                                       120, 1080, 1995, 315);
-    ui.Command7 = platform::MakeButton(ui.Frame1, QStringLiteral("Command7"), QStringLiteral("初期状態に戻す"), 120,
-                                       1560, 1995, 315);
-    for (auto* button : {ui.Command6, ui.Command9, ui.Command8, ui.Command7}) button->setCursor(platform::CustomPointer());
+    ui.Command6 = platform::MakeButton(ui.Frame1, QStringLiteral("Command6"),
+                                       QStringLiteral("全てを種類別にする"), 120, 240, 1995, 315);
+    ui.Command9 = platform::MakeButton(ui.Frame1, QStringLiteral("Command9"),
+                                       QStringLiteral("全てを荷重別にする"), 120, 660, 1995, 315);
+    ui.Command8 = platform::MakeButton(ui.Frame1, QStringLiteral("Command8"),
+                                       QStringLiteral("範囲内を番号順にする"), 120, 1080, 1995, 315);
+    ui.Command7 = platform::MakeButton(ui.Frame1, QStringLiteral("Command7"),
+                                       QStringLiteral("初期状態に戻す"), 120, 1560, 1995, 315);
+    for (auto* button : {ui.Command6, ui.Command9, ui.Command8, ui.Command7})
+        button->setCursor(platform::CustomPointer());
     ui.Text7 = MakeBox(&widget, QStringLiteral("Text7"), {}, 870, 8130, 2595, 315);
 
     ui.DataClips = new QMenu(QStringLiteral("DataCliper"), &widget);
@@ -223,7 +233,8 @@ void Form8::connectControls() {
     auto scroll = [this](int by) {
         const GaugeCounts gauges = Gauges();
         columnScroll_ = std::clamp(columnScroll_ + by, 4, std::max(4, gauges.head + gauges.reaction + 3));
-        if (auto* readings = dynamic_cast<platform::Grid*>(ReadingsCells())) readings->setLeftCol(columnScroll_);
+        if (auto* readings = dynamic_cast<platform::Grid*>(ReadingsCells()))
+            readings->setLeftCol(columnScroll_);
     };
     connect(ui.UpDown1, &platform::UpDown::UpClick, this, [scroll] { scroll(+1); });
     connect(ui.UpDown1, &platform::UpDown::DownClick, this, [scroll] { scroll(-1); });

@@ -48,7 +48,8 @@ void Form8::ArithmeticFinish(bool blockPass, bool byEnter) {
                 for (int r = block.row; r <= block.rowSel; ++r) {
                     grid.setRow(r);
                     grid.setCol(c);
-                    if (auto text = Arithmetic(Operation(Operator(ui_->Option2)), platform::LeadingNumber(grid.Text()),
+                    if (auto text = Arithmetic(Operation(Operator(ui_->Option2)),
+                                               platform::LeadingNumber(grid.Text()),
                                                platform::LeadingNumber(ui_->Text4->text())))
                         grid.setText(*text);
                 }
@@ -60,7 +61,8 @@ void Form8::ArithmeticFinish(bool blockPass, bool byEnter) {
         grid.setRedraw(true);
     }
     MirrorGrid();
-    if (auto* cells = ReadingsCells()) AverHenkan(*cells, RowCount(), Gauges(), shell_.state().averages, shell_.state().conversionBases);
+    if (auto* cells = ReadingsCells())
+        AverHenkan(*cells, RowCount(), Gauges(), shell_.state().averages, shell_.state().conversionBases);
     shell_.services().pump.pump();
     if (!ui_) return;
     editor_->showInFront();
@@ -112,7 +114,8 @@ void Form8::Command7_Click() {
 }
 
 void Form8::Command8_Click() {
-    if (auto* readings = Readings()) readings->setReadingsSelectionRows(AveragesSelection.row, AveragesSelection.rowSel);
+    if (auto* readings = Readings())
+        readings->setReadingsSelectionRows(AveragesSelection.row, AveragesSelection.rowSel);
     SortBoth(0, AveragesSelection.row, AveragesSelection.rowSel);
     ColourAfterSort(true);
 }

@@ -56,8 +56,9 @@ double xValue(const CorrectionView& view, const record::LoadStageTable& stages, 
 }
 
 double yValue(const CorrectionView& view, const record::AverageDisplacements& averages, int readingRow) {
-    return view.graph == CorrectionGraph::Reaction ? averages.ReactionAverage[0][std::size_t(readingRow)].number()
-                                                   : averages.HeadAverage[0][std::size_t(readingRow)].number();
+    return view.graph == CorrectionGraph::Reaction
+               ? averages.ReactionAverage[0][std::size_t(readingRow)].number()
+               : averages.HeadAverage[0][std::size_t(readingRow)].number();
 }
 
 double canvasY(const CorrectionView& view, const Plot& plot, double y) {
@@ -84,10 +85,14 @@ QString FieldText(const QString& text) {
 
 CorrectionGraph CorrectionGraphOf(int graphSelector) {
     switch (graphSelector) {
-    case 0: return CorrectionGraph::LoadDisplacement;
-    case 1: return CorrectionGraph::TimeDisplacement;
-    case 7: return CorrectionGraph::Reaction;
-    default: return CorrectionGraph::Other;
+        case 0:
+            return CorrectionGraph::LoadDisplacement;
+        case 1:
+            return CorrectionGraph::TimeDisplacement;
+        case 7:
+            return CorrectionGraph::Reaction;
+        default:
+            return CorrectionGraph::Other;
     }
 }
 
@@ -140,7 +145,8 @@ void DrawCorrectionView(platform::draw::Surface& canvas, const CorrectionView& v
 }
 
 void DrawCorrectionCrossHair(platform::draw::Surface& canvas, const CorrectionView& view,
-                             const record::LoadStageTable& stages, const record::AverageDisplacements& averages) {
+                             const record::LoadStageTable& stages,
+                             const record::AverageDisplacements& averages) {
     drawCrossHair(canvas, view, plotOf(canvas, view), stages, averages);
 }
 
@@ -155,7 +161,8 @@ int NextReading(int selected, int pointCount) {
 }
 
 PointLabelTexts SelectedPointLabelTexts(const record::LoadStageTable& stages,
-                                        const record::AverageDisplacements& averages, int selected, bool reaction) {
+                                        const record::AverageDisplacements& averages, int selected,
+                                        bool reaction) {
     PointLabelTexts texts;
     if (!insideRows(selected)) return texts;
     const std::size_t k = std::size_t(selected);
@@ -163,10 +170,14 @@ PointLabelTexts SelectedPointLabelTexts(const record::LoadStageTable& stages,
         FieldText((reaction ? averages.ReactionAverage : averages.HeadAverage)[0][k].toQString());
     texts.load = FieldText(stages.PointLoad[k - 1].toQString());
     const QString kind = kindCode(stages, selected - 1);
-    if (kind == u"SJS" || kind == u"SJM" || kind == u"SJE") texts.kind = QStringLiteral("新規荷重");
-    else if (kind == u"UPP") texts.kind = QStringLiteral("上げ履歴");
-    else if (kind == u"DWP") texts.kind = QStringLiteral("下げ履歴");
-    else if (kind == u"XWS" || kind == u"XWM" || kind == u"XWE") texts.kind = QStringLiteral("塑性荷重");
+    if (kind == u"SJS" || kind == u"SJM" || kind == u"SJE")
+        texts.kind = QStringLiteral("新規荷重");
+    else if (kind == u"UPP")
+        texts.kind = QStringLiteral("上げ履歴");
+    else if (kind == u"DWP")
+        texts.kind = QStringLiteral("下げ履歴");
+    else if (kind == u"XWS" || kind == u"XWM" || kind == u"XWE")
+        texts.kind = QStringLiteral("塑性荷重");
     return texts;
 }
 

@@ -60,7 +60,8 @@ void DrawCorrectionView(platform::draw::Surface& canvas, const CorrectionView& v
 
 // The blue cross-hair alone at a reading (the point navigation's mark).
 void DrawCorrectionCrossHair(platform::draw::Surface& canvas, const CorrectionView& view,
-                             const record::LoadStageTable& stages, const record::AverageDisplacements& averages);
+                             const record::LoadStageTable& stages,
+                             const record::AverageDisplacements& averages);
 
 // The previous and next reading of the selection, wrapping between 1 and
 // PointCount; a selection outside 1 … PointCount goes to PointCount
@@ -77,7 +78,8 @@ struct PointLabelTexts {
     std::optional<QString> kind;
 };
 PointLabelTexts SelectedPointLabelTexts(const record::LoadStageTable& stages,
-                                        const record::AverageDisplacements& averages, int selected, bool reaction);
+                                        const record::AverageDisplacements& averages, int selected,
+                                        bool reaction);
 
 // A text field without its padding.
 QString FieldText(const QString& text);

@@ -21,12 +21,13 @@ namespace readings {
 using app::WindowId;
 
 struct Form11::Controls {
-    std::array<platform::Label*, 9> Label3{};  // captions 「ﾎﾟｲﾝﾄ」「変位」「荷  重」「変  位」「種  別」「＋」「－」
-    std::array<platform::Label*, 3> Label2{};  // SelectedPointLabels: load, displacement, kind group
-    platform::UpDown* UpDown2 = nullptr;       // previous / next reading
-    platform::UpDown* UpDown1 = nullptr;       // the step down / up, held: repeated
-    platform::Label* Label1 = nullptr;         // 「移動幅」
-    platform::TextBox* Text1 = nullptr;        // CorrectionStepBox
+    std::array<platform::Label*, 9>
+        Label3{};  // captions 「ﾎﾟｲﾝﾄ」「変位」「荷  重」「変  位」「種  別」「＋」「－」
+    std::array<platform::Label*, 3> Label2{};          // SelectedPointLabels: load, displacement, kind group
+    platform::UpDown* UpDown2 = nullptr;               // previous / next reading
+    platform::UpDown* UpDown1 = nullptr;               // the step down / up, held: repeated
+    platform::Label* Label1 = nullptr;                 // 「移動幅」
+    platform::TextBox* Text1 = nullptr;                // CorrectionStepBox
     std::array<platform::OptionButton*, 2> Option1{};  // RepeatSpeedOptions 「H」「L」
 };
 
@@ -50,22 +51,23 @@ void Form11::build(QWidget& widget) {
         bool bordered;
     };
     const Caption captions[] = {
-        {2, u"荷  重", 120, 60, 855, 255, true},  {3, u"変  位", 120, 300, 855, 255, true},
-        {4, u"種  別", 120, 540, 855, 255, true}, {8, u"－", 30, 1110, 195, 165, false},
+        {2, u"荷  重", 120, 60, 855, 255, true},   {3, u"変  位", 120, 300, 855, 255, true},
+        {4, u"種  別", 120, 540, 855, 255, true},  {8, u"－", 30, 1110, 195, 165, false},
         {0, u"ﾎﾟｲﾝﾄ", 180, 1110, 615, 255, false}, {7, u"＋", 720, 1110, 195, 195, false},
-        {5, u"＋", 960, 900, 195, 195, false},    {1, u"変位", 960, 1140, 195, 435, false},
+        {5, u"＋", 960, 900, 195, 195, false},     {1, u"変位", 960, 1140, 195, 435, false},
         {6, u"－", 960, 1560, 195, 165, false},
     };
     for (const auto& c : captions) {
-        auto* label = platform::MakeLabel(&widget, QStringLiteral("Label3(%1)").arg(c.index), QString::fromUtf16(c.text),
-                                          c.left, c.top, c.width, c.height);
+        auto* label = platform::MakeLabel(&widget, QStringLiteral("Label3(%1)").arg(c.index),
+                                          QString::fromUtf16(c.text), c.left, c.top, c.width, c.height);
         label->setAlignment(Qt::AlignCenter);
         if (c.bordered) label->setFrameShape(QFrame::Box);
         ui.Label3[std::size_t(c.index)] = label;
     }
     const char16_t* values[] = {u"荷重", u"変位", u"種別"};
     for (int i = 0; i < 3; ++i) {
-        auto* label = platform::MakeLabel(&widget, QStringLiteral("Label2(%1)").arg(i), QString(), 960, 60 + 240 * i, 915, 255);
+        auto* label = platform::MakeLabel(&widget, QStringLiteral("Label2(%1)").arg(i), QString(), 960,
+                                          60 + 240 * i, 915, 255);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
         label->setStyleSheet(QStringLiteral("background: white;"));
@@ -80,7 +82,8 @@ void Form11::build(QWidget& widget) {
     platform::NameControl(ui.UpDown1, QStringLiteral("UpDown1"), QStringLiteral("変位"));
 
     const QFont small = platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25);
-    ui.Label1 = platform::MakeLabel(&widget, QStringLiteral("Label1"), QStringLiteral("移動幅"), 1440, 900, 495, 195);
+    ui.Label1 =
+        platform::MakeLabel(&widget, QStringLiteral("Label1"), QStringLiteral("移動幅"), 1440, 900, 495, 195);
     ui.Label1->setAlignment(Qt::AlignCenter);
     ui.Label1->setFont(small);
     ui.Text1 = new platform::TextBox(&widget);
@@ -203,15 +206,17 @@ void Form11::DrawView(bool switchToOverlay) {
 bool Form11::RefuseWithoutAverages() {
     if (shell_.windowExists(WindowId::Form8) && shell_.window(WindowId::Form8).isVisible()) return false;
     platform::MessageSpec spec;
-    spec.text = QStringLiteral("先に個別変位データ編集の 【平均値で編集する】ボタンを押して\r\n"
-                               "平均値編集ウィンドウを開いておいて下さい。");
+    spec.text = QStringLiteral(
+        "先に個別変位データ編集の 【平均値で編集する】ボタンを押して\r\n"
+        "平均値編集ウィンドウを開いておいて下さい。");
     spec.title = QStringLiteral("平均値編集ウィンドウを開いておいて下さい。");
     shell_.services().messages.show(spec);
     shell_.state().graph.SelectedReading = 1;
     shell_.showWindow(WindowId::Form6);
     auto& readings = shell_.window(WindowId::Form6);
     readings.moveTwips(100, readings.topTwips());
-    if (auto* link = shell_.existingLinkOf<app::ReadingsWindowLink>(WindowId::Form6)) link->FocusEditAveragesButton();
+    if (auto* link = shell_.existingLinkOf<app::ReadingsWindowLink>(WindowId::Form6))
+        link->FocusEditAveragesButton();
     return true;
 }
 

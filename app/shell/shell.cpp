@@ -20,7 +20,9 @@ Shell::~Shell() {
     objects_.clear();
 }
 
-void Shell::registerWindow(WindowId id, Factory factory) { factories_[id] = std::move(factory); }
+void Shell::registerWindow(WindowId id, Factory factory) {
+    factories_[id] = std::move(factory);
+}
 
 platform::Window& Shell::window(WindowId id) {
     auto found = objects_.find(id);
@@ -51,16 +53,17 @@ QString Shell::caption(WindowId id) {
     switch (id) {
         case WindowId::LPrintsForm:
             return QStringLiteral("印刷設定");
-        default: return windowName(id);
+        default:
+            return windowName(id);
     }
 }
 
 QString Shell::windowName(WindowId id) {
     static const char* const names[] = {
-        "StartForm", "Form1",  "Form3",  "Form4",  "Form5",     "Form6",       "Form7",      "Form8",
-        "Form9",     "Form10", "Form11", "Form12", "Form13",    "Form14",      "Form15",     "Form16",
-        "Form17",    "SaveForm", "ReadForm", "FileSForm", "LPrintsForm", "Calculator", "TDSForm1", "TDSForm2",
-        "TDSForm4",  "TDSForm16", "TDSForm17", "TDSForm18",
+        "StartForm",  "Form1",    "Form3",    "Form4",    "Form5",     "Form6",     "Form7",
+        "Form8",      "Form9",    "Form10",   "Form11",   "Form12",    "Form13",    "Form14",
+        "Form15",     "Form16",   "Form17",   "SaveForm", "ReadForm",  "FileSForm", "LPrintsForm",
+        "Calculator", "TDSForm1", "TDSForm2", "TDSForm4", "TDSForm16", "TDSForm17", "TDSForm18",
     };
     const auto index = static_cast<std::size_t>(id);
     return index < std::size(names) ? QString::fromLatin1(names[index]) : QString();

@@ -121,7 +121,7 @@ bool ParseHeaders(std::string_view hdrl, VideoFormat& v, std::uint32_t& avihMicr
 }
 
 class FrameReader {
-  public:
+public:
     FrameReader(const VideoFormat& v, AviClip& clip) : v_(v), clip_(clip) {
         stride_ = ((std::size_t(v.width) * std::size_t(v.bits) + 31) / 32) * 4;
         frameBytes_ = stride_ * std::size_t(v.height);
@@ -140,7 +140,7 @@ class FrameReader {
         });
     }
 
-  private:
+private:
     bool frame(std::string_view data) {
         if (data.empty() && clip_.frames.empty()) return true;
         if (!data.empty() && data.size() < frameBytes_) return false;
@@ -185,7 +185,7 @@ int FrameMicroseconds(const VideoFormat& v, std::uint32_t avihMicroseconds) {
 
 // The writer's byte buffer, with chunks whose sizes are filled in at their end.
 class RiffWriter {
-  public:
+public:
     void fourcc(const char* id) { out_.append(id, 4); }
     void u32(std::uint32_t v) {
         for (int i = 0; i < 4; ++i) out_.push_back(char((v >> (8 * i)) & 0xff));
@@ -210,7 +210,7 @@ class RiffWriter {
     std::size_t size() const { return out_.size(); }
     std::string take() { return std::move(out_); }
 
-  private:
+private:
     std::string out_;
 };
 

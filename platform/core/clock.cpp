@@ -23,7 +23,7 @@ constexpr int kIdleSliceMs = 2;
 // ticks only while it is enabled with an interval above zero; setting the
 // interval of a running timer starts its count again.
 class QtIntervalTimer : public IntervalTimer {
-  public:
+public:
     QtIntervalTimer() {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -43,7 +43,7 @@ class QtIntervalTimer : public IntervalTimer {
     }
     bool isEnabled() const override { return enabled_; }
 
-  private:
+private:
     void update() {
         if (enabled_ && interval_ > 0) {
             timer_.start(interval_);
@@ -58,7 +58,7 @@ class QtIntervalTimer : public IntervalTimer {
 };
 
 class QtClock : public Clock {
-  public:
+public:
     QtClock() { started_.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     std::int64_t monotonicMs() const override { return started_.elapsed(); }
@@ -71,12 +71,12 @@ class QtClock : public Clock {
     }
     std::unique_ptr<IntervalTimer> createTimer() override { return std::make_unique<QtIntervalTimer>(); }
 
-  private:
+private:
     QElapsedTimer started_;
 };
 
 class QtPump : public EventPump {
-  public:
+public:
     void pump() override { QCoreApplication::processEvents(); }
 };
 

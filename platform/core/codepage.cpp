@@ -15,7 +15,7 @@ constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF
 
 // A conversion descriptor, opened on first use.
 class Converter {
-  public:
+public:
     Converter(const char* to, const char* from) : to_(to), from_(from) {}
     ~Converter() {
         if (cd_ != kClosed) iconv_close(cd_);
@@ -30,7 +30,7 @@ class Converter {
     }
     iconv_t get() const { return cd_; }
 
-  private:
+private:
     static inline const iconv_t kClosed = reinterpret_cast<iconv_t>(-1);
     const char* to_;
     const char* from_;

@@ -3,8 +3,8 @@
 #include "platform/core/text.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 

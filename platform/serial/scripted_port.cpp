@@ -7,7 +7,9 @@ void ScriptedSerialPort::deliver(const QByteArray& bytes, std::int64_t afterMs) 
     pieces_.push_back({clock_.monotonicMs() + afterMs, bytes});
 }
 
-void ScriptedSerialPort::hangUp(std::int64_t afterMs) { hangUpAt_ = clock_.monotonicMs() + afterMs; }
+void ScriptedSerialPort::hangUp(std::int64_t afterMs) {
+    hangUpAt_ = clock_.monotonicMs() + afterMs;
+}
 
 bool ScriptedSerialPort::open() {
     open_ = false;

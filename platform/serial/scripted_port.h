@@ -61,5 +61,4 @@ private:
     QString error_;
 };
 
-
 }  // namespace platform::testing

@@ -197,7 +197,8 @@ private:
                                          device_.isEmpty() ? SerialDevicePath(line_.portNumber) : device_);
             return false;
         }
-        if (port_.error() != QSerialPort::NoError && port_.error() != QSerialPort::TimeoutError) return failed();
+        if (port_.error() != QSerialPort::NoError && port_.error() != QSerialPort::TimeoutError)
+            return failed();
         return true;
     }
     bool failed() {
@@ -226,6 +227,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SerialPort> MakeSystemSerialPort() { return std::make_unique<QtSerialPort>(); }
+std::unique_ptr<SerialPort> MakeSystemSerialPort() {
+    return std::make_unique<QtSerialPort>();
+}
 
 }  // namespace platform

@@ -14,10 +14,10 @@ namespace platform {
 
 // The line as the program asks for it, all set before the port is opened.
 struct SerialLine {
-    int portNumber = 1;                         // "Com1" .. "Com4"
+    int portNumber = 1;                               // "Com1" .. "Com4"
     QString settings = QStringLiteral("9600,E,8,2");  // baud,parity,data,stop
-    int handshake = 0;                          // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both
-    bool dropNul = true;                        // received NUL characters are discarded
+    int handshake = 0;                                // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both
+    bool dropNul = true;                              // received NUL characters are discarded
     bool operator==(const SerialLine&) const = default;
 };
 

@@ -26,7 +26,7 @@ struct FakeClock::Entry : std::enable_shared_from_this<FakeClock::Entry> {
 };
 
 class FakeTimer : public IntervalTimer {
-  public:
+public:
     explicit FakeTimer(FakeClock& clock) : entry_(std::make_shared<FakeClock::Entry>()) {
         entry_->clock = &clock;
         entry_->owner = this;
@@ -50,7 +50,7 @@ class FakeTimer : public IntervalTimer {
     }
     bool isEnabled() const override { return entry_->enabled; }
 
-  private:
+private:
     std::shared_ptr<FakeClock::Entry> entry_;
 };
 

@@ -15,7 +15,7 @@ namespace platform::testing {
 // pumping processes Qt's events and then moves the time on towards the next
 // tick of an enabled timer, which it delivers when it falls due.
 class FakeClock : public Clock {
-  public:
+public:
     explicit FakeClock(QDateTime start);
     // Timers that outlive the clock stay safe to use and no longer tick.
     ~FakeClock() override;
@@ -42,7 +42,7 @@ class FakeClock : public Clock {
     // Sets the date and time of day; the monotonic count is left as it is.
     void setNow(const QDateTime& now);
 
-  private:
+private:
     friend class FakeTimer;
     struct Entry;
     Entry* nextDue() const;
@@ -59,14 +59,14 @@ class FakeClock : public Clock {
 // runs at once, the ticks of all timers still come in their time order
 // (also when a tick handler pumps), and a pumped wait ends on time.
 class FakeEventPump : public EventPump {
-  public:
+public:
     static constexpr int kStepMs = 10;
 
     explicit FakeEventPump(FakeClock& clock) : clock_(clock) {}
     void pump() override;
     int pumps = 0;
 
-  private:
+private:
     FakeClock& clock_;
 };
 

@@ -28,7 +28,8 @@ public:
     void setRows(int rows) override { resize(rows, cols_); }
     void setCols(int cols) override { resize(rows_, cols); }
     QString TextMatrix(int row, int col) const override {
-        return inside(row, col) ? cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)] : QString();
+        return inside(row, col) ? cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)]
+                                : QString();
     }
     void setTextMatrix(int row, int col, const QString& text) override {
         if (inside(row, col)) cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)] = text;

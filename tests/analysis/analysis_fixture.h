@@ -39,7 +39,8 @@ public:
 class AnalysisWindowTest : public app::testing::ShellTest {
 protected:
     AnalysisWindowTest() {
-        shell->registerWindow(WindowId::Form6, [](app::Shell& s) { return std::make_unique<FakeReadingsWindow>(s); });
+        shell->registerWindow(WindowId::Form6,
+                              [](app::Shell& s) { return std::make_unique<FakeReadingsWindow>(s); });
         shell->record().conditions.HeadGaugeCount = 2;
     }
     FakeReadingsWindow& readings() { return shell->windowAs<FakeReadingsWindow>(WindowId::Form6); }

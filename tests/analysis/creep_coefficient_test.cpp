@@ -23,10 +23,12 @@ struct CreepTest : ::testing::Test {
         add(u"SJE", u"150.0", u"5");
         const char16_t* times[] = {u"0", u"1", u"2", u"3", u"5", u"10", u"15"};
         const char16_t* averages[] = {u"5.00", u"5.20", u"5.22", u"5.23", u"5.25", u"5.27", u"5.30"};
-        for (int i = 0; i < 7; ++i) add(i == 6 ? u"SJE" : (i == 0 ? u"SJS" : u"SJM"), u"300.0", times[i], averages[i]);
+        for (int i = 0; i < 7; ++i)
+            add(i == 6 ? u"SJE" : (i == 0 ? u"SJS" : u"SJM"), u"300.0", times[i], averages[i]);
         add(u"DWP", u"30.0", u"0", u"9.99");
     }
-    void add(const char16_t* kind, const char16_t* load, const char16_t* hold, const char16_t* average = u"0.00") {
+    void add(const char16_t* kind, const char16_t* load, const char16_t* hold,
+             const char16_t* average = u"0.00") {
         const auto p = std::size_t(record.stages.PointCount++);
         record.stages.PointKind[p].store(QString::fromUtf16(kind));
         record.stages.PointLoad[p].store(QString::fromUtf16(load));

@@ -25,15 +25,18 @@ protected:
         const int gauges = state.record.conditions.HeadGaugeCount;
         for (int row = 1; row <= state.record.stages.PointCount && row < record::kReadingRows; ++row) {
             double sum = 0;
-            for (int g = 0; g < gauges; ++g) sum += state.record.readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].number();
-            state.averages.HeadAverage[0][std::size_t(row)].store(platform::FormatPicture(gauges ? sum / gauges : 0, "####0.00"));
+            for (int g = 0; g < gauges; ++g)
+                sum += state.record.readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].number();
+            state.averages.HeadAverage[0][std::size_t(row)].store(
+                platform::FormatPicture(gauges ? sum / gauges : 0, "####0.00"));
         }
     }
     platform::ComboBox* combo(const QString& name) { return in<platform::ComboBox>(WindowId::Form10, name); }
     double headAt(double time) {
         const auto& r = shell->record();
         for (int p = r.analysis.CreepFirstPoint; p <= r.analysis.CreepLastPoint; ++p)
-            if (r.stages.PointHoldTime[std::size_t(p)].number() == time) return *HeadDisplacementOf(r, shell->state().averages.HeadAverage[0], p + 1);
+            if (r.stages.PointHoldTime[std::size_t(p)].number() == time)
+                return *HeadDisplacementOf(r, shell->state().averages.HeadAverage[0], p + 1);
         ADD_FAILURE() << "no point at " << time;
         return 0;
     }
@@ -64,8 +67,11 @@ TEST_F(CreepWindowOnSample, EveryChoiceOfTimesShowsItsCoefficient) {
             QString expected = before;
             if (t1 != 0 && t2 != 0 && t1 != t2) {
                 ++computed;
-                const double difference = platform::LeadingNumber(platform::FormatPicture(headAt(t2) - headAt(t1), "####0.000"));
-                expected = platform::FormatPicture(platform::LeadingNumber(CreepCoefficientText(difference / std::log10(t2 / t1))), "#####0.000");
+                const double difference =
+                    platform::LeadingNumber(platform::FormatPicture(headAt(t2) - headAt(t1), "####0.000"));
+                expected = platform::FormatPicture(
+                    platform::LeadingNumber(CreepCoefficientText(difference / std::log10(t2 / t1))),
+                    "#####0.000");
             }
             EXPECT_EQ(labelText(WindowId::Form10, u"Label4"_s), expected) << "t2 " << t2 << " t1 " << t1;
         }

@@ -25,14 +25,16 @@ TEST(ElasticCurveLookup, WorkedExample) {
         float load;
         const char* shown;
     };
-    for (const Case& c : {Case{150, "2.50"}, Case{250, "4.75"}, Case{320, "5.87"}, Case{300, "5.50"}, Case{50, "0.00"}}) {
+    for (const Case& c :
+         {Case{150, "2.50"}, Case{250, "4.75"}, Case{320, "5.87"}, Case{300, "5.50"}, Case{50, "0.00"}}) {
         const auto d = ElasticCurveLookup(curve, flags, c.load);
         ASSERT_TRUE(d) << c.load;
         EXPECT_EQ(platform::FormatPicture(*d, "####0.00"), QLatin1String(c.shown)) << c.load;
     }
     EXPECT_FALSE(ElasticCurveLookup(curve, flags, 40));
     flags[1] = 1;
-    EXPECT_EQ(platform::FormatPicture(*ElasticCurveLookup(curve, flags, 150), "####0.00"), QStringLiteral("2.00"));
+    EXPECT_EQ(platform::FormatPicture(*ElasticCurveLookup(curve, flags, 150), "####0.00"),
+              QStringLiteral("2.00"));
     EXPECT_FALSE(ElasticCurveLookup(record::CycleElasticCurve{}, flags, 150));
 }
 
@@ -42,7 +44,8 @@ TEST(ElasticCurveLookup, EqualNeighbouringLoadsGiveNoResultForThatSegment) {
     std::array<std::int16_t, record::kLevels> flags{};
     flags[2] = 1;
     // b = 1 would divide by zero and gives nothing; b = 0 stands.
-    EXPECT_EQ(platform::FormatPicture(*ElasticCurveLookup(curve, flags, 100), "####0.00"), QStringLiteral("1.00"));
+    EXPECT_EQ(platform::FormatPicture(*ElasticCurveLookup(curve, flags, 100), "####0.00"),
+              QStringLiteral("1.00"));
 }
 
 TEST(FrictionCursorSteps, WrapOnTheirBands) {

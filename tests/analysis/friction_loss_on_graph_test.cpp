@@ -101,7 +101,9 @@ TEST_F(FrictionLossOnGraph, ChosenDecidedSavedAndShownAgain) {
     graphs::MemoryScaleBoxes boxes;
     graphs::GraphContext context(shell->state(), boxes);
     graphs::DXGraph(sheet, context, graphs::FrameGeometry::Screen(8595, 6795));
-    EXPECT_NE(sheet.findText(u"弾性変位量が直線的に変化した荷重と変位 : 始点 P=100kN  S=1㎜   終点 P=300kN  S=5㎜"_s), nullptr);
+    EXPECT_NE(sheet.findText(
+                  u"弾性変位量が直線的に変化した荷重と変位 : 始点 P=100kN  S=1㎜   終点 P=300kN  S=5㎜"_s),
+              nullptr);
     EXPECT_NE(sheet.findText(u"摩擦損失量 : 30.0 kN"_s), nullptr);
     EXPECT_NE(sheet.findText(u"試験結果より算出したﾃﾝﾄﾞﾝ自由長 : 1.58 ｍ"_s), nullptr);
 }

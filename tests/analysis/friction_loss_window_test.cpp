@@ -30,7 +30,8 @@ constexpr platform::draw::ColorValue kRed = 0x0000FF;
 // on which the elastic and plastic graph is drawn from the record.
 class FakeGraphWindow : public platform::Window, public app::GraphWindowLink {
 public:
-    explicit FakeGraphWindow(app::Shell& shell) : platform::Window(shell.windowManager(), u"Form7"_s), shell_(shell) {
+    explicit FakeGraphWindow(app::Shell& shell)
+        : platform::Window(shell.windowManager(), u"Form7"_s), shell_(shell) {
         boxes.setText(13, u"300"_s);
         boxes.setText(15, u"10"_s);
     }
@@ -63,7 +64,8 @@ private:
 class FrictionLossWindow : public AnalysisWindowTest {
 protected:
     FrictionLossWindow() {
-        shell->registerWindow(WindowId::Form7, [](app::Shell& s) { return std::make_unique<FakeGraphWindow>(s); });
+        shell->registerWindow(WindowId::Form7,
+                              [](app::Shell& s) { return std::make_unique<FakeGraphWindow>(s); });
         auto& r = shell->record();
         StoreFrictionLossTest(r);
         // The elastic curve: (50, 0), (100, 1.00), (200, 4.00), (300, 5.00).
@@ -116,8 +118,10 @@ protected:
         std::vector<DrawCall> calls;
         for (const auto& call : graph().canvas.calls()) {
             if (call.layer != Layer::Overlay) continue;
-            if (call.kind == DrawCall::Kind::Clear) calls.clear();
-            else calls.push_back(call);
+            if (call.kind == DrawCall::Kind::Clear)
+                calls.clear();
+            else
+                calls.push_back(call);
         }
         return calls;
     }
@@ -206,7 +210,8 @@ TEST_F(FrictionLossWindow, StraightPartChosenWithTheCursorsAndDecided) {
     EXPECT_EQ(results().FrictionLoss, 30.0f);
     EXPECT_EQ(label(u"Label7(1)"_s), u"1.58 ｍ"_s);
     const auto image = graph().canvas.persistentImage();
-    const auto rv = std::find_if(image.begin(), image.end(), [](const DrawCall& c) { return c.text == u"Rv"_s; });
+    const auto rv =
+        std::find_if(image.begin(), image.end(), [](const DrawCall& c) { return c.text == u"Rv"_s; });
     ASSERT_NE(rv, image.end());
     EXPECT_NEAR(rv->x1, (x(20) + x(50)) / 2 - 80, 1e-6);
 
@@ -352,10 +357,12 @@ TEST_F(FrictionLossWindow, StartHoldSharesItsFlagsWithTheCorrectionWindow) {
 
     // Closing the window while an end button is held releases every flag.
     int turns = 0;
-    hold(u"Command6(1)"_s, [&] { return ++turns == 5; }, [&] {
-        EXPECT_EQ(flags.EndCursorRepeatUp, -1);
-        click(button(u"Command4"_s));
-    });
+    hold(
+        u"Command6(1)"_s, [&] { return ++turns == 5; },
+        [&] {
+            EXPECT_EQ(flags.EndCursorRepeatUp, -1);
+            click(button(u"Command4"_s));
+        });
     EXPECT_EQ(flags.EndCursorRepeatUp, 0);
 }
 

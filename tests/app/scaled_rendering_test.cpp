@@ -36,7 +36,8 @@ const QStringList kTableFaces{QStringLiteral("IPAPGothic"), QStringLiteral("IPAG
 
 // The room a caption has inside its control, in logical pixels.
 int CaptionRoom(const QWidget& control) {
-    if (const auto* option = qobject_cast<const platform::OptionButton*>(&control); option && option->graphical())
+    if (const auto* option = qobject_cast<const platform::OptionButton*>(&control);
+        option && option->graphical())
         return control.width() - 4;  // drawn as a button
     if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control)) {
         const bool check = qobject_cast<const QCheckBox*>(&control) != nullptr;

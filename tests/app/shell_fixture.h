@@ -50,7 +50,8 @@ class ShellTest : public ::testing::Test {
 protected:
     explicit ShellTest(OwnDoubles own = {}) {
         EXPECT_TRUE(folder.isValid());
-        platform::SeedProgramFolder(folder.path() + QStringLiteral("/"), QStringLiteral(RILVANTO_BUILD_DATA_DIR));
+        platform::SeedProgramFolder(folder.path() + QStringLiteral("/"),
+                                    QStringLiteral(RILVANTO_BUILD_DATA_DIR));
         Services services{messages,
                           beeper,
                           clock,

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "graphs/elastic_analysis.h"
-#include "tests/graphs/cycle_plan.h"
 #include "platform/core/math.h"
+#include "tests/graphs/cycle_plan.h"
 
 namespace graphs {
 namespace {
@@ -83,7 +83,8 @@ TEST(ElasticAnalysis, OnlyCycleAtMaximumKeepsItsSlotsButShowsSlotZero) {
 }
 
 TEST(ElasticAnalysis, NoCycleZeroesTheWholeCurveAndShowsNoText) {
-    const CyclePlan plan{{u"SJS", u"30.0", u"0.00"}, {u"SJE", u"100.0", u"2.00"}, {u"SJE", u"150.0", u"3.00"}};
+    const CyclePlan plan{
+        {u"SJS", u"30.0", u"0.00"}, {u"SJE", u"100.0", u"2.00"}, {u"SJE", u"150.0", u"3.00"}};
     auto curve = StaleCurve();
     const CycleAnalysis a = AnalyseCycles(plan.stages, plan.heads, 300.0, false, curve);
     EXPECT_FALSE(a.startLoad);
@@ -91,7 +92,8 @@ TEST(ElasticAnalysis, NoCycleZeroesTheWholeCurveAndShowsNoText) {
     EXPECT_EQ(a.lastPeakLoad, 150.0f);
     EXPECT_EQ(a.lastPlasticDisplacement, 0.0f);
     EXPECT_FALSE(MaximumElasticText(a));
-    for (int slot = 0; slot < record::kCycleSlots; ++slot) EXPECT_EQ(curve.CyclePeakLoads[std::size_t(slot)], 0.0f);
+    for (int slot = 0; slot < record::kCycleSlots; ++slot)
+        EXPECT_EQ(curve.CyclePeakLoads[std::size_t(slot)], 0.0f);
 }
 
 TEST(ElasticAnalysis, TwentyOneCyclesStoreTwentyAndShowNoText) {
@@ -111,8 +113,9 @@ TEST(ElasticAnalysis, PeaksKindsAndEmptyAverages) {
     // An "XWE" before any "SJE" takes peak 0; a confirmation level (an "SJE"
     // without its own "XWE") is superseded by the next peak; kind codes count
     // with blanks around them but not in lower case; empty averages read 0.
-    const CyclePlan plan{{u"XWE", u"20.0", u"0.10"}, {u" SJE", u"100.0", u"2.00"}, {u"SJE ", u"150.0", u"3.00"},
-                         {u"xwe", u"30.0", u"0.50"}, {u"XWE", u"30.0", u"0.50"}, {u"SJE", u"200.0", u""},
+    const CyclePlan plan{{u"XWE", u"20.0", u"0.10"},   {u" SJE", u"100.0", u"2.00"},
+                         {u"SJE ", u"150.0", u"3.00"}, {u"xwe", u"30.0", u"0.50"},
+                         {u"XWE", u"30.0", u"0.50"},   {u"SJE", u"200.0", u""},
                          {u"XWE", u"30.0", u""}};
     record::CycleElasticCurve curve;
     const CycleAnalysis a = AnalyseCycles(plan.stages, plan.heads, 300.0, false, curve);

@@ -73,7 +73,8 @@ TEST_F(ElasticPlasticGraph, TickLabelRules) {
     scales(300, u"50"_s, 5, u"0.5"_s);
     draw(DXGraph);
     ASSERT_EQ(horizontalGrid().size(), 11u);
-    for (const QString& label : {u"0.0"_s, u"2.5"_s, u"5.0"_s}) EXPECT_EQ(text(label).x1, 48) << label.toStdString();
+    for (const QString& label : {u"0.0"_s, u"2.5"_s, u"5.0"_s})
+        EXPECT_EQ(text(label).x1, 48) << label.toStdString();
     ExpectAt(text(u"2.5"_s), 48, y(2.5) - 96);
     ExpectAt(text(u"50"_s), x(50) - 80, H - 255);
     ExpectAt(text(u"250"_s), x(250) - 112, H - 255);
@@ -204,7 +205,8 @@ protected:
 TEST_F(FrictionLossAnnotation, WorkedExample) {
     draw(DXGraph);
     EXPECT_EQ(record().analysis.LoadAxisIntercept, 60.0f);
-    ExpectAt(text(u"弾性変位量が直線的に変化した荷重と変位 : 始点 P=100kN  S=2㎜   終点 P=300kN  S=12㎜"_s), 450, 600);
+    ExpectAt(text(u"弾性変位量が直線的に変化した荷重と変位 : 始点 P=100kN  S=2㎜   終点 P=300kN  S=12㎜"_s),
+             450, 600);
     ExpectAt(text(u"摩擦損失量 : 30.0 kN"_s), 450, 750);
     ExpectAt(text(u"試験結果より算出したﾃﾝﾄﾞﾝ自由長 : 4.00 ｍ"_s), 450, 900);
     EXPECT_EQ(pumps, 1);

@@ -44,8 +44,9 @@ TEST_F(FourQuadrantGraph, QuadrantsDrawInChainOrderWithTheirTitles) {
     QStringList titles;
     for (const auto& t : surface.texts())
         if (t.pen.color == kBlue) titles << t.text;
-    EXPECT_EQ(titles, QStringList({u"時間 - 荷重曲線"_s, u"荷重 - 弾性変位量曲線"_s, u"荷重 - 塑性変位量曲線"_s,
-                                   u"時間 - 変位量曲線"_s, u"荷重 - 変位量曲線"_s}));
+    EXPECT_EQ(titles,
+              QStringList({u"時間 - 荷重曲線"_s, u"荷重 - 弾性変位量曲線"_s, u"荷重 - 塑性変位量曲線"_s,
+                           u"時間 - 変位量曲線"_s, u"荷重 - 変位量曲線"_s}));
     ExpectAt(text(u"時間 - 荷重曲線"_s), 1050 + w / 4, 400);
     ExpectAt(text(u"時間 - 変位量曲線"_s), 1050 + w / 4, H - 500);
     ExpectAt(text(u"荷重 - 変位量曲線"_s), W * 3 / 4 - 300, H - 500);
@@ -148,8 +149,9 @@ TEST_F(FourQuadrantGraph, ElasticQuadrantFillsTheCurveAndShowsTheStraightPart) {
     const double left = W / 2 + 540;
     ExpectAt(text(u"弾性理論値 : 12.3 ㎜"_s), left, 480);
     ExpectAt(text(u"最大時弾性変位量 : 3.50 ㎜"_s), left, 630);
-    ExpectAt(text(u"弾性変位量が直線的に変化した荷重と変位 : 始点 P= 100kN  S= 2㎜   終点 P= 300kN  S= 12㎜"_s), left,
-             780);
+    ExpectAt(
+        text(u"弾性変位量が直線的に変化した荷重と変位 : 始点 P= 100kN  S= 2㎜   終点 P= 300kN  S= 12㎜"_s),
+        left, 780);
     ExpectAt(text(u"摩擦損失量 : 30 kN"_s), left, 930);
     ExpectAt(text(u"試験結果より算出したﾃﾝﾄﾞﾝ自由長 : 4 ｍ"_s), left, 1080);
     const double kx = (W / 2 - 655) / 300;

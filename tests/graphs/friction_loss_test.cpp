@@ -32,8 +32,10 @@ TEST(FrictionLoss, WorkedExample) {
     const auto plan = FirstLevel(u"30.0");
     EXPECT_EQ(LoadUnit(plan), QStringLiteral("kN"));
     EXPECT_EQ(StraightPartText(kExample, LoadUnit(plan)),
-              QStringLiteral("弾性変位量が直線的に変化した荷重と変位 : 始点 P=100kN  S=2㎜   終点 P=300kN  S=12㎜"));
-    EXPECT_EQ(FrictionLossText(FrictionLossValue(*p0, plan), LoadUnit(plan)), QStringLiteral("摩擦損失量 : 30.0 kN"));
+              QStringLiteral(
+                  "弾性変位量が直線的に変化した荷重と変位 : 始点 P=100kN  S=2㎜   終点 P=300kN  S=12㎜"));
+    EXPECT_EQ(FrictionLossText(FrictionLossValue(*p0, plan), LoadUnit(plan)),
+              QStringLiteral("摩擦損失量 : 30.0 kN"));
     EXPECT_EQ(FreeLengthText(*FreeLength(kExample, Tendon(0, u"200"))),
               QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : 4.00 ｍ"));
     EXPECT_EQ(FreeLengthText(*FreeLength(kExample, Tendon(1, u"200"))),
@@ -42,8 +44,10 @@ TEST(FrictionLoss, WorkedExample) {
 
 TEST(FrictionLoss, QuadrantTexts) {
     const StraightPart part{100, 2.5f, 300, 12};
-    EXPECT_EQ(QuadrantStraightPartText(part, QStringLiteral("kN")),
-              QStringLiteral("弾性変位量が直線的に変化した荷重と変位 : 始点 P= 100kN  S= 2.5㎜   終点 P= 300kN  S= 12㎜"));
+    EXPECT_EQ(
+        QuadrantStraightPartText(part, QStringLiteral("kN")),
+        QStringLiteral(
+            "弾性変位量が直線的に変化した荷重と変位 : 始点 P= 100kN  S= 2.5㎜   終点 P= 300kN  S= 12㎜"));
     EXPECT_EQ(QuadrantFrictionLossText(12.0, QStringLiteral("kN")), QStringLiteral("摩擦損失量 : 12 kN"));
     EXPECT_EQ(QuadrantFrictionLossText(-7.25, QStringLiteral("tf")), QStringLiteral("摩擦損失量 : -7.3 tf"));
     EXPECT_EQ(QuadrantFreeLengthText(12.3), QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : 12.3 ｍ"));
@@ -64,7 +68,8 @@ TEST(FrictionLoss, NothingIsComputedThatWouldDivideByZero) {
 
 TEST(FrictionLoss, InterceptBelowFirstLevelGivesNegativeLoss) {
     const auto plan = FirstLevel(u"80.0");
-    EXPECT_EQ(FrictionLossText(FrictionLossValue(60.0f, plan), LoadUnit(plan)), QStringLiteral("摩擦損失量 : -20.0 kN"));
+    EXPECT_EQ(FrictionLossText(FrictionLossValue(60.0f, plan), LoadUnit(plan)),
+              QStringLiteral("摩擦損失量 : -20.0 kN"));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST(GraphFrame, GridCountsRoundHalfToEvenAndStayWithin16Bits) {
         int lines;         // vertical grid lines drawn
         double lastValue;  // value of the last line
     } cases[] = {
-        {100, 40, 3, 80}, {100, 30, 4, 90}, {100, 28, 5, 112}, {100, 8, 13, 96}, {100, 300, 1, 0},
-        {95, 10, 11, 100}, {85, 10, 9, 80}, {100, -10, 0, 0},   {100, 0.001, 0, 0},  // 100,000 steps: no grid
+        {100, 40, 3, 80},  {100, 30, 4, 90}, {100, 28, 5, 112}, {100, 8, 13, 96},   {100, 300, 1, 0},
+        {95, 10, 11, 100}, {85, 10, 9, 80},  {100, -10, 0, 0},  {100, 0.001, 0, 0},  // 100,000 steps: no grid
     };
     for (const auto& c : cases) {
         Drawn drawn;
@@ -71,7 +71,7 @@ TEST(GraphFrame, TickLabelsTakeTheirClassOffsets) {
         double xOffset;  // label left = line x − offset
         double yLeft;    // a Y label's left edge
     } cases[] = {
-        {10, 5, 5, 60, 240},        {100, 50, 50, 100, 160},     {1000, 500, 500, 180, 80},
+        {10, 5, 5, 60, 240},          {100, 50, 50, 100, 160},      {1000, 500, 500, 180, 80},
         {10000, 5000, 5000, 240, 20}, {40000, 20000, 20000, 0, -1},
     };
     for (const auto& c : cases) {
@@ -207,9 +207,11 @@ TEST(GraphFrame, NoCoordinateIsEverNonFinite) {
     DrawYGrid(surface, frame, scales, geometry);
     // A factor that overflows is 0; a value that overflows the mapping is
     // left out.
-    const PlotFrame tiny = BeginFrame(surface, {1e-320, 1, 1, 1}, FrameGeometry::Screen(9000, 7000), YDirection::Up);
+    const PlotFrame tiny =
+        BeginFrame(surface, {1e-320, 1, 1, 1}, FrameGeometry::Screen(9000, 7000), YDirection::Up);
     EXPECT_EQ(tiny.kx, 0);
-    const PlotFrame wide = BeginFrame(surface, {1, 1, 1, 1}, FrameGeometry::Screen(9000, 7000), YDirection::Up);
+    const PlotFrame wide =
+        BeginFrame(surface, {1, 1, 1, 1}, FrameGeometry::Screen(9000, 7000), YDirection::Up);
     DrawSeries(surface, wide, {{u"SJE"_s, 1e306, 1e306}, {u"SJE"_s, 1, 1}}, geometry);
     DrawCrossHair(surface, wide, 1e306, 1e306);
     for (const auto& call : surface.calls())

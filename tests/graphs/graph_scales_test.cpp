@@ -39,7 +39,7 @@ TEST_F(ScalesTest, ExtentsAreEnlargedAndRounded) {
         float load, headExtent, reactionExtent;
     } cases[] = {
         {u"300", 23, 4.37, 360, 30, 5},
-        {u"305", 3, 0, 370, 1, 1},   // 3.6 → 4, 0.4 → 0: the lower bound
+        {u"305", 3, 0, 370, 1, 1},    // 3.6 → 4, 0.4 → 0: the lower bound
         {u"abc", 4, 0.04, 1, 10, 1},  // 4.8 → 5, 0.5 → 1 (a half goes up)
     };
     for (const auto& c : cases) {
@@ -79,7 +79,9 @@ TEST_F(ScalesTest, EachKindGetsItsBoxesAndSlots) {
     EXPECT_EQ(boxes.text(23), u"360"_s);
 
     AutoScaleGraph(GraphKind::Creep, e, boxes, scales);
-    EXPECT_EQ(boxes.text(17) + boxes.text(18) + boxes.text(19) + boxes.text(20), u"5012" "0.2"_s);
+    EXPECT_EQ(boxes.text(17) + boxes.text(18) + boxes.text(19) + boxes.text(20),
+              u"5012"
+              "0.2"_s);
 
     AutoScaleGraph(GraphKind::FourQuadrant, {370, 20, 1, 90}, boxes, scales);
     EXPECT_EQ(boxes.text(13), u"370"_s);
@@ -106,10 +108,8 @@ TEST_F(ScalesTest, LogAxesTakeAPairOfDecades) {
         float load, head;
         const char16_t *xMax, *xMin, *yMax, *yMin;
     } cases[] = {
-        {360, 200, u"1000", u"10", u"1000", u"1"},
-        {1, 1, u"10", u"0.1", u"10", u"0.1"},
-        {2000, 3000, u"10000", u"100", u"10000", u"10"},
-        {20000, 50000, u"100000", u"1000", u"100000", u"10"},
+        {360, 200, u"1000", u"10", u"1000", u"1"},       {1, 1, u"10", u"0.1", u"10", u"0.1"},
+        {2000, 3000, u"10000", u"100", u"10000", u"10"}, {20000, 50000, u"100000", u"1000", u"100000", u"10"},
         {0.5f, 200000, u"1", u"0.01", u"100", u"1"},
     };
     for (const auto& c : cases) {

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "tests/support/link_stubs.h"
 #include "../app/shell_fixture.h"
 #include "graphs/graph_scales.h"
 #include "graphs/graph_window.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid_cells.h"
 #include "record/record_file.h"
+#include "tests/support/link_stubs.h"
 
 namespace graphs::testing {
 
@@ -53,8 +53,10 @@ protected:
 class GraphWindowTest : public app::testing::ShellTest {
 protected:
     GraphWindowTest() {
-        shell->registerWindow(WindowId::Form6, [](app::Shell& s) { return std::make_unique<FakeReadingsWindow>(s); });
-        shell->registerWindow(WindowId::Form8, [](app::Shell& s) { return std::make_unique<FakeAveragesWindow>(s); });
+        shell->registerWindow(WindowId::Form6,
+                              [](app::Shell& s) { return std::make_unique<FakeReadingsWindow>(s); });
+        shell->registerWindow(WindowId::Form8,
+                              [](app::Shell& s) { return std::make_unique<FakeAveragesWindow>(s); });
     }
 
     // A test of `points` measurement points with H head and R reaction
@@ -77,7 +79,9 @@ protected:
         fake.countText = QString::number(points);
     }
     // Reading row r, gauge column g (0-based over head then reaction).
-    void setReading(int row, int gauge, const QString& text) { readings().grid.setTextMatrix(row, 4 + gauge, text); }
+    void setReading(int row, int gauge, const QString& text) {
+        readings().grid.setTextMatrix(row, 4 + gauge, text);
+    }
 
     FakeReadingsWindow& readings() { return shell->windowAs<FakeReadingsWindow>(WindowId::Form6); }
     FakeAveragesWindow& averagesWindow() { return shell->windowAs<FakeAveragesWindow>(WindowId::Form8); }
@@ -88,9 +92,13 @@ protected:
     }
     Form7& form() { return shell->windowAs<Form7>(WindowId::Form7); }
 
-    platform::TextBox* box(int number) { return control<platform::TextBox>(WindowId::Form7, u"Text%1"_s.arg(number)); }
+    platform::TextBox* box(int number) {
+        return control<platform::TextBox>(WindowId::Form7, u"Text%1"_s.arg(number));
+    }
     QPushButton* button(const QString& name) { return control<QPushButton>(WindowId::Form7, name); }
-    platform::CheckBox* check(const QString& name) { return control<platform::CheckBox>(WindowId::Form7, name); }
+    platform::CheckBox* check(const QString& name) {
+        return control<platform::CheckBox>(WindowId::Form7, name);
+    }
     platform::OptionButton* option(int kind) {
         return control<platform::OptionButton>(WindowId::Form7, u"Option1(%1)"_s.arg(kind));
     }

@@ -147,7 +147,8 @@ TEST_F(LogLogGraphTest, LabelsOutsideTheirClassStartAtTheirLines) {
     draw(LogLogGraph);
     const double kx = kPlotWidth / 2;
     EXPECT_EQ(Vertical(linesIn(kGridColour)).size(), 19u);
-    for (const auto& [label, multiple] : {std::pair{u" 10 "_s, 1}, {u" 50 "_s, 5}, {u" 100 "_s, 10}, {u" 1000 "_s, 100}})
+    for (const auto& [label, multiple] :
+         {std::pair{u" 10 "_s, 1}, {u" 50 "_s, 5}, {u" 100 "_s, 10}, {u" 1000 "_s, 100}})
         EXPECT_NEAR(textsNamed(label)[0].x1, 400 + kx * std::log10(multiple), 1e-6) << label.toStdString();
 }
 

@@ -57,8 +57,8 @@ protected:
     }
     // Sets measurement point p (load, elapsed time, kind) and the head and
     // reaction averages of its reading row p + 1; the plan reaches p at least.
-    void pointAt(int p, const QString& load, const QString& time, const QString& head, const QString& reaction,
-                 const QString& kind = u"SJE"_s) {
+    void pointAt(int p, const QString& load, const QString& time, const QString& head,
+                 const QString& reaction, const QString& kind = u"SJE"_s) {
         auto& stages = record().stages;
         stages.PointLoad[std::size_t(p)].store(load);
         stages.PointElapsedTime[std::size_t(p)].store(time);
@@ -104,7 +104,8 @@ protected:
     bool hasText(const QString& t) const { return surface.findText(t) != nullptr; }
     bool hasTextStarting(const QString& prefix) const {
         const auto texts = surface.texts();
-        return std::any_of(texts.begin(), texts.end(), [&](const DrawCall& c) { return c.text.startsWith(prefix); });
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const DrawCall& c) { return c.text.startsWith(prefix); });
     }
 };
 

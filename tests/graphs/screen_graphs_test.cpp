@@ -160,7 +160,8 @@ TEST_F(SingleCurveRendererTest, KindsDispatchToTheirRenderers) {
     EXPECT_EQ(surface.layer(), Layer::Overlay);  // BackTSGraph
     surface.forget();
     surface.setLayer(Layer::Persistent);
-    DrawGraphOfKind(GraphKind::ReactionLoadDisplacement, false, surface, context, FrameGeometry::Screen(W, H));
+    DrawGraphOfKind(GraphKind::ReactionLoadDisplacement, false, surface, context,
+                    FrameGeometry::Screen(W, H));
     EXPECT_EQ(surface.layer(), Layer::Persistent);  // BackGraph
     EXPECT_DOUBLE_EQ(surface.circles()[0].y1, 200 + 20 * PlotH / 100);
 }

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(ControlPanelTest, PanelsSitAtTheBottomRightOnTopWithoutTheFocus) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int width = platform::PixelsToTwips(screen.width()), height = platform::PixelsToTwips(screen.height());
+    const int width = platform::PixelsToTwips(screen.width()),
+              height = platform::PixelsToTwips(screen.height());
     // From the instrument menu's 「標準パネル」.
     shell->showWindow(WindowId::TDSForm16);
     click(button(WindowId::TDSForm16, QStringLiteral("Command2")));
@@ -155,7 +156,8 @@ TEST_F(ControlPanelTest, ScanStoresScaledReadingsAndMovesTheRowOn) {
     open();
     connect();
     type(panelId, QStringLiteral("Text3(1)"), QStringLiteral("2.000"));
-    control<platform::OptionButton>(panelId, QStringLiteral("Option6(4)"))->setValue(true);  // CH.1: 1 decimal
+    control<platform::OptionButton>(panelId, QStringLiteral("Option6(4)"))
+        ->setValue(true);  // CH.1: 1 decimal
     const auto before = clock.monotonicMs();
     scan();
     EXPECT_EQ(port->writes, QList<QByteArray>({"ST\r\n"}));
@@ -168,7 +170,9 @@ TEST_F(ControlPanelTest, ScanStoresScaledReadingsAndMovesTheRowOn) {
     EXPECT_EQ(shell->record().stages.CurrentPoint, 2);
     EXPECT_EQ(shell->record().stages.PointCount, 1);
     EXPECT_EQ(shell->state().run.EditingFlag, -1);
-    EXPECT_TRUE(control<QPlainTextEdit>(panelId, QStringLiteral("Text1"))->toPlainText().startsWith(QStringLiteral("'26/1221")));
+    EXPECT_TRUE(control<QPlainTextEdit>(panelId, QStringLiteral("Text1"))
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("'26/1221")));
     EXPECT_TRUE(QFile::exists(shell->programFile(QStringLiteral("AutoSave.cef"))));
     EXPECT_TRUE(button(panelId, QStringLiteral("Command1"))->isEnabled());
     // The 0.1 s settle wait and the reply, no more.
@@ -287,7 +291,8 @@ TEST(ChannelScaling, Values) {
         {"    5.00", "1", 3, TC31K, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScaledValue(QString::fromLatin1(c.value), QString::fromLatin1(c.coefficient), c.decimals, c.model),
+        EXPECT_EQ(ScaledValue(QString::fromLatin1(c.value), QString::fromLatin1(c.coefficient), c.decimals,
+                              c.model),
                   c.shown)
             << c.value << " " << c.coefficient;
     // The stored reading keeps to its field of 8 characters.

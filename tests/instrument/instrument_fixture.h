@@ -40,7 +40,8 @@ using app::WindowId;
 // Form6 as the instrument windows see it: a grid of cells.
 class FakeReadingsWindow : public platform::Window, public app::testing::ReadingsLinkStub {
 public:
-    explicit FakeReadingsWindow(platform::WindowManager& manager) : platform::Window(manager, QStringLiteral("Form6")) {}
+    explicit FakeReadingsWindow(platform::WindowManager& manager)
+        : platform::Window(manager, QStringLiteral("Form6")) {}
     platform::GridCells& ReadingsGrid() override { return grid; }
     QString ReadingCountBoxText() const override { return count; }
     void setReadingCountBoxText(const QString& text) override { count = text; }
@@ -54,7 +55,8 @@ protected:
 // Form7: counts the redraws and keeps the grid cell each saw.
 class FakeGraphWindow : public platform::Window, public app::testing::GraphLinkStub {
 public:
-    explicit FakeGraphWindow(platform::WindowManager& manager) : platform::Window(manager, QStringLiteral("Form7")) {}
+    explicit FakeGraphWindow(platform::WindowManager& manager)
+        : platform::Window(manager, QStringLiteral("Form7")) {}
     void RedrawGraph() override { ++redraws; }
     int redraws = 0;
 
@@ -105,8 +107,10 @@ class InstrumentTest : public ::testing::Test {
 protected:
     InstrumentTest() {
         EXPECT_TRUE(folder.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + QStringLiteral("/user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path() + QStringLiteral("/system"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           folder.path() + QStringLiteral("/user"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           folder.path() + QStringLiteral("/system"));
         platform::SeedProgramFolder(folder.path() + QStringLiteral("/program/"),
                                     QStringLiteral(RILVANTO_BUILD_DATA_DIR));
         makePort = [this]() -> std::unique_ptr<platform::SerialPort> {
@@ -146,7 +150,8 @@ protected:
     }
 
     void setting(QSettings::Scope scope, const QString& key, const QString& value) {
-        QSettings settings(QSettings::IniFormat, scope, QStringLiteral("Rilvanto"), QStringLiteral("Rilvanto"));
+        QSettings settings(QSettings::IniFormat, scope, QStringLiteral("Rilvanto"),
+                           QStringLiteral("Rilvanto"));
         settings.setValue(key, value);
     }
 

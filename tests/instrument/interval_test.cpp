@@ -57,22 +57,31 @@ protected:
     // Seconds between the scans.
     std::vector<long> gaps() const {
         std::vector<long> list;
-        for (std::size_t i = 1; i < scanTimes.size(); ++i) list.push_back(std::lround((scanTimes[i] - scanTimes[i - 1]) / 1000.0));
+        for (std::size_t i = 1; i < scanTimes.size(); ++i)
+            list.push_back(std::lround((scanTimes[i] - scanTimes[i - 1]) / 1000.0));
         return list;
     }
-    double reading(int row) { return shell->record().readings.HeadDisplacement[0][std::size_t(row)].number(); }
+    double reading(int row) {
+        return shell->record().readings.HeadDisplacement[0][std::size_t(row)].number();
+    }
 
     WindowId panelId = WindowId::TDSForm17;
     std::vector<std::int64_t> scanTimes;
     bool silent = false;
     std::function<void(int)> onScan;
-    const QString startText = QStringLiteral("荷重を 10.0kN まで載荷して下さい。\r\n"
-                                             "（注意）試験が現在より開始される場合は、変位計のみ 0.00mm にして下さい。");
+    const QString startText = QStringLiteral(
+        "荷重を 10.0kN まで載荷して下さい。\r\n"
+        "（注意）試験が現在より開始される場合は、変位計のみ 0.00mm にして下さい。");
 };
 
 TEST_F(IntervalTest, StandardPanelWalksThePlanByHoldingTimesAcrossMidnight) {
-    plan({{u"10", u"0", u"0"}, {u"10", u"1", u"1"}, {u"10", u"2", u"2"}, {u"10", u"5", u"5"},
-          {u"20", u"0", u"6"}, {u"20", u"1", u"7"}, {u"20", u"2", u"8"}});
+    plan({{u"10", u"0", u"0"},
+          {u"10", u"1", u"1"},
+          {u"10", u"2", u"2"},
+          {u"10", u"5", u"5"},
+          {u"20", u"0", u"6"},
+          {u"20", u"1", u"7"},
+          {u"20", u"2", u"8"}});
     clock.setNow(QDateTime(QDate(2026, 12, 21), QTime(23, 58, 0)));
     open(WindowId::TDSForm17);
     messages.answer(MsgResult::OK);
@@ -93,8 +102,12 @@ TEST_F(IntervalTest, StandardPanelWalksThePlanByHoldingTimesAcrossMidnight) {
 }
 
 TEST_F(IntervalTest, SmallPanelLooksAheadByElapsedTimes) {
-    plan({{u"10", u"0", u"0"}, {u"10", u"1", u"1"}, {u"10", u"2", u"2"}, {u"10", u"5", u"5"},
-          {u"20", u"0", u"6"}, {u"20", u"1", u"7"}});
+    plan({{u"10", u"0", u"0"},
+          {u"10", u"1", u"1"},
+          {u"10", u"2", u"2"},
+          {u"10", u"5", u"5"},
+          {u"20", u"0", u"6"},
+          {u"20", u"1", u"7"}});
     open(WindowId::TDSForm18);
     messages.answer(MsgResult::OK);
     messages.answer(MsgResult::OK);
@@ -113,8 +126,13 @@ class UnloadingTest : public IntervalTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         IntervalTest::SetUp();
-        plan({{u"20", u"0", u"0"}, {u"20", u"1", u"1"}, {u"10", u"0", u"2"}, {u"10", u"3", u"5"},
-              {u"5", u"0", u"6"}, {u"5", u"2", u"8"}, {u"5", u"4", u"10"}});
+        plan({{u"20", u"0", u"0"},
+              {u"20", u"1", u"1"},
+              {u"10", u"0", u"2"},
+              {u"10", u"3", u"5"},
+              {u"5", u"0", u"6"},
+              {u"5", u"2", u"8"},
+              {u"5", u"4", u"10"}});
         kinds({u"SJS", u"SJE", u"DWP", u" DWP", u"XWS ", u"XWM", u"XWE"});
     }
 };
@@ -154,8 +172,12 @@ INSTANTIATE_TEST_SUITE_P(BothPanels, UnloadingTest,
 TEST_F(IntervalTest, ReadingAfterAnUnloadingIntoXwsIsDueAtOnce) {
     // A single "DWP" reading before the initial load: the small panel reads
     // the "XWS" point at once, not a minute later.
-    plan({{u"20", u"0", u"0"}, {u"20", u"1", u"1"}, {u"10", u"0", u"2"}, {u"5", u"0", u"3"},
-          {u"5", u"2", u"5"}, {u"5", u"4", u"7"}});
+    plan({{u"20", u"0", u"0"},
+          {u"20", u"1", u"1"},
+          {u"10", u"0", u"2"},
+          {u"5", u"0", u"3"},
+          {u"5", u"2", u"5"},
+          {u"5", u"4", u"7"}});
     kinds({u"SJS", u"SJE", u"DWP", u"XWS", u"XWM", u"XWE"});
     open(WindowId::TDSForm18);
     messages.answer(MsgResult::OK);
@@ -202,12 +224,13 @@ TEST_F(IntervalTest, CancelAndStopEndWithoutAReading) {
 
     // The stop button while the countdown runs: no prompt and no reading follow.
     onScan = [this](int n) {
-        if (n == 2) QTimer::singleShot(0, [this] {
-            // The close action is refused while the measurement runs.
-            click(button(panelId, QStringLiteral("Command6")));
-            EXPECT_TRUE(visible(panelId));
-            click(button(panelId, QStringLiteral("Command3")));
-        });
+        if (n == 2)
+            QTimer::singleShot(0, [this] {
+                // The close action is refused while the measurement runs.
+                click(button(panelId, QStringLiteral("Command6")));
+                EXPECT_TRUE(visible(panelId));
+                click(button(panelId, QStringLiteral("Command3")));
+            });
     };
     messages.answer(MsgResult::OK);
     start();
@@ -224,9 +247,11 @@ TEST_F(IntervalTest, FailedScansShowInTheStatusAndAreRetriedOnTheSameRow) {
     // The logger is silent for the second reading's three requests.
     onScan = [this](int n) {
         silent = n >= 2 && n <= 4;
-        if (n == 5) QTimer::singleShot(0, [this] {
-            EXPECT_EQ(control<QLabel>(panelId, QStringLiteral("Label4"))->text(), QStringLiteral("SCAN失敗 再試行します"));
-        });
+        if (n == 5)
+            QTimer::singleShot(0, [this] {
+                EXPECT_EQ(control<QLabel>(panelId, QStringLiteral("Label4"))->text(),
+                          QStringLiteral("SCAN失敗 再試行します"));
+            });
     };
     messages.answer(MsgResult::OK);
     start();

@@ -59,13 +59,20 @@ TEST_F(LinkSettingsTest, GaugeCountsAreCheckedBeforeAnythingIsStored) {
     };
     const Case cases[] = {
         {QString(), QStringLiteral("0"), QStringLiteral("頭部変位計の本数を入力して下さい。"), 0, 0},
-        {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("頭部変位計の本数を入力して下さい。"), 0, 0},
-        {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("頭部変位計の本数を入力して下さい。"), 0, 0},
-        {QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("頭部変位計本数は、4本以内にして下さい。"), 0, 0},
-        {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("頭部変位計本数は、4本以内にして下さい。"), 0, 0},
-        {QStringLiteral("99999"), QStringLiteral("0"), QStringLiteral("頭部変位計本数は、4本以内にして下さい。"), 0, 0},
-        {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("反力変位計本数は、4本以内にして下さい。"), 0, 0},
-        {QStringLiteral("2"), QStringLiteral("-1"), QStringLiteral("反力変位計本数は、4本以内にして下さい。"), 0, 0},
+        {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("頭部変位計の本数を入力して下さい。"), 0,
+         0},
+        {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("頭部変位計の本数を入力して下さい。"), 0,
+         0},
+        {QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("頭部変位計本数は、4本以内にして下さい。"),
+         0, 0},
+        {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("頭部変位計本数は、4本以内にして下さい。"),
+         0, 0},
+        {QStringLiteral("99999"), QStringLiteral("0"),
+         QStringLiteral("頭部変位計本数は、4本以内にして下さい。"), 0, 0},
+        {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("反力変位計本数は、4本以内にして下さい。"),
+         0, 0},
+        {QStringLiteral("2"), QStringLiteral("-1"), QStringLiteral("反力変位計本数は、4本以内にして下さい。"),
+         0, 0},
         {QStringLiteral("2"), QString(), QString(), 2, 0},
         {QStringLiteral("1.5"), QStringLiteral("2.5"), QString(), 2, 2},
     };
@@ -92,7 +99,8 @@ TEST_F(LinkSettingsTest, GaugeCountsAreCheckedBeforeAnythingIsStored) {
         EXPECT_EQ(messages.shown[0].text, c.message) << label;
         EXPECT_EQ(session->link.InstrumentModel, TDS303) << label;  // the link is untouched too
         const bool reactionBox = c.message.startsWith(QStringLiteral("反力"));
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), reactionBox ? QStringLiteral("Text2") : QStringLiteral("Text1"));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(),
+                  reactionBox ? QStringLiteral("Text2") : QStringLiteral("Text1"));
         shell->window(WindowId::TDSForm2).close();
     }
 }

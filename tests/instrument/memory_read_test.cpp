@@ -25,7 +25,9 @@ protected:
         // The logger answers each record request with its record.
         script = [this](ScriptedSerialPort& p, const QByteArray& written) {
             if (written.startsWith("RD"))
-                p.deliver(LoggerRecordReply(session->link.InstrumentModel, 4, written.mid(2).trimmed().toInt()), 40);
+                p.deliver(
+                    LoggerRecordReply(session->link.InstrumentModel, 4, written.mid(2).trimmed().toInt()),
+                    40);
         };
     }
     void open() {
@@ -36,7 +38,8 @@ protected:
     TDSForm1& form() { return shell->windowAs<TDSForm1>(WindowId::TDSForm1); }
     // Starts a read of start..end; answers the PRINT box, the port's message
     // when one is expected, and the save question.
-    void read(const QString& start, const QString& end, MsgResult save = MsgResult::No, bool portFails = false) {
+    void read(const QString& start, const QString& end, MsgResult save = MsgResult::No,
+              bool portFails = false) {
         type(WindowId::TDSForm1, QStringLiteral("Text1"), start);
         type(WindowId::TDSForm1, QStringLiteral("Text2"), end);
         messages.answer(MsgResult::OK);
@@ -53,7 +56,9 @@ protected:
         return shell->record().readings.HeadDisplacement[std::size_t(gauge)][std::size_t(row)].toQString();
     }
     QString reaction(int gauge, int row) {
-        return shell->record().readings.ReactionDisplacement[std::size_t(gauge)][std::size_t(row)].toQString();
+        return shell->record()
+            .readings.ReactionDisplacement[std::size_t(gauge)][std::size_t(row)]
+            .toQString();
     }
 };
 
@@ -83,7 +88,8 @@ TEST_F(MemoryReadTest, RangeReadFillsReadingsGridGraphAndList) {
     EXPECT_EQ(listLines(), QStringList({QStringLiteral("    3.26\t    3.27\t    3.28\t"),
                                         QStringLiteral("    4.51\t    4.52\t    4.53\t"),
                                         QStringLiteral("    5.76\t    5.77\t    5.78\t")}));
-    EXPECT_EQ(titles(), QStringList({QStringLiteral("PRINTボタンの確認"), QStringLiteral("保存の問い合わせ")}));
+    EXPECT_EQ(titles(),
+              QStringList({QStringLiteral("PRINTボタンの確認"), QStringLiteral("保存の問い合わせ")}));
     EXPECT_EQ(form().status(), QStringLiteral("COMPLETE."));
     EXPECT_TRUE(button(WindowId::TDSForm1, QStringLiteral("Command1"))->isEnabled());
     EXPECT_FALSE(port->isOpen());
@@ -189,8 +195,10 @@ TEST_F(MemoryReadTest, PortThatCannotOpenOrHangsUpEndsTheReadWithAMessage) {
 
 TEST_F(MemoryReadTest, RecordNumbersOutsideTheRangeAreRefusedLikeEmptyBoxes) {
     open();
-    for (const auto& [start, end] : {std::pair{QStringLiteral("1"), QString()}, {QStringLiteral("10000"), QStringLiteral("3")},
-                                     {QStringLiteral("1"), QStringLiteral("40000")}, {QStringLiteral("-2"), QStringLiteral("3")}}) {
+    for (const auto& [start, end] : {std::pair{QStringLiteral("1"), QString()},
+                                     {QStringLiteral("10000"), QStringLiteral("3")},
+                                     {QStringLiteral("1"), QStringLiteral("40000")},
+                                     {QStringLiteral("-2"), QStringLiteral("3")}}) {
         messages.shown.clear();
         const int beeps = beeper.count;
         type(WindowId::TDSForm1, QStringLiteral("Text1"), start);
@@ -198,7 +206,8 @@ TEST_F(MemoryReadTest, RecordNumbersOutsideTheRangeAreRefusedLikeEmptyBoxes) {
         messages.answer(MsgResult::OK);
         messages.answer(MsgResult::OK);
         click(button(WindowId::TDSForm1, QStringLiteral("Command1")));
-        EXPECT_EQ(form().status(), QStringLiteral("Please Read Number")) << start.toStdString() << end.toStdString();
+        EXPECT_EQ(form().status(), QStringLiteral("Please Read Number"))
+            << start.toStdString() << end.toStdString();
         EXPECT_EQ(titles(), QStringList({QStringLiteral("PRINTボタンの確認"), QStringLiteral("番号要求")}));
         EXPECT_EQ(messages.shown.back().text, QStringLiteral("読み込み番号の開始と終了を設定して下さい。"));
         EXPECT_EQ(beeper.count, beeps + 2);
@@ -242,7 +251,8 @@ TEST_F(MemoryReadTest, Tds302ReadsSevenCharactersWithThreeDigits) {
     // Deleting the start number brings the TDS-302 rule.
     messages.answer(MsgResult::OK);
     type(WindowId::TDSForm1, QStringLiteral("Text1"), QString());
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("TDS-302のデータ開始番号は、１以上に設定して下さい。"));
+    EXPECT_EQ(messages.shown.back().text,
+              QStringLiteral("TDS-302のデータ開始番号は、１以上に設定して下さい。"));
     EXPECT_EQ(control<QLineEdit>(WindowId::TDSForm1, QStringLiteral("Text1"))->text(), QStringLiteral("1"));
     messages.shown.clear();
     read(QStringLiteral("2"), QStringLiteral("2"));
@@ -269,8 +279,10 @@ TEST_F(MemoryReadTest, AFreshWindowStartsAtRecordZeroWithoutAMessage) {
 TEST_F(MemoryReadTest, RecordNumberBoxesAndStatus) {
     open();
     auto* text1 = control<QLineEdit>(WindowId::TDSForm1, QStringLiteral("Text1"));
-    for (const auto& [typed, kept] : {std::pair{QStringLiteral("10000"), false}, {QStringLiteral("-2"), false},
-                                      {QStringLiteral("-1"), true}, {QStringLiteral("9999"), true}}) {
+    for (const auto& [typed, kept] : {std::pair{QStringLiteral("10000"), false},
+                                      {QStringLiteral("-2"), false},
+                                      {QStringLiteral("-1"), true},
+                                      {QStringLiteral("9999"), true}}) {
         type(WindowId::TDSForm1, QStringLiteral("Text1"), typed);
         pressEnter(WindowId::TDSForm1, QStringLiteral("Text1"));
         EXPECT_EQ(text1->text(), kept ? typed : QString()) << typed.toStdString();
@@ -349,7 +361,8 @@ TEST_F(HiddenViewTest, OtherDataListLinesCarryTheTimeStamp) {
     arrow();
     next(QStringLiteral("1234567"));
     read(QStringLiteral("3"), QStringLiteral("3"));
-    EXPECT_EQ(listLines(), QStringList({QStringLiteral("26/12/21 9:30:13\t    0.75\t    0.76\t    0.77\t    0.78\t")}));
+    EXPECT_EQ(listLines(),
+              QStringList({QStringLiteral("26/12/21 9:30:13\t    0.75\t    0.76\t    0.77\t    0.78\t")}));
 }
 
 TEST_F(HiddenViewTest, CardReadSplitsTheTextIntoTheChannelBoxes) {
@@ -366,7 +379,8 @@ TEST_F(HiddenViewTest, CardReadSplitsTheTextIntoTheChannelBoxes) {
     next(QStringLiteral("1234567"));
     control<platform::OptionButton>(WindowId::TDSForm1, QStringLiteral("Option4(1)"))->setValue(true);
     EXPECT_FALSE(control<QWidget>(WindowId::TDSForm1, QStringLiteral("Text2"))->isEnabled());
-    EXPECT_EQ(control<QLabel>(WindowId::TDSForm1, QStringLiteral("Label1(0)"))->text(), QStringLiteral("ｶｰﾄﾞDAT No."));
+    EXPECT_EQ(control<QLabel>(WindowId::TDSForm1, QStringLiteral("Label1(0)"))->text(),
+              QStringLiteral("ｶｰﾄﾞDAT No."));
     type(WindowId::TDSForm1, QStringLiteral("Text1"), QStringLiteral(" 12 "));
     messages.answer(MsgResult::OK);
     messages.answer(MsgResult::No);
@@ -378,7 +392,8 @@ TEST_F(HiddenViewTest, CardReadSplitsTheTextIntoTheChannelBoxes) {
     EXPECT_EQ(port->writes, QList<QByteArray>({"RC12\r\n"}));
     EXPECT_EQ(box(4), QStringLiteral("CH0 1.00\nNEXT\n"));
     EXPECT_EQ(box(5), QStringLiteral("CH1 2.00\nnext\nCH2 3.00\nEnd\n"));
-    EXPECT_EQ(form().channelTexts(), QStringLiteral("CH0 1.00\r\nNEXT\r\nCH1 2.00\r\nnext\r\nCH2 3.00\r\nEnd\r\n"));
+    EXPECT_EQ(form().channelTexts(),
+              QStringLiteral("CH0 1.00\r\nNEXT\r\nCH1 2.00\r\nnext\r\nCH2 3.00\r\nEnd\r\n"));
     EXPECT_EQ(shell->record().readings.DataReadingCount, 1);
     EXPECT_TRUE(form().rangeLines().isEmpty());
 

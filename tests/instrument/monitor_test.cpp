@@ -26,7 +26,9 @@ protected:
                 return p.deliver(value + "\r\n", 15);
             }
             if (command == "ST")
-                p.deliver(QByteArray("'26/1221 DAT 09:30:15").leftJustified(24, ' ') + "    0.00\rABC    1.50\rABCEND\r\n", 15);
+                p.deliver(QByteArray("'26/1221 DAT 09:30:15").leftJustified(24, ' ') +
+                              "    0.00\rABC    1.50\rABCEND\r\n",
+                          15);
         };
         shell->showWindow(WindowId::TDSForm17);
         click(button(WindowId::TDSForm17, QStringLiteral("Command2")));
@@ -56,7 +58,9 @@ TEST_F(MonitorTest, FirstMonitorShowsChannelZeroScaled) {
     EXPECT_TRUE(panel().monitorRunning());
     run(300);
     EXPECT_EQ(text(QStringLiteral("Label1(0)")), QStringLiteral("24.7"));
-    EXPECT_TRUE(control<QWidget>(WindowId::TDSForm17, QStringLiteral("Label1(0)"))->styleSheet().contains(QStringLiteral("0,255,255")));
+    EXPECT_TRUE(control<QWidget>(WindowId::TDSForm17, QStringLiteral("Label1(0)"))
+                    ->styleSheet()
+                    .contains(QStringLiteral("0,255,255")));
     const QStringList sent = queries();
     ASSERT_GE(sent.size(), 3);
     EXPECT_EQ(sent.count(QStringLiteral("MQ0")), sent.size());
@@ -73,7 +77,9 @@ TEST_F(MonitorTest, FirstMonitorShowsChannelZeroScaled) {
     run(300);
     EXPECT_EQ(port->writes.size(), count);
     EXPECT_FALSE(panel().monitorRunning());
-    EXPECT_TRUE(control<QWidget>(WindowId::TDSForm17, QStringLiteral("Label1(0)"))->styleSheet().contains(QStringLiteral("64,64,64")));
+    EXPECT_TRUE(control<QWidget>(WindowId::TDSForm17, QStringLiteral("Label1(0)"))
+                    ->styleSheet()
+                    .contains(QStringLiteral("64,64,64")));
     EXPECT_EQ(text(QStringLiteral("Label1(0)")), QStringLiteral("24.7"));
 }
 
@@ -97,15 +103,18 @@ TEST_F(MonitorTest, SecondMonitorNeedsTheFirstAndAValidChannel) {
     QTest::mouseClick(option(QStringLiteral("Option3")), Qt::LeftButton);
     EXPECT_TRUE(option(QStringLiteral("Option4"))->value());
 
-    for (const QString& typed : {QStringLiteral("5"), QStringLiteral("-1"), QStringLiteral("2.5"), QString()}) {
+    for (const QString& typed :
+         {QStringLiteral("5"), QStringLiteral("-1"), QStringLiteral("2.5"), QString()}) {
         messages.shown.clear();
         type(WindowId::TDSForm17, QStringLiteral("Text2"), typed);
         messages.answer(MsgResult::OK);
         control<QWidget>(WindowId::TDSForm17, QStringLiteral("Text3(0)"))->setFocus();
         QCoreApplication::processEvents();
         ASSERT_EQ(messages.shown.size(), 1u) << typed.toStdString();
-        EXPECT_EQ(messages.shown[0].text, QStringLiteral("2nd MONITER の CH.は、０～４までの数字を入力して下さい。"));
-        EXPECT_EQ(control<QLineEdit>(WindowId::TDSForm17, QStringLiteral("Text2"))->text(), QStringLiteral("1"));
+        EXPECT_EQ(messages.shown[0].text,
+                  QStringLiteral("2nd MONITER の CH.は、０～４までの数字を入力して下さい。"));
+        EXPECT_EQ(control<QLineEdit>(WindowId::TDSForm17, QStringLiteral("Text2"))->text(),
+                  QStringLiteral("1"));
     }
     // Text typed but not yet checked is never sent.
     type(WindowId::TDSForm17, QStringLiteral("Text2"), QStringLiteral("x9"));

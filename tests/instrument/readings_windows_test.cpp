@@ -26,7 +26,8 @@ protected:
         // The real readings and graph windows in place of the fixture's fakes.
         readings::RegisterWindows(*shell);
         graphs::RegisterWindows(*shell);
-        ASSERT_TRUE(record::ReadTestRecord(shell->record(), shell->programFile(QStringLiteral("SampleData2.cmf"))));
+        ASSERT_TRUE(
+            record::ReadTestRecord(shell->record(), shell->programFile(QStringLiteral("SampleData2.cmf"))));
         LoggerOnCom1Test::SetUp();
     }
     void openReadings(bool withGraph) {
@@ -44,8 +45,9 @@ protected:
     int reaction() const { return shell->record().conditions.ReactionGaugeCount; }
     record::Text8& reading(int channel, int row) {
         auto& readings = shell->record().readings;
-        return channel <= head() ? readings.HeadDisplacement[std::size_t(channel - 1)][std::size_t(row)]
-                                 : readings.ReactionDisplacement[std::size_t(channel - 1 - head())][std::size_t(row)];
+        return channel <= head()
+                   ? readings.HeadDisplacement[std::size_t(channel - 1)][std::size_t(row)]
+                   : readings.ReactionDisplacement[std::size_t(channel - 1 - head())][std::size_t(row)];
     }
     // Reads records start..end into the readings and answers "No" to saving.
     void memoryRead(int start, int end) {
@@ -72,7 +74,8 @@ protected:
         const auto& averages = shell->state().averages;
         EXPECT_NEAR(averages.HeadAverage[0][std::size_t(row)].number(), headSum / head(), 0.006) << row;
         if (reaction() > 0) {
-            EXPECT_NEAR(averages.ReactionAverage[0][std::size_t(row)].number(), reactionSum / reaction(), 0.006)
+            EXPECT_NEAR(averages.ReactionAverage[0][std::size_t(row)].number(), reactionSum / reaction(),
+                        0.006)
                 << row;
         }
     }
@@ -134,14 +137,16 @@ TEST_F(ReadingsWindowsTest, ReadingsLandOnTheirOwnRowsOfASortedGrid) {
         ASSERT_GT(gridRow, 0);
         for (int k = 1; k <= head() + reaction(); ++k) {
             EXPECT_NEAR(reading(k, row).number(), SimulatedValue(row, k), 0.006) << row << " " << k;
-            EXPECT_EQ(grid().TextMatrix(gridRow, k + 3), platform::FormatPicture(SimulatedValue(row, k), "####0.00"))
+            EXPECT_EQ(grid().TextMatrix(gridRow, k + 3),
+                      platform::FormatPicture(SimulatedValue(row, k), "####0.00"))
                 << row << " " << k;
         }
     }
     sort->setCurrentIndex(0);  // back to number order
     QCoreApplication::processEvents();
     for (int k = 1; k <= head() + reaction(); ++k)
-        EXPECT_EQ(grid().TextMatrix(moved, k + 3), platform::FormatPicture(SimulatedValue(moved, k), "####0.00"));
+        EXPECT_EQ(grid().TextMatrix(moved, k + 3),
+                  platform::FormatPicture(SimulatedValue(moved, k), "####0.00"));
 }
 
 // A scan taken while the monitor runs stops it, stores into the grid and the
@@ -246,13 +251,15 @@ TEST_F(ReadingsWindowsTest, FromTheMainMenuThroughAReadIntoTheReadingsWindow) {
 
     const std::size_t before = messages.shown.size();
     click(button(WindowId::Form1, QStringLiteral("Command1")));  // data editing
-    ASSERT_TRUE(visible(WindowId::Form6)) << (messages.shown.size() > before ? messages.shown.back().text.toStdString() : "");
+    ASSERT_TRUE(visible(WindowId::Form6))
+        << (messages.shown.size() > before ? messages.shown.back().text.toStdString() : "");
     QCoreApplication::processEvents();
     EXPECT_EQ(grid().Cols(), 4 + newHead + newReaction);
     EXPECT_EQ(grid().Rows(), 4);
     for (int row = 1; row <= 3; ++row)
         for (int k = 1; k <= newHead + newReaction; ++k)
-            EXPECT_EQ(grid().TextMatrix(row, k + 3), platform::FormatPicture(SimulatedValue(row, k), "####0.00"));
+            EXPECT_EQ(grid().TextMatrix(row, k + 3),
+                      platform::FormatPicture(SimulatedValue(row, k), "####0.00"));
 }
 
 }  // namespace

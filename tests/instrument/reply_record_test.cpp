@@ -11,7 +11,9 @@ namespace {
 
 const QString kHeader = QStringLiteral("'26/1221 DAT 09:30:15   ");  // 24 characters
 
-QString Line(const QString& value) { return value + QStringLiteral("\rABC"); }
+QString Line(const QString& value) {
+    return value + QStringLiteral("\rABC");
+}
 
 TEST(ReplyRecord, ChannelValuesByModelAndShape) {
     struct Case {
@@ -24,22 +26,39 @@ TEST(ReplyRecord, ChannelValuesByModelAndShape) {
     const QString three = kHeader + Line(QStringLiteral("  +1.234")) + Line(QStringLiteral("-0012.50")) +
                           Line(QStringLiteral("    7.00")) + QStringLiteral("END\r\n");
     const Case cases[] = {
-        {"all eight characters", three, TC31K, 3,
+        {"all eight characters",
+         three,
+         TC31K,
+         3,
          {QStringLiteral("  +1.234"), QStringLiteral("-0012.50"), QStringLiteral("    7.00")}},
-        {"TDS-302 takes the last seven", three, TDS302, 3,
+        {"TDS-302 takes the last seven",
+         three,
+         TDS302,
+         3,
          {QStringLiteral(" +1.234"), QStringLiteral("0012.50"), QStringLiteral("   7.00")}},
-        {"noise before the start mark", QStringLiteral("xx\r\n'") + three.mid(1), TDS303, 2,
+        {"noise before the start mark",
+         QStringLiteral("xx\r\n'") + three.mid(1),
+         TDS303,
+         2,
          {QStringLiteral("  +1.234"), QStringLiteral("-0012.50")}},
-        {"reply ends before a channel", kHeader + Line(QStringLiteral("  +1.234")), TC31K, 3,
+        {"reply ends before a channel",
+         kHeader + Line(QStringLiteral("  +1.234")),
+         TC31K,
+         3,
          {QStringLiteral("  +1.234"), {}, {}}},
         // A line shorter than its value takes nothing from the line before.
-        {"short line", kHeader + Line(QStringLiteral("11111111")) + Line(QStringLiteral("2.5")) +
-                           Line(QStringLiteral("33333333")),
-         TC31K, 3, {QStringLiteral("11111111"), {}, QStringLiteral("33333333")}},
+        {"short line",
+         kHeader + Line(QStringLiteral("11111111")) + Line(QStringLiteral("2.5")) +
+             Line(QStringLiteral("33333333")),
+         TC31K,
+         3,
+         {QStringLiteral("11111111"), {}, QStringLiteral("33333333")}},
         {"header only", kHeader, TC31K, 2, {{}, {}}},
-        {"no start mark: from the first character", kHeader.mid(1) + QStringLiteral("x") +
-                                                         Line(QStringLiteral("12345678")),
-         TC31K, 1, {QStringLiteral("12345678")}},
+        {"no start mark: from the first character",
+         kHeader.mid(1) + QStringLiteral("x") + Line(QStringLiteral("12345678")),
+         TC31K,
+         1,
+         {QStringLiteral("12345678")}},
         {"empty", {}, TC31K, 1, {{}}},
     };
     for (const Case& c : cases) EXPECT_EQ(ChannelValues(c.reply, c.model, c.channels), c.expected) << c.name;
@@ -51,7 +70,8 @@ TEST(ReplyRecord, SimulatedLoggerRepliesReadBack) {
         const auto values = ChannelValues(QString::fromLatin1(logger.recordReply(7)), model, 5);
         for (int k = 0; k < 5; ++k)
             EXPECT_DOUBLE_EQ(values[std::size_t(k)].toDouble(), SimulatedValue(7, k)) << model << " " << k;
-        EXPECT_EQ(HeaderTimeStamp(QString::fromLatin1(logger.recordReply(7))), QStringLiteral("26/12/21 9:30:17"));
+        EXPECT_EQ(HeaderTimeStamp(QString::fromLatin1(logger.recordReply(7))),
+                  QStringLiteral("26/12/21 9:30:17"));
     }
 }
 
@@ -84,7 +104,8 @@ TEST(ReplyRecord, RangeRequests) {
         {QStringLiteral("000000"), 1, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RangeRequest(QStringLiteral(" RD "), c.format, c.number), c.sent) << c.format.toStdString() << c.number;
+        EXPECT_EQ(RangeRequest(QStringLiteral(" RD "), c.format, c.number), c.sent)
+            << c.format.toStdString() << c.number;
 }
 
 TEST(ReplyRecord, ListLines) {
@@ -108,10 +129,16 @@ TEST(ReplyRecord, RecordNumbers) {
         std::optional<int> number;
     };
     const Case cases[] = {
-        {QStringLiteral("5"), 5},         {QStringLiteral("-1"), -1},     {QStringLiteral("9999"), 9999},
-        {QStringLiteral("   "), 0},       {QStringLiteral("2.5"), 2},     {QString(), std::nullopt},
-        {QStringLiteral("10000"), std::nullopt}, {QStringLiteral("-2"), std::nullopt},
-        {QStringLiteral("1e300"), std::nullopt}, {QStringLiteral("99999999999"), std::nullopt},
+        {QStringLiteral("5"), 5},
+        {QStringLiteral("-1"), -1},
+        {QStringLiteral("9999"), 9999},
+        {QStringLiteral("   "), 0},
+        {QStringLiteral("2.5"), 2},
+        {QString(), std::nullopt},
+        {QStringLiteral("10000"), std::nullopt},
+        {QStringLiteral("-2"), std::nullopt},
+        {QStringLiteral("1e300"), std::nullopt},
+        {QStringLiteral("99999999999"), std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(RecordNumberOf(c.text), c.number) << c.text.toStdString();
 }
@@ -132,7 +159,8 @@ TEST(LinkTexts, DefaultSummaryAndPowerBox) {
     EXPECT_TRUE(SettingsSummary(link).contains(QStringLiteral("Hand Shake : 両方\r\n")));
     EXPECT_TRUE(SettingsSummary(link).contains(QStringLiteral("Parity : none\r\n")));
     EXPECT_EQ(PowerTitle(link), QStringLiteral("TDS-303電源の確認"));
-    EXPECT_TRUE(PowerText(link).startsWith(QStringLiteral("ここでRS232Cのコード接続後、TDS-303 の POWER を ON にして下さい。\r\n")));
+    EXPECT_TRUE(PowerText(link).startsWith(
+        QStringLiteral("ここでRS232Cのコード接続後、TDS-303 の POWER を ON にして下さい。\r\n")));
     EXPECT_EQ(PowerText(link).count(QStringLiteral("\r\n")), 11);
 }
 

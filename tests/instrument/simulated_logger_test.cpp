@@ -3,14 +3,14 @@
 // a silent logger, garbage and a hang-up, and a card read exported as text.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <atomic>
 #include <thread>
-#include <QFile>
 
 #include "instrument/control_panel_window.h"
 #include "instrument/logger_memory_window.h"
-#include "platform/ui/controls.h"
 #include "instrument_fixture.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 
 namespace instrument::testing {
@@ -47,7 +47,9 @@ protected:
     QString headText(int gauge, int row) {
         return shell->record().readings.HeadDisplacement[std::size_t(gauge)][std::size_t(row)].toQString();
     }
-    double reaction(int row) { return shell->record().readings.ReactionDisplacement[0][std::size_t(row)].number(); }
+    double reaction(int row) {
+        return shell->record().readings.ReactionDisplacement[0][std::size_t(row)].number();
+    }
     TDSForm1& form() { return shell->windowAs<TDSForm1>(WindowId::TDSForm1); }
 
     SimulatedLogger logger{TC31K, 9};
@@ -60,12 +62,13 @@ TEST_F(SimulatedLoggerTest, EachModelsRecordsLandOnTheirRows) {
         logger.commands.clear();
         open();
         read(QStringLiteral("4"), QStringLiteral("6"));
-        const std::vector<QByteArray> expected =
-            model == TDS302 ? std::vector<QByteArray>{"RD004", "RD005", "RD006"}
-                            : std::vector<QByteArray>{"RD0004", "RD0005", "RD0006"};
+        const std::vector<QByteArray> expected = model == TDS302
+                                                     ? std::vector<QByteArray>{"RD004", "RD005", "RD006"}
+                                                     : std::vector<QByteArray>{"RD0004", "RD0005", "RD0006"};
         EXPECT_EQ(logger.commands, expected) << model;
         for (int row = 1; row <= 3; ++row) {
-            for (int g = 0; g < 3; ++g) EXPECT_DOUBLE_EQ(head(g, row), SimulatedValue(row + 3, g + 1)) << model;
+            for (int g = 0; g < 3; ++g)
+                EXPECT_DOUBLE_EQ(head(g, row), SimulatedValue(row + 3, g + 1)) << model;
             EXPECT_DOUBLE_EQ(reaction(row), SimulatedValue(row + 3, 4)) << model;
         }
         EXPECT_EQ(form().rangeLines().size(), 3) << model;

@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(target()));
         shell->record().conditions.HeadGaugeCount = 1;
-        setting(QSettings::SystemScope, QStringLiteral("Logger/HiddenModeAccessCode"), QStringLiteral("1234567"));
+        setting(QSettings::SystemScope, QStringLiteral("Logger/HiddenModeAccessCode"),
+                QStringLiteral("1234567"));
         script = [](ScriptedSerialPort& p, const QByteArray& written) {
             p.deliver(LoggerRecordReply(0, 2, written.mid(2).trimmed().toInt()));
         };
@@ -39,7 +40,8 @@ protected:
         click(button(WindowId::TDSForm1, QStringLiteral("Command1")));
         ASSERT_TRUE(visible(WindowId::FileSForm));
         EXPECT_FALSE(visible(WindowId::TDSForm1));
-        ASSERT_TRUE(control<platform::DirListBox>(WindowId::FileSForm, QStringLiteral("Dir1"))->setPath(target()));
+        ASSERT_TRUE(
+            control<platform::DirListBox>(WindowId::FileSForm, QStringLiteral("Dir1"))->setPath(target()));
         messages.shown.clear();
     }
     void save(const QString& name, std::initializer_list<MsgResult> answers) {
@@ -59,10 +61,9 @@ TEST_F(TextExportTest, RangeLinesGoToTheFileAndTheListIsEmptied) {
     EXPECT_EQ(control<QLabel>(WindowId::FileSForm, QStringLiteral("Label2"))->text(), QString());
     save(QStringLiteral("abc.txt"), {MsgResult::Cancel});
     EXPECT_EQ(control<QLabel>(WindowId::FileSForm, QStringLiteral("Label2")), nullptr);
-    EXPECT_EQ(contents(QStringLiteral("abc.txt")),
-              QByteArray("26/12/21 9:30:11\t   -1.75\t   -1.74\t\r\n"
-                         "26/12/21 9:30:12\t   -0.50\t   -0.49\t\r\n"
-                         "26/12/21 9:30:13\t    0.75\t    0.76\t\r\n"));
+    EXPECT_EQ(contents(QStringLiteral("abc.txt")), QByteArray("26/12/21 9:30:11\t   -1.75\t   -1.74\t\r\n"
+                                                              "26/12/21 9:30:12\t   -0.50\t   -0.49\t\r\n"
+                                                              "26/12/21 9:30:13\t    0.75\t    0.76\t\r\n"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("データを保存しました。"));
     EXPECT_EQ(log.events.mid(log.events.size() - 2),
@@ -81,11 +82,13 @@ TEST_F(TextExportTest, NamesAreCheckedAndNothingIsOverwritten) {
         QString name;
         QString message;
     };
-    const QString refused = QStringLiteral("ファイル名にフォルダー（「/」「\\」「.」「..」）は指定できません｡");
+    const QString refused =
+        QStringLiteral("ファイル名にフォルダー（「/」「\\」「.」「..」）は指定できません｡");
     const Case cases[] = {
         {QString(), QStringLiteral("テキスト保存時のファイル名を入力して下さい｡")},
         {QStringLiteral("   "), QStringLiteral("テキスト保存時のファイル名を入力して下さい｡")},
-        {QStringLiteral("data.txt"), QStringLiteral("同じファイル名が存在します。ファイル名を変更して下さい｡")},
+        {QStringLiteral("data.txt"),
+         QStringLiteral("同じファイル名が存在します。ファイル名を変更して下さい｡")},
         {QStringLiteral("../escape"), refused},
         {QStringLiteral("a\\b"), refused},
         {QStringLiteral(".."), refused},

@@ -14,9 +14,9 @@
 #include "graphs/graph_scales.h"
 #include "platform/draw/recording_printer.h"
 #include "printing/analysis_sheets.h"
-#include "tests/graphs/renderer_fixture.h"
 #include "printing/graph_sheet.h"
 #include "record/test_record.h"
+#include "tests/graphs/renderer_fixture.h"
 
 namespace printing::testing {
 

@@ -68,7 +68,8 @@ TEST_F(AnalysisSheetsPdfTest, EverySampleSheetPrintsOnOnePage) {
             click(ctl<QAbstractButton>(WindowId::Form7, u"Option1(%1)"_s.arg(sheet.selector)));
             if (sheet.selector == 2) messages.answer(sheet.answer);
             const QString name = u"analysis-sheet-%1-%2"_s.arg(s).arg(k);
-            const QString pdf = printShownGraph(out.path(), name, {setting.a3, setting.colour, setting.cycles});
+            const QString pdf =
+                printShownGraph(out.path(), name, {setting.a3, setting.colour, setting.cycles});
             ASSERT_FALSE(pdf.isEmpty());
 
             const QString info = RunTool(pdfinfo, {pdf});

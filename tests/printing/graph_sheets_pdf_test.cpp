@@ -56,7 +56,8 @@ TEST_F(GraphSheetsPdfTest, EverySheetOfEverySamplePrintsOnOneLandscapePage) {
             SCOPED_TRACE(kind.title);
             click(ctl<QAbstractButton>(WindowId::Form7, u"Option1(%1)"_s.arg(kind.selector)));
             const QString name = u"sheet-%1-%2"_s.arg(s).arg(kind.selector);
-            const QString pdf = printShownGraph(out.path(), name, {setting.a3, setting.colour, setting.cycles});
+            const QString pdf =
+                printShownGraph(out.path(), name, {setting.a3, setting.colour, setting.cycles});
             ASSERT_FALSE(pdf.isEmpty());
 
             const QString info = RunTool(pdfinfo, {pdf});

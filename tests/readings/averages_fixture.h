@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "../app/shell_fixture.h"
 #include "app/shell/stand_in_window.h"
 #include "platform/draw/recording_surface.h"
 #include "platform/ui/grid.h"
 #include "readings/averages_logic.h"
 #include "readings/averages_window.h"
 #include "readings/readings_window.h"
-#include "../app/shell_fixture.h"
 
 namespace readings::averages_testing {
 
@@ -24,7 +24,8 @@ using namespace Qt::StringLiterals;
 
 class FakeGraphWindow : public platform::Window, public app::GraphWindowLink {
 public:
-    explicit FakeGraphWindow(app::Shell& shell) : platform::Window(shell.windowManager(), u"Form7"_s), shell_(shell) {
+    explicit FakeGraphWindow(app::Shell& shell)
+        : platform::Window(shell.windowManager(), u"Form7"_s), shell_(shell) {
         for (int box = 1; box <= 28; ++box) boxes[std::size_t(box)] = u"100"_s;
     }
     void RedrawGraph() override {
@@ -77,7 +78,8 @@ private:
 class AveragesTest : public app::testing::ShellTest {
 protected:
     AveragesTest() {
-        shell->registerWindow(app::WindowId::Form7, [](app::Shell& s) { return std::make_unique<FakeGraphWindow>(s); });
+        shell->registerWindow(app::WindowId::Form7,
+                              [](app::Shell& s) { return std::make_unique<FakeGraphWindow>(s); });
     }
 
     // A test of `points` virgin points of load 10 × point with the head (and
@@ -115,7 +117,9 @@ protected:
     Form6& readingsWindow() { return shell->windowAs<Form6>(app::WindowId::Form6); }
     FakeGraphWindow& graphWindow() { return shell->windowAs<FakeGraphWindow>(app::WindowId::Form7); }
     Form8& averagesWindow() { return shell->windowAs<Form8>(app::WindowId::Form8); }
-    platform::Grid& averagesGrid() { return *control<platform::Grid>(app::WindowId::Form8, u"MSFlexGrid1"_s); }
+    platform::Grid& averagesGrid() {
+        return *control<platform::Grid>(app::WindowId::Form8, u"MSFlexGrid1"_s);
+    }
     QLineEdit& editor() { return *control<QLineEdit>(app::WindowId::Form8, u"Text1"_s); }
 
     // The gauge cells of a readings grid row and the stored readings of a row.
@@ -129,9 +133,12 @@ protected:
         QStringList values;
         const auto& record = shell->record();
         for (int g = 0; g < record.conditions.HeadGaugeCount; ++g)
-            values << record.readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].toQString().trimmed();
+            values
+                << record.readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].toQString().trimmed();
         for (int g = 0; g < record.conditions.ReactionGaugeCount; ++g)
-            values << record.readings.ReactionDisplacement[std::size_t(g)][std::size_t(row)].toQString().trimmed();
+            values << record.readings.ReactionDisplacement[std::size_t(g)][std::size_t(row)]
+                          .toQString()
+                          .trimmed();
         return values;
     }
 

@@ -38,7 +38,8 @@ QString Field(const record::Text8& text) {
 
 struct Editor {
     explicit Editor(std::vector<QStringList> rows, GaugeCounts counts)
-        : gauges(counts), readings(ReadingsGridOf(rows, counts.head + counts.reaction)),
+        : gauges(counts),
+          readings(ReadingsGridOf(rows, counts.head + counts.reaction)),
           averagesGrid(int(rows.size()) + 1, counts.reaction > 0 ? 6 : 5),
           averages(std::make_unique<record::AverageDisplacements>()),
           bases(std::make_unique<record::ConversionBases>()) {
@@ -228,7 +229,8 @@ TEST(AverageRowLabels, KeysFollowTheKindAndTheLoadDirection) {
         unload.PointLoad[std::size_t(k)].store(std::u16string_view(loads[k - 1]));
     }
     auto down = AverageRowLabels(unload, 4);
-    EXPECT_EQ((QStringList{down[1].key, down[2].key, down[3].key}), (QStringList{u"6100"_s, u"6001"_s, u"5902"_s}));
+    EXPECT_EQ((QStringList{down[1].key, down[2].key, down[3].key}),
+              (QStringList{u"6100"_s, u"6001"_s, u"5902"_s}));
 }
 
 TEST(AverageArithmetic, OneCell) {
@@ -238,8 +240,12 @@ TEST(AverageArithmetic, OneCell) {
         QString value;
         QString result;
     } cases[] = {
-        {u"1.00"_s, 1, u"2.5"_s, u"-1.50"_s}, {u"2"_s, 3, u"3"_s, u"0.67"_s},     {u""_s, 0, u""_s, u"0.00"_s},
-        {u"1.5"_s, 0, u""_s, u"1.50"_s},      {u"4.00"_s, 3, u"0"_s, u"4.00"_s}, {u"4.00"_s, 3, u"abc"_s, u"4.00"_s},
+        {u"1.00"_s, 1, u"2.5"_s, u"-1.50"_s},
+        {u"2"_s, 3, u"3"_s, u"0.67"_s},
+        {u""_s, 0, u""_s, u"0.00"_s},
+        {u"1.5"_s, 0, u""_s, u"1.50"_s},
+        {u"4.00"_s, 3, u"0"_s, u"4.00"_s},
+        {u"4.00"_s, 3, u"abc"_s, u"4.00"_s},
         {u"1e300"_s, 2, u"1e300"_s, u"1e300"_s},
     };
     for (const auto& c : cases) {
@@ -270,7 +276,8 @@ TEST(AverageArithmetic, DownwardAndBlockPasses) {
 TEST(AverageRowOrder, OneOrderForBothGridsAndBack) {
     MemoryGridCells grid(5, 3);
     const QString keys[] = {u"3000"_s, u"0"_s, u"3000"_s, u"1"_s};
-    for (int r = 1; r <= 4; ++r) grid.setTextMatrix(r, 0, QString::number(r)), grid.setTextMatrix(r, 2, keys[r - 1]);
+    for (int r = 1; r <= 4; ++r)
+        grid.setTextMatrix(r, 0, QString::number(r)), grid.setTextMatrix(r, 2, keys[r - 1]);
     auto order = SortOrder(grid, 2, 1, 4);
     EXPECT_EQ(order, (std::vector<int>{2, 4, 1, 3}));
     ApplyRowOrder(grid, 1, order);

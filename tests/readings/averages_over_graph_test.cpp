@@ -29,7 +29,8 @@ protected:
         const auto& record = shell->record();
         const int head = record.conditions.HeadGaugeCount;
         double sum = 0;
-        for (int g = 0; g < head; ++g) sum += record.readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].number();
+        for (int g = 0; g < head; ++g)
+            sum += record.readings.HeadDisplacement[std::size_t(g)][std::size_t(row)].number();
         return platform::FormatPicture(sum / head, "####0.00");
     }
     void type(const QString& text) {

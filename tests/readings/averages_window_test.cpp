@@ -13,7 +13,6 @@ namespace {
 
 using app::WindowId;
 
-
 class AveragesWindowTest : public AveragesTest {
 protected:
     QPushButton* button(const QString& name) { return control<QPushButton>(WindowId::Form8, name); }
@@ -27,7 +26,10 @@ protected:
 };
 
 TEST_F(AveragesWindowTest, OpeningListsLoadsKindsAndAveragesAndHidesTheReadings) {
-    setUpTest(2, 1, {{u"1.00"_s, u"3.00"_s, u"5.00"_s}, {u"2.00"_s, u""_s, u"7.00"_s}, {u"4.00"_s, u"4.00"_s, u"1.00"_s}});
+    setUpTest(2, 1,
+              {{u"1.00"_s, u"3.00"_s, u"5.00"_s},
+               {u"2.00"_s, u""_s, u"7.00"_s},
+               {u"4.00"_s, u"4.00"_s, u"1.00"_s}});
     openAverages();
     EXPECT_FALSE(visible(WindowId::Form6));
     EXPECT_EQ(shell->window(WindowId::Form8).widget()->windowTitle(), u"平均値データ編集"_s);
@@ -37,7 +39,8 @@ TEST_F(AveragesWindowTest, OpeningListsLoadsKindsAndAveragesAndHidesTheReadings)
     EXPECT_EQ(cell(2, 1), u"20.0"_s);
     EXPECT_EQ(cell(1, 3), u"新規"_s);
     EXPECT_EQ(cell(3, 3), u"塑性"_s);
-    EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(1, 5)}), (QStringList{u"2.00"_s, u"1.00"_s, u"5.00"_s}));
+    EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(1, 5)}),
+              (QStringList{u"2.00"_s, u"1.00"_s, u"5.00"_s}));
     EXPECT_EQ(shell->state().readingEditor.AverageReloadPending, 0);
     // The icon-only save button is named for a screen reader.
     EXPECT_EQ(control<QPushButton>(WindowId::Form8, u"Command14"_s)->accessibleName(), u"上書き保存"_s);
@@ -284,7 +287,8 @@ TEST_F(AveragesWindowTest, CopyAndPasteOneColumn) {
     // More lines than rows below: down to the last row; no number: 0.00.
     clipboard.held = u"abc\r\n4\r\n5\r\n6\r\n"_s;
     averagesWindow().DataPastA_Click();
-    EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(3, 4)}), (QStringList{u"1.00"_s, u"0.00"_s, u"4.00"_s}));
+    EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(3, 4)}),
+              (QStringList{u"1.00"_s, u"0.00"_s, u"4.00"_s}));
     // An upward block copies nothing.
     grid.setCurrentCell(3, 4);
     grid.setRowSel(1);

@@ -22,7 +22,8 @@ constexpr platform::draw::ColorValue kBlue = platform::draw::Rgb(0, 0, 255);
 
 struct CorrectionFixture : ::testing::Test {
     CorrectionFixture()
-        : averagesGrid(4, 6), averages(std::make_unique<record::AverageDisplacements>()),
+        : averagesGrid(4, 6),
+          averages(std::make_unique<record::AverageDisplacements>()),
           bases(std::make_unique<record::ConversionBases>()) {
         for (int r = 1; r <= 3; ++r) averagesGrid.setTextMatrix(r, 0, QString::number(r));
         stages.PointCount = 3;
@@ -150,14 +151,17 @@ TEST_F(CorrectionFixture, ViewDrawsThePolylineInCycleColoursAndTheCrossHair) {
 TEST_F(CorrectionFixture, ViewDirectionsAndZeroMaxima) {
     RecordingSurface canvas(1650, 1400);
     // Load–displacement without reversal draws downwards from the top.
-    DrawCorrectionView(canvas, {CorrectionGraph::LoadDisplacement, u"100"_s, u"20"_s, false, 1}, stages, *averages, {});
+    DrawCorrectionView(canvas, {CorrectionGraph::LoadDisplacement, u"100"_s, u"20"_s, false, 1}, stages,
+                       *averages, {});
     EXPECT_DOUBLE_EQ(canvas.callsOf(DrawCall::Kind::Circle)[0].y1, 200 + 1.0 * 50);
     RecordingSurface reversed(1650, 1400);
-    DrawCorrectionView(reversed, {CorrectionGraph::LoadDisplacement, u"100"_s, u"20"_s, true, 1}, stages, *averages, {});
+    DrawCorrectionView(reversed, {CorrectionGraph::LoadDisplacement, u"100"_s, u"20"_s, true, 1}, stages,
+                       *averages, {});
     EXPECT_DOUBLE_EQ(reversed.callsOf(DrawCall::Kind::Circle)[0].y1, 1200 - 1.0 * 50);
     // Maxima of 0 and of no number put everything on the value 0.
     RecordingSurface zero(1650, 1400);
-    DrawCorrectionView(zero, {CorrectionGraph::LoadDisplacement, u"0"_s, u"abc"_s, false, 3}, stages, *averages, {});
+    DrawCorrectionView(zero, {CorrectionGraph::LoadDisplacement, u"0"_s, u"abc"_s, false, 3}, stages,
+                       *averages, {});
     for (const auto& call : zero.calls()) {
         EXPECT_TRUE(std::isfinite(call.x1) && std::isfinite(call.y1));
         if (call.kind != DrawCall::Kind::Circle) continue;
@@ -168,11 +172,13 @@ TEST_F(CorrectionFixture, ViewDirectionsAndZeroMaxima) {
     // rows draws no cross-hair.
     stages.PointCount = 0;
     RecordingSurface empty(1650, 1400);
-    DrawCorrectionView(empty, {CorrectionGraph::Reaction, u"100"_s, u"20"_s, false, 1}, stages, *averages, {});
+    DrawCorrectionView(empty, {CorrectionGraph::Reaction, u"100"_s, u"20"_s, false, 1}, stages, *averages,
+                       {});
     EXPECT_TRUE(empty.callsOf(DrawCall::Kind::Circle).empty());
     EXPECT_EQ(empty.lines().size(), 2u);
     RecordingSurface past(1650, 1400);
-    DrawCorrectionView(past, {CorrectionGraph::Reaction, u"100"_s, u"20"_s, false, 1001}, stages, *averages, {});
+    DrawCorrectionView(past, {CorrectionGraph::Reaction, u"100"_s, u"20"_s, false, 1001}, stages, *averages,
+                       {});
     EXPECT_TRUE(past.lines().empty());
 }
 
@@ -180,8 +186,8 @@ TEST(CorrectionNavigation, WrapsWithinThePlan) {
     struct Case {
         int selected, points, previous, next;
     } cases[] = {
-        {1, 5, 5, 2}, {5, 5, 4, 1}, {3, 5, 2, 4}, {1, 1, 1, 1}, {9, 5, 5, 1}, {0, 5, 5, 1},
-        {32767, 1000, 1000, 1}, {1, 0, 1, 1},
+        {1, 5, 5, 2}, {5, 5, 4, 1}, {3, 5, 2, 4},           {1, 1, 1, 1},
+        {9, 5, 5, 1}, {0, 5, 5, 1}, {32767, 1000, 1000, 1}, {1, 0, 1, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PreviousReading(c.selected, c.points), c.previous) << c.selected << "/" << c.points;

@@ -36,9 +36,13 @@ protected:
         QCoreApplication::processEvents();
         return shell->windowAs<Form11>(WindowId::Form11);
     }
-    QString label(int i) { return control<QLabel>(WindowId::Form11, QStringLiteral("Label2(%1)").arg(i))->text(); }
+    QString label(int i) {
+        return control<QLabel>(WindowId::Form11, QStringLiteral("Label2(%1)").arg(i))->text();
+    }
     QLineEdit* stepBox() { return control<QLineEdit>(WindowId::Form11, u"Text1"_s); }
-    QString head0(int row) { return shell->state().averages.HeadAverage[0][std::size_t(row)].toQString().trimmed(); }
+    QString head0(int row) {
+        return shell->state().averages.HeadAverage[0][std::size_t(row)].toQString().trimmed();
+    }
     std::vector<DrawCall> blueLines() {
         std::vector<DrawCall> lines;
         for (const auto& line : graphWindow().canvas.lines())
@@ -52,7 +56,8 @@ TEST_F(CorrectionWindowTest, OpensBesideTheGraphWithTheDefaultsOfTheGraphShown) 
     auto& form = openCorrection(0);
     EXPECT_EQ(form.widget()->windowTitle(), u"変位補正"_s);
     EXPECT_EQ(form.topTwips(), graphWindow().topTwips());
-    EXPECT_EQ(form.leftTwips(), graphWindow().leftTwips() + graphWindow().widthTwips() / 2 + form.widthTwips() / 2);
+    EXPECT_EQ(form.leftTwips(),
+              graphWindow().leftTwips() + graphWindow().widthTwips() / 2 + form.widthTwips() / 2);
     EXPECT_EQ(stepBox()->text(), u"0.50"_s);
     EXPECT_TRUE(control<platform::OptionButton>(WindowId::Form11, u"Option1(0)"_s)->isChecked());
     EXPECT_EQ((QStringList{label(0), label(1), label(2)}), (QStringList{u"10"_s, u"2.00"_s, u"新規荷重"_s}));
@@ -76,8 +81,9 @@ TEST_F(CorrectionWindowTest, WithoutTheAveragesWindowAStepSendsTheEngineerToOpen
     form.UpDown1_DownClick();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, u"平均値編集ウィンドウを開いておいて下さい。"_s);
-    EXPECT_EQ(messages.shown[0].text, u"先に個別変位データ編集の 【平均値で編集する】ボタンを押して\r\n"
-                                      u"平均値編集ウィンドウを開いておいて下さい。"_s);
+    EXPECT_EQ(messages.shown[0].text,
+              u"先に個別変位データ編集の 【平均値で編集する】ボタンを押して\r\n"
+              u"平均値編集ウィンドウを開いておいて下さい。"_s);
     EXPECT_EQ(messages.shown[0].icon, platform::MsgIcon::None);
     EXPECT_EQ(beeper.count, 0);
     EXPECT_EQ(shell->state().graph.SelectedReading, 1);

@@ -12,7 +12,7 @@ const QDateTime kEvening(QDate(2026, 12, 21), QTime(17, 30, 5));
 const QDateTime kMidnight(QDate(2026, 12, 21), QTime(0, 0));
 
 class CrashMarkerTest : public testing::Test {
-  protected:
+protected:
     QString file() const { return dir.filePath(record::kCrashMarkerFile); }
     void put(const QByteArray& bytes) {
         QFile f(file());

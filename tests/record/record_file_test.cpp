@@ -89,7 +89,7 @@ void WriteFile(const QString& path, const std::string& bytes) {
 }
 
 class RecordFileTest : public testing::Test {
-  protected:
+protected:
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     static std::string golden() {
         return ReadFile(QStringLiteral(RILVANTO_TEST_DATA_DIR "/full_record.gaf"));

@@ -48,7 +48,9 @@ public:
         }
         return bytes;
     }
-    void write(const QByteArray& bytes) { ASSERT_EQ(::write(master, bytes.constData(), size_t(bytes.size())), bytes.size()); }
+    void write(const QByteArray& bytes) {
+        ASSERT_EQ(::write(master, bytes.constData(), size_t(bytes.size())), bytes.size());
+    }
     int master = -1, slave = -1;
     QString path;
 };
@@ -56,11 +58,14 @@ public:
 class SerialPortTest : public ::testing::Test {
 protected:
     SerialPortTest() {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + QStringLiteral("/user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path() + QStringLiteral("/system"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           folder.path() + QStringLiteral("/user"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           folder.path() + QStringLiteral("/system"));
     }
     void setDevice(QSettings::Scope scope, int port, const QString& device) {
-        QSettings settings(QSettings::IniFormat, scope, QStringLiteral("Rilvanto"), QStringLiteral("Rilvanto"));
+        QSettings settings(QSettings::IniFormat, scope, QStringLiteral("Rilvanto"),
+                           QStringLiteral("Rilvanto"));
         settings.setValue(QStringLiteral("SerialPorts/Com%1").arg(port), device);
     }
     // Everything the port has received within a second.
@@ -84,7 +89,8 @@ TEST_F(SerialPortTest, LineSettingsTexts) {
     EXPECT_EQ(line->parity, 'E');
     EXPECT_EQ(line->dataBits, 7);
     EXPECT_EQ(line->stopBits, 2);
-    for (const char* bad : {"", "9600,E,8", "9600,X,8,1", "9600,N,6,1", "9600,N,8,3", "fast,N,8,1", "-1,N,8,1"})
+    for (const char* bad :
+         {"", "9600,E,8", "9600,X,8,1", "9600,N,6,1", "9600,N,8,3", "fast,N,8,1", "-1,N,8,1"})
         EXPECT_FALSE(ParseLineSettings(QString::fromLatin1(bad))) << bad;
 }
 

@@ -1,8 +1,8 @@
 // File helpers: whole-file reads, atomic replacement and the program folder.
 #include "platform/core/files.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -28,7 +28,7 @@ QByteArray Get(const QString& path) {
 // Lowers the largest file size the process may write, so that a write fails
 // whatever the rights of the user running the tests.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old_);
@@ -38,12 +38,12 @@ class FileSizeLimit {
     }
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
 
-  private:
+private:
     rlimit old_{};
 };
 
 class FilesTest : public testing::Test {
-  protected:
+protected:
     QString path(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
 };
@@ -71,13 +71,14 @@ TEST_F(FilesTest, LeftoversOfACutShortSaveGoAtTheNextSaveAndNothingElse) {
     const QStringList leftovers{QStringLiteral(".rec.gaf.rilvanto-save-1k3z9"),
                                 QStringLiteral(".other.gaf.rilvanto-save-0")};
     const QStringList kept{QStringLiteral(".rec.gaf.abc"), QStringLiteral("rec.gaf.rilvanto-save-1"),
-                           QStringLiteral(".rec.gaf.rilvanto-save-"), QStringLiteral(".x.rilvanto-save-1.bak"),
-                           QStringLiteral("notes.txt")};
+                           QStringLiteral(".rec.gaf.rilvanto-save-"),
+                           QStringLiteral(".x.rilvanto-save-1.bak"), QStringLiteral("notes.txt")};
     for (const QString& name : leftovers + kept) Put(path(name), "bytes");
     // A link of the pattern is not followed nor removed.
     ASSERT_TRUE(QFile::link(path(QStringLiteral("notes.txt")), path(QStringLiteral(".l.rilvanto-save-2"))));
     ASSERT_TRUE(platform::WriteFileAtomic(target, "new"));
-    QStringList expected = kept + QStringList{QStringLiteral("rec.gaf"), QStringLiteral(".l.rilvanto-save-2")};
+    QStringList expected =
+        kept + QStringList{QStringLiteral("rec.gaf"), QStringLiteral(".l.rilvanto-save-2")};
     expected.sort();
     QStringList present = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     present.sort();

@@ -26,7 +26,7 @@ std::uint32_t TopColour(int f) {
 }
 
 class AnimationTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         platform::AviClip clip;
