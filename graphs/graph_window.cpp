@@ -281,7 +281,7 @@ void Form7::onActivate() {
         for (int box = 1; box <= kScaleBoxes; ++box) {
             QString stored = scales.GraphScaleSlots[std::size_t(SlotOfBox(box))].toQString();
             stored.remove(QChar(u'\0'));
-            ui_->Text[std::size_t(box)]->setText(stored);
+            boxes_->setText(box, stored);
         }
     RedrawGraph();
     RedrawGraph();

@@ -13,8 +13,13 @@ public:
         return form_.ui_ && box >= 1 && box <= kScaleBoxes ? form_.ui_->Text[std::size_t(box)]->text()
                                                            : QString();
     }
+    // A text the program writes is shown from its start, as a stored text is
+    // blank-padded: its digits stay in the narrow box.
     void setText(int box, const QString& text) override {
-        if (form_.ui_ && box >= 1 && box <= kScaleBoxes) form_.ui_->Text[std::size_t(box)]->setText(text);
+        if (!form_.ui_ || box < 1 || box > kScaleBoxes) return;
+        auto* target = form_.ui_->Text[std::size_t(box)];
+        target->setText(text);
+        if (!target->hasFocus()) target->setCursorPosition(0);
     }
 
 private:

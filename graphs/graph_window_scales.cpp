@@ -124,7 +124,10 @@ void Form7::buildScalePanel(QWidget& widget) {
 void Form7::linkBox(int source, int target) {
     auto* from = ui_->Text[std::size_t(source)];
     auto* to = ui_->Text[std::size_t(target)];
-    connect(from, &platform::TextBox::Change, this, [from, to] { to->setText(from->text()); });
+    connect(from, &platform::TextBox::Change, this, [from, to] {
+        to->setText(from->text());
+        if (!to->hasFocus()) to->setCursorPosition(0);
+    });
 }
 
 QString Form7::ScaleBoxText(int index) const {

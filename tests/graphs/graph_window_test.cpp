@@ -141,6 +141,8 @@ TEST_F(Form7Test, ManualScalesComeFromTheSlotsAndTheLinksFollow) {
     stored[20].store(u"0.20"_s);
     shell->window(WindowId::Form7).runActivate();
     EXPECT_EQ(box(25)->text(), u"0.20    "_s);
+    // Shown from its start, so that the digits stay in the narrow box.
+    EXPECT_EQ(box(25)->cursorPosition(), 0);
 
     replace(box(7), u"300"_s);
     EXPECT_EQ(box(13)->text(), u"300"_s);
