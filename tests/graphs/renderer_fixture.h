@@ -122,16 +122,17 @@ inline void SetTheoreticalValues(record::TestRecord& record, float ts) {
     t.LoadTS = ts;
 }
 
-inline void ExpectAt(const DrawCall& call, double x, double y) {
-    EXPECT_NEAR(call.x1, x, 1e-6) << call.text.toStdString();
-    EXPECT_NEAR(call.y1, y, 1e-6) << call.text.toStdString();
+inline void ExpectAt(const DrawCall& call, double x, double y, double within = 1e-6) {
+    EXPECT_NEAR(call.x1, x, within) << call.text.toStdString();
+    EXPECT_NEAR(call.y1, y, within) << call.text.toStdString();
 }
 
-inline void ExpectLine(const DrawCall& call, double x1, double y1, double x2, double y2) {
-    EXPECT_NEAR(call.x1, x1, 1e-6);
-    EXPECT_NEAR(call.y1, y1, 1e-6);
-    EXPECT_NEAR(call.x2, x2, 1e-6);
-    EXPECT_NEAR(call.y2, y2, 1e-6);
+inline void ExpectLine(const DrawCall& call, double x1, double y1, double x2, double y2,
+                       double within = 1e-6) {
+    EXPECT_NEAR(call.x1, x1, within);
+    EXPECT_NEAR(call.y1, y1, within);
+    EXPECT_NEAR(call.x2, x2, within);
+    EXPECT_NEAR(call.y2, y2, within);
 }
 
 }  // namespace graphs::testing

@@ -134,16 +134,12 @@ protected:
     }
 };
 
+// Sheet positions to a thousandth of a twip.
 inline void ExpectAt(const DrawCall& call, double x, double y) {
-    EXPECT_NEAR(call.x1, x, 1e-3) << call.text.toStdString();
-    EXPECT_NEAR(call.y1, y, 1e-3) << call.text.toStdString();
+    graphs::testing::ExpectAt(call, x, y, 1e-3);
 }
-
 inline void ExpectLine(const DrawCall& call, double x1, double y1, double x2, double y2) {
-    EXPECT_NEAR(call.x1, x1, 1e-3);
-    EXPECT_NEAR(call.y1, y1, 1e-3);
-    EXPECT_NEAR(call.x2, x2, 1e-3);
-    EXPECT_NEAR(call.y2, y2, 1e-3);
+    graphs::testing::ExpectLine(call, x1, y1, x2, y2, 1e-3);
 }
 
 }  // namespace printing::testing
