@@ -37,22 +37,6 @@ const QFont& NoteFont() {
     return font;
 }
 
-platform::Frame* MakeFrame(QWidget& parent, const QString& name, const QString& caption, int left, int top,
-                           int width, int height) {
-    auto* frame = new platform::Frame(caption, &parent);
-    PlaceTwips(frame, left, top, width, height);
-    platform::NameControl(frame, name);
-    return frame;
-}
-
-platform::OptionButton* MakeOption(QWidget* frame, const QString& name, const QString& caption, int left,
-                                   int top, int width, int height) {
-    auto* option = new platform::OptionButton(caption, frame);
-    PlaceTwips(option, left, top, width, height);
-    platform::NameControl(option, name);
-    return option;
-}
-
 platform::Label* MakeNote(QWidget& parent, const QString& name, const QString& caption, int left, int top,
                           int width, int height) {
     auto* note = platform::MakeLabel(&parent, name, caption, left, top, width, height);
@@ -68,9 +52,9 @@ void MakeWidths(QWidget* frame, const char* array, int firstWidth,
                 std::array<platform::OptionButton*, N>& options) {
     static const char* const kCaptions[4] = {"普通", "１太", "２太", "３太"};
     for (int i = 0; i < 4; ++i)
-        options[std::size_t(i)] =
-            MakeOption(frame, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i),
-                       QString::fromUtf8(kCaptions[i]), 120 + 720 * i, 240, i == 0 ? firstWidth : 615, 195);
+        options[std::size_t(i)] = platform::MakeOption(
+            frame, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i), QString::fromUtf8(kCaptions[i]),
+            120 + 720 * i, 240, i == 0 ? firstWidth : 615, 195);
 }
 
 }  // namespace
@@ -91,35 +75,37 @@ void LPrintsForm::build(QWidget& widget) {
     widget.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     widget.setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 
-    ui.Frame1 = MakeFrame(widget, QStringLiteral("Frame1"), QStringLiteral("印刷色"), 60, 60, 3075, 915);
-    ui.Option1[0] = MakeOption(ui.Frame1, QStringLiteral("Option1(0)"), QStringLiteral("モノクロ印刷"), 180,
-                               240, 1275, 255);
-    ui.Option1[1] = MakeOption(ui.Frame1, QStringLiteral("Option1(1)"), QStringLiteral("カラー印刷"), 1560,
-                               240, 1335, 255);
+    ui.Frame1 =
+        platform::MakeFrame(&widget, QStringLiteral("Frame1"), QStringLiteral("印刷色"), 60, 60, 3075, 915);
+    ui.Option1[0] = platform::MakeOption(ui.Frame1, QStringLiteral("Option1(0)"),
+                                         QStringLiteral("モノクロ印刷"), 180, 240, 1275, 255);
+    ui.Option1[1] = platform::MakeOption(ui.Frame1, QStringLiteral("Option1(1)"),
+                                         QStringLiteral("カラー印刷"), 1560, 240, 1335, 255);
     // The note stands over the frame's lower part, as placed on the window.
     ui.Label2 = MakeNote(widget, QStringLiteral("Label2"),
                          QStringLiteral("カラープリンターの場合プリンターの設定に依存します。"), 60 + 240,
                          60 + 540, 2535, 315);
 
-    ui.Frame3 = MakeFrame(widget, QStringLiteral("Frame3"), QStringLiteral("色分け（カラー印刷時）"), 60,
-                          1020, 3075, 735);
-    ui.Option3[0] =
-        MakeOption(ui.Frame3, QStringLiteral("Option3(0)"), QStringLiteral("単一色"), 180, 180, 2175, 255);
-    ui.Option3[1] = MakeOption(ui.Frame3, QStringLiteral("Option3(1)"),
-                               QStringLiteral("各サイクル毎、色を変更"), 180, 420, 2175, 255);
+    ui.Frame3 = platform::MakeFrame(&widget, QStringLiteral("Frame3"),
+                                    QStringLiteral("色分け（カラー印刷時）"), 60, 1020, 3075, 735);
+    ui.Option3[0] = platform::MakeOption(ui.Frame3, QStringLiteral("Option3(0)"), QStringLiteral("単一色"),
+                                         180, 180, 2175, 255);
+    ui.Option3[1] = platform::MakeOption(ui.Frame3, QStringLiteral("Option3(1)"),
+                                         QStringLiteral("各サイクル毎、色を変更"), 180, 420, 2175, 255);
 
-    ui.Frame2 = MakeFrame(widget, QStringLiteral("Frame2"), QStringLiteral("値線幅"), 60, 1800, 3075, 495);
+    ui.Frame2 =
+        platform::MakeFrame(&widget, QStringLiteral("Frame2"), QStringLiteral("値線幅"), 60, 1800, 3075, 495);
     MakeWidths(ui.Frame2, "Option2", 795, ui.Option2);
-    ui.Frame4 =
-        MakeFrame(widget, QStringLiteral("Frame4"), QStringLiteral("スケール線幅"), 60, 2340, 3075, 495);
+    ui.Frame4 = platform::MakeFrame(&widget, QStringLiteral("Frame4"), QStringLiteral("スケール線幅"), 60,
+                                    2340, 3075, 495);
     MakeWidths(ui.Frame4, "Option4", 735, ui.Option4);
 
-    ui.Frame5 =
-        MakeFrame(widget, QStringLiteral("Frame5"), QStringLiteral("用紙サイズ"), 60, 2880, 3075, 495);
-    ui.Option5[0] =
-        MakeOption(ui.Frame5, QStringLiteral("Option5(0)"), QStringLiteral("A4"), 600, 240, 615, 195);
-    ui.Option5[1] =
-        MakeOption(ui.Frame5, QStringLiteral("Option5(1)"), QStringLiteral("A3"), 1800, 240, 615, 195);
+    ui.Frame5 = platform::MakeFrame(&widget, QStringLiteral("Frame5"), QStringLiteral("用紙サイズ"), 60, 2880,
+                                    3075, 495);
+    ui.Option5[0] = platform::MakeOption(ui.Frame5, QStringLiteral("Option5(0)"), QStringLiteral("A4"), 600,
+                                         240, 615, 195);
+    ui.Option5[1] = platform::MakeOption(ui.Frame5, QStringLiteral("Option5(1)"), QStringLiteral("A3"), 1800,
+                                         240, 615, 195);
 
     ui.Label1 =
         MakeNote(widget, QStringLiteral("Label1"),

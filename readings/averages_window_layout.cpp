@@ -35,11 +35,11 @@ QString Notice() {
     return text;
 }
 
-platform::Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
-    auto* frame = new platform::Frame(caption, parent);
+platform::Frame* MakeGreenFrame(QWidget* parent, const QString& name, const QString& caption, int left,
+                                int top) {
+    auto* frame =
+        platform::MakeFrame(parent, name, caption, left, top, 2235, caption == u"行の並び替え" ? 1995 : 1515);
     frame->setCaptionColor(QColor(0, 255, 0));
-    platform::PlaceTwips(frame, left, top, 2235, caption == u"行の並び替え" ? 1995 : 1515);
-    platform::NameControl(frame, name);
     return frame;
 }
 
@@ -155,8 +155,8 @@ void Form8::buildArithmeticFrames(QWidget& widget) {
         }
         options[0]->setChecked(true);
     };
-    ui.Frame2 =
-        MakeFrame(&widget, QStringLiteral("Frame2"), QStringLiteral("選択中のセル以下の計算"), 4020, 120);
+    ui.Frame2 = MakeGreenFrame(&widget, QStringLiteral("Frame2"), QStringLiteral("選択中のセル以下の計算"),
+                               4020, 120);
     group(ui.Frame2, ui.Option1, QStringLiteral("Option1"));
     auto* value0 = platform::MakeLabel(ui.Frame2, QStringLiteral("Label5(0)"), QStringLiteral("数値："), 360,
                                        720, 615, 255);
@@ -166,7 +166,8 @@ void Form8::buildArithmeticFrames(QWidget& widget) {
     ui.Command2 = platform::MakeButton(ui.Frame2, QStringLiteral("Command2"), QStringLiteral("計算実行"), 450,
                                        1080, 1335, 315);
 
-    ui.Frame3 = MakeFrame(&widget, QStringLiteral("Frame3"), QStringLiteral("選択範囲内の計算"), 4020, 1740);
+    ui.Frame3 =
+        MakeGreenFrame(&widget, QStringLiteral("Frame3"), QStringLiteral("選択範囲内の計算"), 4020, 1740);
     group(ui.Frame3, ui.Option2, QStringLiteral("Option2"));
     auto* value1 = platform::MakeLabel(ui.Frame3, QStringLiteral("Label5(1)"), QStringLiteral("数値："), 360,
                                        720, 615, 255);
@@ -190,7 +191,7 @@ void Form8::buildHiddenControls(QWidget& widget) {
     ui.Text2 = MakeBox(&widget, QStringLiteral("Text2"), QStringLiteral("10"), 6540, 1680, 1200, 285);
     ui.Text3 = MakeBox(&widget, QStringLiteral("Text3"), QStringLiteral("6\r\n"), 6540, 2040, 1200, 285);
 
-    ui.Frame1 = MakeFrame(&widget, QStringLiteral("Frame1"), QStringLiteral("行の並び替え"), 6540, 3300);
+    ui.Frame1 = MakeGreenFrame(&widget, QStringLiteral("Frame1"), QStringLiteral("行の並び替え"), 6540, 3300);
     ui.Command6 = platform::MakeButton(ui.Frame1, QStringLiteral("Command6"),
                                        QStringLiteral("全てを種類別にする"), 120, 240, 1995, 315);
     ui.Command9 = platform::MakeButton(ui.Frame1, QStringLiteral("Command9"),

@@ -21,14 +21,6 @@ using platform::PlaceTwips;
 
 namespace {
 
-platform::Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                           int width, int height) {
-    auto* frame = new platform::Frame(caption, parent);
-    PlaceTwips(frame, left, top, width, height);
-    platform::NameControl(frame, name);
-    return frame;
-}
-
 platform::TextBox* MakeBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
                            const QString& accessibleName = {}) {
     auto* box = new platform::TextBox(parent);
@@ -67,25 +59,25 @@ void BuildArithmeticTool(platform::Frame* frame, const char* options,
 
 void Form6::buildTools(QWidget& widget) {
     auto& ui = *ui_;
-    ui.Frame2 = MakeFrame(&widget, QStringLiteral("Frame2"), QStringLiteral("選択中のセル以降の計算"), 6180,
-                          0, 2235, 1275);
+    ui.Frame2 = platform::MakeFrame(&widget, QStringLiteral("Frame2"),
+                                    QStringLiteral("選択中のセル以降の計算"), 6180, 0, 2235, 1275);
     BuildArithmeticTool(ui.Frame2, "Option1", ui.Option1, 0, ui.Text5, QStringLiteral("Text5"));
     ui.Command2 =
         MakeButton(ui.Frame2, QStringLiteral("Command2"), QStringLiteral("計算実行"), 480, 900, 1275, 315);
-    ui.Frame3 = MakeFrame(&widget, QStringLiteral("Frame3"), QStringLiteral("選択範囲内の計算"), 6180, 1320,
-                          2235, 1275);
+    ui.Frame3 = platform::MakeFrame(&widget, QStringLiteral("Frame3"), QStringLiteral("選択範囲内の計算"),
+                                    6180, 1320, 2235, 1275);
     BuildArithmeticTool(ui.Frame3, "Option2", ui.Option2, 1, ui.Text4, QStringLiteral("Text4"));
     ui.Command3 = MakeButton(ui.Frame3, QStringLiteral("Command3"), QStringLiteral("範囲内計算実行"), 360,
                              900, 1515, 315);
 
-    ui.Frame4 =
-        MakeFrame(&widget, QStringLiteral("Frame4"), QStringLiteral("行編集"), 6180, 2640, 2235, 1515);
+    ui.Frame4 = platform::MakeFrame(&widget, QStringLiteral("Frame4"), QStringLiteral("行編集"), 6180, 2640,
+                                    2235, 1515);
     ui.Command11 = MakeButton(ui.Frame4, QStringLiteral("Command11"), QStringLiteral("現在位置へ１行挿入"),
                               120, 240, 1995, 315);
     ui.Command12 = MakeButton(ui.Frame4, QStringLiteral("Command12"), QStringLiteral("現在位置を１行削除"),
                               120, 600, 1995, 315);
-    ui.Frame8 = MakeFrame(ui.Frame4, QStringLiteral("Frame8"), QStringLiteral("行の並び替え編集"), 60, 930,
-                          2115, 525);
+    ui.Frame8 = platform::MakeFrame(ui.Frame4, QStringLiteral("Frame8"), QStringLiteral("行の並び替え編集"),
+                                    60, 930, 2115, 525);
     ui.Combo1 = new platform::ComboBox(ui.Frame8);
     PlaceTwips(ui.Combo1, 60, 210, 1995, 270);
     platform::NameControl(ui.Combo1, QStringLiteral("Combo1"), QStringLiteral("行の並び替え編集"));
@@ -95,14 +87,14 @@ void Form6::buildTools(QWidget& widget) {
     ui.Combo1->setCurrentIndex(-1);
     ui.Combo1->setText(QStringLiteral("全体を番号順に戻す"));
 
-    auto* creep = MakeFrame(&widget, QStringLiteral("Frame6"), QStringLiteral("クリープ係数（最大荷重時）"),
-                            6180, 4200, 2235, 735);
+    auto* creep = platform::MakeFrame(&widget, QStringLiteral("Frame6"),
+                                      QStringLiteral("クリープ係数（最大荷重時）"), 6180, 4200, 2235, 735);
     ui.Text6 = MakeBox(creep, QStringLiteral("Text6"), 600, 180, 1035, 240, QStringLiteral("クリープ係数"));
     ui.Command17 = MakeButton(creep, QStringLiteral("Command17"), QStringLiteral("クリープ係数設定"), 300,
                               435, 1635, 270);
 
-    auto* enter = MakeFrame(&widget, QStringLiteral("Frame5"), QStringLiteral("Enter ｷｰを押した時の移動方法"),
-                            60, 7500, 3075, 555);
+    auto* enter = platform::MakeFrame(&widget, QStringLiteral("Frame5"),
+                                      QStringLiteral("Enter ｷｰを押した時の移動方法"), 60, 7500, 3075, 555);
     ui.Option3[0] = new platform::OptionButton(QStringLiteral("下に移動する"), enter);
     PlaceTwips(ui.Option3[0], 120, 240, 1400, 255);
     platform::NameControl(ui.Option3[0], QStringLiteral("Option3(0)"));

@@ -1,7 +1,8 @@
-// Buttons and labels created in one step.
+// Buttons, labels, frames and option buttons created in one step.
 #include "platform/ui/control_factory.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/frame.h"
 
 namespace platform {
 
@@ -20,6 +21,22 @@ Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, i
     PlaceTwips(label, left, top, width, height);
     NameControl(label, name);
     return label;
+}
+
+Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height) {
+    auto* frame = new Frame(caption, parent);
+    PlaceTwips(frame, left, top, width, height);
+    NameControl(frame, name);
+    return frame;
+}
+
+OptionButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                         int width, int height) {
+    auto* option = new OptionButton(caption, parent);
+    PlaceTwips(option, left, top, width, height);
+    NameControl(option, name);
+    return option;
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// Buttons and labels created in one step: placed in twips inside their
-// parent and given their control name.
+// Buttons, labels, frames and option buttons created in one step: placed in
+// twips inside their parent and given their control name.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,9 @@ class QWidget;
 namespace platform {
 
 class CommandButton;
+class Frame;
 class Label;
+class OptionButton;
 
 // A button with the caption, placed and named; a tip, when given, is its tool
 // tip.
@@ -18,5 +20,11 @@ CommandButton* MakeButton(QWidget* parent, const QString& name, const QString& c
 // A label with the caption, placed and named.
 Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                  int height);
+// A frame with the caption, placed and named.
+Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                 int height);
+// An option button with the caption, placed and named.
+OptionButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                         int width, int height);
 
 }  // namespace platform
