@@ -17,12 +17,11 @@ using platform::draw::LineStyle;
 using platform::draw::Surface;
 
 bool BeginSheet(platform::draw::Printer& printer, int paperSize, platform::draw::Orientation orientation) {
-    if (!printer.isOpen() || !printer.setPaperSize(paperSize) || !printer.setOrientation(orientation)) {
+    if (!SetUpSheetJob(printer, paperSize, orientation)) {
         printer.abort();
         return false;
     }
     Surface& page = printer.page();
-    page.setFontName(QStringLiteral("標準明朝"));
     page.setForeColor(platform::draw::kBlack);
     page.setLineStyle(LineStyle::Solid);
     page.setLineWidth(1);

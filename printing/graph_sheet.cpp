@@ -10,14 +10,18 @@ namespace printing {
 
 using platform::draw::Surface;
 
+bool SetUpSheetJob(platform::draw::Printer& printer, int paperSize, platform::draw::Orientation orientation) {
+    if (!printer.isOpen() || !printer.setPaperSize(paperSize) || !printer.setOrientation(orientation))
+        return false;
+    printer.page().setFontName(QStringLiteral("標準明朝"));
+    return true;
+}
+
 std::optional<SheetPage> BeginGraphSheet(platform::draw::Printer& printer,
                                          const record::PrintSettings& settings,
                                          platform::draw::Orientation orientation) {
-    if (!printer.isOpen() || !printer.setPaperSize(settings.PrintPaperSize) ||
-        !printer.setOrientation(orientation))
-        return std::nullopt;
+    if (!SetUpSheetJob(printer, settings.PrintPaperSize, orientation)) return std::nullopt;
     Surface& page = printer.page();
-    page.setFontName(QStringLiteral("標準明朝"));
 
     SheetPage sheet;
     sheet.paperWidth = std::round(printer.paperWidthTwips());

@@ -52,6 +52,11 @@ struct SheetPage {
     graphs::FrameGeometry geometry;
 };
 
+// The first steps of every sheet's job: the paper (before the orientation),
+// the orientation and the font "標準明朝". False when the printer refuses the
+// paper or the orientation, or its job is no longer open.
+bool SetUpSheetJob(platform::draw::Printer& printer, int paperSize, platform::draw::Orientation orientation);
+
 // The job set-up: the paper of the settings (before the orientation), the
 // orientation, the font "標準明朝"; then the paper's size read, the plot
 // area computed and the origin moved so that (0, 0) lies (Wp − 12·W/11)/2
