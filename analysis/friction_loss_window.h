@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "analysis/friction_cursor.h"
-#include "app/shell/shell.h"
 #include "graphs/elastic_plastic_parts.h"
 #include "platform/core/hold_repeat.h"
+#include "shell/shell.h"
 
 namespace platform {
 class CheckBox;

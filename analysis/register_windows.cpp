@@ -1,7 +1,8 @@
 // The windows of this folder, registered with the shell.
+#include "analysis/register_windows.h"
 #include "analysis/creep_window.h"
 #include "analysis/friction_loss_window.h"
-#include "app/windows.h"
+#include "shell/shell.h"
 
 namespace analysis {
 

@@ -7,10 +7,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "app/shell/topmost.h"
 #include "platform/core/text.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
+#include "shell/topmost.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/calculator_engine.h"
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 class QGroupBox;
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "platform/core/text.h"
+#include "platform/ui/control_factory.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 
 namespace app::files {
@@ -28,6 +30,14 @@ void PaintFace(QWidget* control) {
 void FixedDialogFrame(QWidget& widget) {
     widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint);
+}
+
+platform::Label* MakeFloppyNotice(QWidget& widget, int widthTwips, const QString& colour) {
+    platform::Label* notice = platform::MakeLabel(
+        &widget, QStringLiteral("Label7"),
+        QStringLiteral("※ ﾌﾛｯﾋﾟｰﾃﾞｨｽｸは 1.44MBﾌｫｰﾏｯﾄ形式のものを御使用下さい。"), 120, 60, widthTwips, 255);
+    notice->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    return notice;
 }
 
 QString Shown(const QString& text) {

@@ -13,6 +13,7 @@ class DirListBox;
 class DriveListBox;
 class FileListBox;
 class FileSystems;
+class Label;
 }  // namespace platform
 
 namespace app::files {
@@ -24,6 +25,8 @@ void PaintFace(QWidget* control);
 // The window frame of the file windows: a title, no minimise, maximise or
 // close box.
 void FixedDialogFrame(QWidget& widget);
+// The notice "Label7" along the top of a data-file window, in its colour.
+platform::Label* MakeFloppyNotice(QWidget& widget, int widthTwips, const QString& colour);
 
 // A text as a box shows it: up to its first NUL character (a field into
 // which nothing was stored shows as empty), blanks cut off both ends.

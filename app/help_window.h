@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 class QLabel;
 

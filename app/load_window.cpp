@@ -64,10 +64,7 @@ void ReadForm::build(QWidget& widget) {
     widget.setWindowTitle(QStringLiteral("データファイルの読み込み"));
     files::FixedDialogFrame(widget);
 
-    ui.Label7 = platform::MakeLabel(&widget, QStringLiteral("Label7"),
-                                    QStringLiteral("※ ﾌﾛｯﾋﾟｰﾃﾞｨｽｸは 1.44MBﾌｫｰﾏｯﾄ形式のものを御使用下さい。"),
-                                    120, 60, 8760, 255);
-    ui.Label7->setStyleSheet(QStringLiteral("color: red;"));
+    ui.Label7 = files::MakeFloppyNotice(widget, 8760, QStringLiteral("red"));
 
     // The frames that group the controls, each with its caption.
     struct FrameSpec {

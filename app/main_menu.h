@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 class QDate;
 

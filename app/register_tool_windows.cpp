@@ -1,9 +1,9 @@
 // The tool windows of the shell: calculator, help, version.
 #include "app/calculator_window.h"
 #include "app/help_window.h"
-#include "app/shell/topmost.h"
 #include "app/version_window.h"
 #include "app/windows.h"
+#include "shell/topmost.h"
 
 namespace app {
 

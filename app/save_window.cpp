@@ -71,10 +71,7 @@ void SaveForm::build(QWidget& widget) {
     files::FixedDialogFrame(widget);
     files::PaintWindow(widget);
 
-    ui.Label7 = platform::MakeLabel(&widget, QStringLiteral("Label7"),
-                                    QStringLiteral("※ ﾌﾛｯﾋﾟｰﾃﾞｨｽｸは 1.44MBﾌｫｰﾏｯﾄ形式のものを御使用下さい。"),
-                                    120, 60, 7860, 255);
-    ui.Label7->setStyleSheet(QStringLiteral("color: white;"));
+    ui.Label7 = files::MakeFloppyNotice(widget, 7860, QStringLiteral("white"));
 
     // The three lists with their headings.
     ui.Label1[0] = platform::MakeLabel(&widget, QStringLiteral("Label1(0)"), QStringLiteral("ドライブ"), 120,

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 namespace platform {
 class AnimationControl;

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -1,8 +1,15 @@
-// The window kinds of the program and the objects that stand for them.
+// Every window kind of the program, registered folder by folder.
 #include "app/windows.h"
 
+#include "analysis/register_windows.h"
 #include "app/main_menu.h"
 #include "app/start_window.h"
+#include "conditions/register_windows.h"
+#include "graphs/register_windows.h"
+#include "instrument/register_windows.h"
+#include "loadplan/register_windows.h"
+#include "printing/register_windows.h"
+#include "readings/register_windows.h"
 
 namespace app {
 

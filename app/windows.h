@@ -1,32 +1,11 @@
-// Registration of the window kinds, folder by folder.
+// Registration of the shell's own window kinds; every other folder declares
+// its own in its register_windows.h.
 #pragma once
 
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 namespace app {
 void RegisterShellWindows(Shell& shell);  // start-up, main menu
 void RegisterFileWindows(Shell& shell);   // save, file operations, load
 void RegisterToolWindows(Shell& shell);   // calculator, help, version
 }  // namespace app
-
-namespace conditions {
-void RegisterWindows(app::Shell& shell);
-}
-namespace loadplan {
-void RegisterWindows(app::Shell& shell);
-}
-namespace readings {
-void RegisterWindows(app::Shell& shell);
-}
-namespace graphs {
-void RegisterWindows(app::Shell& shell);
-}
-namespace analysis {
-void RegisterWindows(app::Shell& shell);
-}
-namespace instrument {
-void RegisterWindows(app::Shell& shell);
-}
-namespace printing {
-void RegisterWindows(app::Shell& shell);
-}

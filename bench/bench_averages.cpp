@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "bench/windows_bench.h"
 #include "platform/core/clock.h"
 #include "platform/ui/grid.h"
@@ -22,6 +21,7 @@
 #include "readings/averages_window.h"
 #include "readings/correction_window.h"
 #include "readings/readings_window.h"
+#include "shell/shell.h"
 
 namespace {
 

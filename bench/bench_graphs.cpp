@@ -10,13 +10,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "bench/windows_bench.h"
 #include "graphs/graph_window.h"
 #include "platform/core/clock.h"
-#include "platform/ui/grid_cells.h"
+#include "platform/core/grid_cells.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
+#include "shell/shell.h"
 
 namespace {
 

@@ -21,13 +21,13 @@
 #include <memory>
 #include <thread>
 
-#include "app/shell/shell.h"
 #include "bench/bench_services.h"
 #include "instrument/control_panel_window.h"
 #include "instrument/simulated_logger.h"
 #include "platform/core/clock.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
+#include "shell/shell.h"
 
 namespace {
 

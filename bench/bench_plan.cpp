@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "loadplan/plan_diagram.h"
 #include "loadplan/plan_schedule.h"
 #include "loadplan/stage_generator.h"
@@ -20,6 +19,7 @@
 #include "platform/draw/image_surface.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
+#include "shell/shell.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "platform/core/clock.h"
 #include "platform/draw/recording_surface.h"
 #include "platform/ui/cell_editor.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
 #include "readings/readings_window.h"
+#include "shell/shell.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "app/shell/shell.h"
 #include "platform/core/clock.h"
 #include "platform/print/print_dialog.h"
 #include "platform/serial/serial_port.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/services.h"
+#include "shell/shell.h"
 
 namespace bench {
 

@@ -20,7 +20,6 @@
 #include <memory>
 
 #include "app/save_window.h"
-#include "app/shell/shell.h"
 #include "bench/windows_bench.h"
 #include "graphs/graph_window.h"
 #include "loadplan/plan_window.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/grid.h"
 #include "readings/readings_window.h"
 #include "record/record_file.h"
+#include "shell/shell.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "bench/bench_services.h"
 #include "platform/core/clock.h"
 #include "platform/ui/window.h"
+#include "shell/shell.h"
 
 namespace bench {
 

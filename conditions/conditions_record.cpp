@@ -86,12 +86,6 @@ QString InitialAngleKind() {
     return QStringLiteral("アンカー傾角");
 }
 
-QString TrimmedEnd(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && platform::IsBlankChar(text[end - 1].unicode())) --end;
-    return text.left(end);
-}
-
 void StoreConditions(const ConditionTexts& texts, record::TestConditions& c) {
     c.HeadGaugeCount = GaugeCount(texts.boxes[IndexOf(Box::Text20)]);
     c.ReactionGaugeCount = GaugeCount(texts.boxes[IndexOf(Box::Text21)]);
@@ -120,7 +114,7 @@ ConditionTexts FilledTexts(const record::TestConditions& c) {
     for (int i = 0; i < kBoxCount; ++i) {
         const Box box = BoxAt(i);
         WithField(c, box, [&](const auto& field) {
-            texts.boxes[i] = IsDateBox(box) ? TrimmedEnd(field.toQString()) : platform::Trimmed(field);
+            texts.boxes[i] = IsDateBox(box) ? platform::TrimmedEnd(field) : platform::Trimmed(field);
         });
     }
     const QString kind = platform::Trimmed(c.TestKind);

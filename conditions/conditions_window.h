@@ -9,11 +9,11 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
-#include "app/shell/window_links.h"
 #include "conditions/condition_boxes.h"
 #include "conditions/preview_graph.h"
 #include "conditions/result_labels.h"
+#include "shell/shell.h"
+#include "shell/window_links.h"
 
 namespace platform {
 class Canvas;

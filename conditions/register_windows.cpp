@@ -1,8 +1,9 @@
 // The windows of the anchor test conditions.
 #include <memory>
 
-#include "app/windows.h"
 #include "conditions/conditions_window.h"
+#include "conditions/register_windows.h"
+#include "shell/shell.h"
 
 namespace conditions {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "graphs/graph_frame.h"
+#include "shell/shell.h"
 
 namespace platform {
 class Canvas;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/core/grid_cells.h"
 #include "platform/core/text.h"
-#include "platform/ui/grid_cells.h"
 #include "readings/averages_logic.h"
 #include "readings/reading_records.h"
 

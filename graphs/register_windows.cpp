@@ -1,6 +1,7 @@
 // The windows of this folder, registered with the shell.
-#include "app/windows.h"
+#include "graphs/register_windows.h"
 #include "graphs/graph_window.h"
+#include "shell/shell.h"
 
 namespace graphs {
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "instrument/instrument_session.h"
+#include "shell/shell.h"
 
 namespace platform {
 class CommandButton;

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "instrument/port_line.h"
 #include "instrument/readings_link.h"
 #include "platform/core/text.h"
 #include "platform/ui/combo_box.h"

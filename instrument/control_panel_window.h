@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/shell/shell.h"
 #include "instrument/channel_scaling.h"
 #include "instrument/instrument_session.h"
 #include "instrument/interval_plan.h"
+#include "shell/shell.h"
 
 class QPlainTextEdit;
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 namespace platform {
 class AnimationControl;

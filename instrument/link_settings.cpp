@@ -13,35 +13,8 @@ QString LineSettingsText(const LinkSettings& link) {
            QLatin1Char(',') + link.StopBits;
 }
 
-platform::SerialLine PortLine(const LinkSettings& link) {
-    platform::SerialLine line;
-    line.portNumber = link.CommPort;
-    line.settings = LineSettingsText(link);
-    line.handshake = link.HandshakeMode;
-    line.dropNul = true;
-    return line;
-}
-
 QString PortName(const LinkSettings& link) {
     return QStringLiteral("Com%1").arg(link.CommPort);
-}
-
-namespace {
-QString WithLines(QString text, const QString& error, bool opening, int port) {
-    const QString crlf = QStringLiteral("\r\n");
-    if (!error.isEmpty()) text += crlf + error;
-    if (opening) text += crlf + platform::SerialDeviceOrigin(port);
-    return text;
-}
-}  // namespace
-
-QString PortOpenFailureText(const LinkSettings& link, const QString& error) {
-    return WithLines(PortName(link) + QStringLiteral(" を開けません。"), error, true, link.CommPort);
-}
-
-QString PortFailureText(const LinkSettings& link, const QString& error, bool opening) {
-    return WithLines(PortName(link) + QStringLiteral(" で測定器と通信できません。"), error, opening,
-                     link.CommPort);
 }
 
 QString ModelName(int model) {

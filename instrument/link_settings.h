@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/serial/serial_port.h"
-
 namespace instrument {
 
 enum Model : std::int16_t { TC31K = 0, TDS303 = 1, TDS302 = 2 };
@@ -25,17 +23,8 @@ struct LinkSettings {
 
 // "9600,E,8,2": the port's settings text.
 QString LineSettingsText(const LinkSettings& link);
-// The line of a port opened for the logger: port, settings, handshake, NULs
-// dropped.
-platform::SerialLine PortLine(const LinkSettings& link);
 // "Com1" for port 1.
 QString PortName(const LinkSettings& link);
-
-// The messages of a port that fails: "Com1 を開けません。" or "Com1 で測定器と
-// 通信できません。", then the port's own account of the fault; a port that
-// cannot be opened also names its device and the settings file that chose it.
-QString PortOpenFailureText(const LinkSettings& link, const QString& error);
-QString PortFailureText(const LinkSettings& link, const QString& error, bool opening);
 
 QString ModelName(int model);
 

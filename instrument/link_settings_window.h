@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "instrument/instrument_session.h"
+#include "shell/shell.h"
 
 namespace platform {
 class CommandButton;

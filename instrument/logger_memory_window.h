@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/shell/shell.h"
 #include "instrument/instrument_session.h"
+#include "shell/shell.h"
 
 class QListWidget;
 class QLineEdit;

@@ -7,6 +7,7 @@
 
 #include "instrument/command_window.h"
 #include "instrument/logger_memory_window.h"
+#include "instrument/port_line.h"
 #include "instrument/readings_link.h"
 #include "instrument/reply_record.h"
 #include "platform/core/text.h"

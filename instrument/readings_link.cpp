@@ -1,10 +1,10 @@
 // The instrument windows' way into the readings.
 #include "instrument/readings_link.h"
 
-#include "app/shell/window_links.h"
 #include "platform/core/field_text.h"
+#include "platform/core/grid_cells.h"
 #include "platform/core/text.h"
-#include "platform/ui/grid_cells.h"
+#include "shell/window_links.h"
 
 namespace instrument {
 

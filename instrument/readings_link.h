@@ -4,7 +4,7 @@
 // graph, while those windows are shown.
 #pragma once
 
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 namespace instrument {
 

@@ -1,6 +1,5 @@
 // The windows of this folder, registered with the shell.
 #include "instrument/register_windows.h"
-#include "app/windows.h"
 #include "instrument/command_window.h"
 #include "instrument/control_panel_window.h"
 #include "instrument/instrument_menu_window.h"

@@ -4,11 +4,13 @@
 
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "instrument/instrument_session.h"
+#include "shell/shell.h"
 
 namespace instrument {
 
+// The run's own session, on the system's serial ports.
+void RegisterWindows(app::Shell& shell);
 void RegisterWindows(app::Shell& shell, std::shared_ptr<InstrumentSession> session);
 
 }  // namespace instrument

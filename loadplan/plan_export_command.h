@@ -3,7 +3,7 @@
 // as a new workbook opened on the desktop.
 #pragma once
 
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 namespace loadplan {
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "loadplan/cycle_chart.h"
+#include "shell/shell.h"
 
 namespace platform {
 class CheckBox;

@@ -11,12 +11,12 @@
 #include <map>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "loadplan/cycle_chart.h"
 #include "loadplan/plan_diagram.h"
 #include "loadplan/plan_schedule.h"
 #include "loadplan/plan_state.h"
 #include "loadplan/stage_generator.h"
+#include "shell/shell.h"
 
 class QLabel;
 class QToolButton;

@@ -8,8 +8,8 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "loadplan/point_edits.h"
+#include "shell/shell.h"
 
 class QFrame;
 

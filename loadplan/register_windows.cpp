@@ -1,9 +1,10 @@
 // The windows of the load-stage plan.
-#include "app/windows.h"
+#include "loadplan/register_windows.h"
 #include "loadplan/plan_print_dialog.h"
 #include "loadplan/plan_window.h"
 #include "loadplan/point_editor_window.h"
 #include "loadplan/table_editor_window.h"
+#include "shell/shell.h"
 
 namespace loadplan {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 namespace platform {
 class CommandButton;

@@ -3,13 +3,13 @@
 
 #include <QWidget>
 
-#include "app/shell/window_links.h"
 #include "conditions/conditions_record.h"
 #include "conditions/result_labels.h"
 #include "platform/print/print_dialog.h"
 #include "platform/print/print_transfer.h"
 #include "platform/ui/controls.h"
 #include "printing/printer_error.h"
+#include "shell/window_links.h"
 
 namespace printing {
 

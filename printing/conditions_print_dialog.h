@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "printing/conditions_sheet.h"
+#include "shell/shell.h"
 
 namespace app {
 class ConditionsWindowLink;

@@ -90,11 +90,6 @@ constexpr double kOriginTop = 1500;
 constexpr double kLineStep = 350;
 constexpr double kLeftColumnX = 500;
 
-template <std::size_t N>
-QString Trim(const platform::FixedText<N>& field) {
-    return Trimmed(field.toQString());
-}
-
 // The printing state of one sheet on its page. A text that ends its line
 // moves the position to x = 0 and one em of the current size lower (180
 // twips at 9 points, PrintLine), the ascent plus descent of the Mincho face
@@ -141,29 +136,29 @@ void PrintLeftColumn(Sheet& sheet, const ConditionsSheetInputs& in, double width
     double lineY = 1000;
     sheet.size(14);
     sheet.at(titleX, -200);
-    sheet.line(Trim(c.TestKind));
+    sheet.line(Trimmed(c.TestKind));
     sheet.size(12);
     sheet.at(-250, 500);
     sheet.line(QStringLiteral("【 仕 様 】"));
     sheet.size(11);
 
     sheet.at(kLeftColumnX, lineY);
-    sheet.line(QStringLiteral("工事件名： ") + Trim(c.ProjectName1));
+    sheet.line(QStringLiteral("工事件名： ") + Trimmed(c.ProjectName1));
     sheet.at(1380, lineY + 250);
-    sheet.line(QStringLiteral("： ") + Trim(c.ProjectName2));
+    sheet.line(QStringLiteral("： ") + Trimmed(c.ProjectName2));
     lineY += kLineStep + 250;
     sheet.at(kLeftColumnX, lineY);
-    sheet.line(QStringLiteral("アンカー孔番： ") + Trim(c.AnchorHoleNo));
+    sheet.line(QStringLiteral("アンカー孔番： ") + Trimmed(c.AnchorHoleNo));
     lineY += kLineStep;
     sheet.at(kLeftColumnX, lineY);
-    sheet.line(QStringLiteral("試 験 日： ") + Trim(c.TestYear) + QStringLiteral("年 ") + Trim(c.TestMonth) +
-               QStringLiteral("月 ") + Trim(c.TestDay) + QStringLiteral("日 "));
+    sheet.line(QStringLiteral("試 験 日： ") + Trimmed(c.TestYear) + QStringLiteral("年 ") +
+               Trimmed(c.TestMonth) + QStringLiteral("月 ") + Trimmed(c.TestDay) + QStringLiteral("日 "));
     lineY += kLineStep;
     sheet.at(kLeftColumnX, lineY);
     sheet.line(QStringLiteral("アンカー体径　：    ") + FormatPicture(c.AnchorDiameter.number(), "###0.0") +
                QStringLiteral(" ") + Trimmed(in.window.diameterUnit));
     lineY += kLineStep;
-    FamilyItem(sheet, kLeftColumnX, lineY, Trim(c.AngleKind) + QStringLiteral("　：   "),
+    FamilyItem(sheet, kLeftColumnX, lineY, Trimmed(c.AngleKind) + QStringLiteral("　：   "),
                c.AnchorAngle.number(), kAnglePictures, Trimmed(in.window.angleUnit));
 
     const QString lengthUnit = Trimmed(in.window.lengthUnit);
@@ -219,7 +214,7 @@ void PrintRightColumn(Sheet& sheet, const ConditionsSheetInputs& in, double righ
                QStringLiteral(" ") + Trimmed(in.window.countUnit));
     lineY += kLineStep;
     sheet.at(rightColumnX, lineY);
-    sheet.line(QStringLiteral("テンドン種別： ") + Trim(c.TendonType));
+    sheet.line(QStringLiteral("テンドン種別： ") + Trimmed(c.TendonType));
 
     // The loads in one decimal with SI units, two with gravity units; the
     // design force and the lock-off tension are left out when 0.

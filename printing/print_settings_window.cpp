@@ -3,7 +3,6 @@
 
 #include <QWidget>
 
-#include "app/shell/window_links.h"
 #include "graphs/graph_frame.h"
 #include "platform/print/print_dialog.h"
 #include "platform/print/print_transfer.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/frame.h"
 #include "printing/print_dispatch.h"
 #include "printing/printer_error.h"
+#include "shell/window_links.h"
 
 namespace printing {
 

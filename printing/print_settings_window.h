@@ -10,8 +10,8 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "platform/draw/printer.h"
+#include "shell/shell.h"
 
 namespace platform {
 class CommandButton;

@@ -1,9 +1,10 @@
 // The windows of this folder, registered with the shell.
 #include <memory>
 
-#include "app/windows.h"
 #include "printing/conditions_print_dialog.h"
 #include "printing/print_settings_window.h"
+#include "printing/register_windows.h"
+#include "shell/shell.h"
 
 namespace printing {
 

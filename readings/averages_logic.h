@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/grid_cells.h"
+#include "platform/core/grid_cells.h"
 #include "readings/reading_records.h"
 #include "record/test_record.h"
 

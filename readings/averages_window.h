@@ -10,9 +10,9 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
-#include "platform/ui/grid_cells.h"
+#include "platform/core/grid_cells.h"
 #include "readings/averages_logic.h"
+#include "shell/shell.h"
 
 class QMenu;
 class QAction;

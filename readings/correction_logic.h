@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/core/grid_cells.h"
 #include "platform/draw/surface.h"
-#include "platform/ui/grid_cells.h"
 #include "record/test_record.h"
 
 namespace readings {

@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/shell/topmost.h"
 #include "platform/core/text.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/up_down.h"
 #include "readings/averages_logic.h"
+#include "shell/topmost.h"
 
 namespace readings {
 

@@ -10,9 +10,9 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "platform/core/hold_repeat.h"
 #include "readings/correction_logic.h"
+#include "shell/shell.h"
 
 class QAbstractButton;
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/ui/grid_cells.h"
+#include "platform/core/grid_cells.h"
 
 namespace readings {
 

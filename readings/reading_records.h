@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/grid_cells.h"
+#include "platform/core/grid_cells.h"
 #include "record/test_record.h"
 
 namespace readings {

@@ -10,8 +10,8 @@
 #include <array>
 #include <memory>
 
-#include "app/shell/shell.h"
-#include "app/shell/window_links.h"
+#include "shell/shell.h"
+#include "shell/window_links.h"
 
 class QMenu;
 

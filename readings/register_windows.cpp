@@ -1,10 +1,11 @@
 // The windows of this folder, registered with the shell.
 #include <memory>
 
-#include "app/windows.h"
 #include "readings/averages_window.h"
 #include "readings/correction_window.h"
 #include "readings/readings_window.h"
+#include "readings/register_windows.h"
+#include "shell/shell.h"
 
 namespace readings {
 

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
 #include "platform/print/print_dialog.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/services.h"
+#include "shell/shell.h"
 
 namespace {
 

@@ -139,6 +139,12 @@ QString Trimmed(QStringView text) {
     return text.mid(first, last - first).toString();
 }
 
+QString TrimmedEnd(QStringView text) {
+    qsizetype last = text.size();
+    while (last > 0 && IsBlankChar(text[last - 1].unicode())) --last;
+    return text.left(last).toString();
+}
+
 double LeadingNumber(std::u16string_view text) {
     // Blanks, tabs and line feeds are passed over wherever they stand; the
     // first other character that cannot continue the number ends it.

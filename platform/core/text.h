@@ -74,6 +74,12 @@ template <std::size_t N>
 QString Trimmed(const FixedText<N>& field) {
     return Trimmed(QStringView(field.view().data(), static_cast<qsizetype>(N)));
 }
+// The same without the trailing blanks only.
+QString TrimmedEnd(QStringView text);
+template <std::size_t N>
+QString TrimmedEnd(const FixedText<N>& field) {
+    return TrimmedEnd(QStringView(field.view().data(), static_cast<qsizetype>(N)));
+}
 
 // Formats a number with a digit picture such as "####0.00", "##0" or
 // "###0.00000": as many decimals as the picture has after the point, at least

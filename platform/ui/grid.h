@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/grid_cells.h"
+#include "platform/core/grid_cells.h"
 
 class QTableView;
 

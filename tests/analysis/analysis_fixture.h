@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "../graphs/graph_window_fixture.h"
+#include "tests/graphs/graph_window_fixture.h"
 
 namespace analysis::testing {
 

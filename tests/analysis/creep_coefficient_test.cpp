@@ -87,7 +87,7 @@ TEST_F(CreepTest, HeadDisplacementByGaugeCount) {
     EXPECT_FALSE(HeadDisplacementOf(record, heads, 9));
 }
 
-TEST(CreepQuotient, WorkedExamplesAndTexts) {
+TEST(CreepQuotient, StoredAndShownTexts) {
     struct Case {
         double s2, s1, t2, t1;
         const char* stored;

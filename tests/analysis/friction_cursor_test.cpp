@@ -18,7 +18,7 @@ record::CycleElasticCurve Curve() {
     return curve;
 }
 
-TEST(ElasticCurveLookup, WorkedExample) {
+TEST(ElasticCurveLookup, LoadsBetweenAndOnTheCurvesPeaks) {
     const auto curve = Curve();
     std::array<std::int16_t, record::kLevels> flags{};
     struct Case {

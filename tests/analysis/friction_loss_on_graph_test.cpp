@@ -1,8 +1,8 @@
 // The friction-loss window over the real graph window: opened from the
 // elastic and plastic graph, the straight part chosen with the cursors and
 // decided, then saved, loaded again and shown the same by the graph.
-#include "../graphs/graph_window_fixture.h"
 #include "tests/analysis/analysis_fixture.h"
+#include "tests/graphs/graph_window_fixture.h"
 
 #include <QTest>
 #include <QToolButton>

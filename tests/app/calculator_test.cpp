@@ -2,9 +2,9 @@
 #include <QLineEdit>
 
 #include "app/calculator_window.h"
-#include "app/shell/topmost.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/topmost.h"
+#include "shell/topmost.h"
 #include "shell_fixture.h"
 
 namespace app::testing {

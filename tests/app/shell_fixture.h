@@ -14,7 +14,6 @@
 #include <QTest>
 #include <memory>
 
-#include "app/shell/shell.h"
 #include "platform/core/files.h"
 #include "platform/print/fake_printers.h"
 #include "platform/print/print_dialog.h"
@@ -25,6 +24,7 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/fakes.h"
 #include "platform/ui/file_lists.h"
+#include "shell/shell.h"
 
 namespace app::testing {
 

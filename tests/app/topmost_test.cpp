@@ -1,7 +1,7 @@
 #include <QWidget>
 
-#include "app/shell/topmost.h"
 #include "platform/ui/topmost.h"
+#include "shell/topmost.h"
 #include "shell_fixture.h"
 
 namespace app::testing {

@@ -9,7 +9,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "../app/shell_fixture.h"
 #include "conditions/conditions_window.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/combo_box.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/input_box.h"
 #include "record/crash_marker.h"
 #include "record/record_file.h"
+#include "tests/app/shell_fixture.h"
 
 namespace app::testing {
 namespace {
@@ -78,8 +78,9 @@ protected:
         typeKeys(keys);
     }
 
-    // The worked example typed in along the Enter chain.
-    void typeWorkedExample() {
+    // An anchor of four tendons (free length 10 m, jack length 1 m, E 200,
+    // 138.7 mm² each) loaded from 50 to 500 kN, typed in along the Enter chain.
+    void typeFourTendonAnchor() {
         enter(QStringLiteral("Text5"), QStringLiteral("10"));
         key(Qt::Key_Return);  // → Text6
         key(Qt::Key_Return);  // → Text23
@@ -185,9 +186,9 @@ TEST_F(ConditionsWindowTest, OpensInItsInitialStateAndStoresItOnFinishing) {
     EXPECT_EQ(c.HeadGaugeCount, 0);
 }
 
-TEST_F(ConditionsWindowTest, WorkedExampleTypedAlongTheEnterChain) {
+TEST_F(ConditionsWindowTest, FourTendonAnchorTypedAlongTheEnterChain) {
     open();
-    typeWorkedExample();
+    typeFourTendonAnchor();
     EXPECT_EQ(focusName(), QStringLiteral("Text16"));
     EXPECT_EQ(text(QStringLiteral("Text5")), QStringLiteral("10.00"));
     EXPECT_EQ(text(QStringLiteral("Text6")), QStringLiteral("0.00"));
@@ -226,7 +227,7 @@ TEST_F(ConditionsWindowTest, WorkedExampleTypedAlongTheEnterChain) {
 
 TEST_F(ConditionsWindowTest, LoadBoxesRedrawWhileTypedAndRecomputeWhenLeft) {
     open();
-    typeWorkedExample();
+    typeFourTendonAnchor();
     const QImage before = preview();
     enter(QStringLiteral("Text15"), QStringLiteral("400"));
     EXPECT_EQ(text(QStringLiteral("Text15")), QStringLiteral("400"));
@@ -374,7 +375,7 @@ TEST_F(ConditionsWindowTest, ProjectNameLinesTakeTwentySixCharacters) {
 
 TEST_F(ConditionsWindowTest, AUnitSwitchWhoseNumberItsFieldCannotHoldLeavesThatBoxWithABeep) {
     open();
-    typeWorkedExample();
+    typeFourTendonAnchor();
     click(option(QStringLiteral("Option3(1)")));  // 重力単位
     enter(QStringLiteral("Text16"), QStringLiteral("99999999"));
     key(Qt::Key_Return);
@@ -387,7 +388,7 @@ TEST_F(ConditionsWindowTest, AUnitSwitchWhoseNumberItsFieldCannotHoldLeavesThatB
 
 TEST_F(ConditionsWindowTest, UnitSwitchConvertsThereAndBack) {
     open();
-    typeWorkedExample();
+    typeFourTendonAnchor();
     enter(QStringLiteral("Text16"), QStringLiteral("123.4"));
     key(Qt::Key_Return);
     click(option(QStringLiteral("Option3(1)")));  // 重力単位
@@ -622,7 +623,7 @@ TEST_F(ConditionsWindowTest, AFinishClickedWhileTheWindowFillsActsOnceItIsFilled
 
 TEST_F(ConditionsWindowTest, SavedAndReloadedThroughTheRecordFile) {
     open();
-    typeWorkedExample();
+    typeFourTendonAnchor();
     enter(QStringLiteral("Text2"), QStringLiteral("No.12-3"));
     click(option(QStringLiteral("Option1(1)")));
     click(button(QStringLiteral("Command1")));

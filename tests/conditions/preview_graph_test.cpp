@@ -23,8 +23,9 @@ PreviewInputs Scale(const char16_t* xMax, const char16_t* xInt, const char16_t* 
     return in;
 }
 
-// The worked example as the window shows it after leaving the boxes.
-PreviewInputs WorkedExample() {
+// The four-tendon anchor loaded from 50 to 500 kN (δet 44.61, TR 125.0,
+// TS 425.0) as the window shows it after leaving the boxes.
+PreviewInputs FourTendonAnchor() {
     PreviewInputs in = Scale(u"630.0", u"63.0", u"60", u"6.0");
     in.initialLoad = QStringLiteral("50.0");
     in.maxLoad = QStringLiteral("500.0");
@@ -189,8 +190,8 @@ TEST(PreviewGrid, ZeroMaximumKeepsTheLastFactor) {
     EXPECT_EQ(VerticalGrid(d->surface).size(), 1u);
 }
 
-TEST(PreviewLines, WorkedExampleWithTheTrAndTsPoints) {
-    PreviewInputs in = WorkedExample();
+TEST(PreviewLines, FourTendonAnchorWithTheTrAndTsPoints) {
+    PreviewInputs in = FourTendonAnchor();
     in.noTrTsPoints = false;
     const auto d = Draw(in);
     const auto& s = d->surface;
@@ -265,7 +266,7 @@ TEST(PreviewLines, WorkedExampleWithTheTrAndTsPoints) {
 
 TEST(PreviewLines, Switches) {
     // Control-limit curves off: the grid, the δet line and its text only.
-    PreviewInputs in = WorkedExample();
+    PreviewInputs in = FourTendonAnchor();
     in.noLimitCurves = true;
     auto d = Draw(in);
     EXPECT_FALSE(d->showTrTs);
@@ -284,7 +285,7 @@ TEST(PreviewLines, Switches) {
     EXPECT_TRUE(d->surface.linesIn(preview::kTs).empty());
 
     // No TS point: the lower line straight from TR, no marks, labels shown.
-    in = WorkedExample();
+    in = FourTendonAnchor();
     in.noTrTsPoints = false;
     in.initialLoad = QStringLiteral("150.0");
     in.results[4] = QStringLiteral("-----");
@@ -301,7 +302,7 @@ TEST(PreviewLines, Switches) {
 }
 
 TEST(PreviewLines, NoDeltaEtLineWithoutALoadSpan) {
-    PreviewInputs in = WorkedExample();
+    PreviewInputs in = FourTendonAnchor();
     in.initialLoad = QStringLiteral("500.0");
     in.noTrTsPoints = true;
     const auto d = Draw(in);

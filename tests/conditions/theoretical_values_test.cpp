@@ -9,8 +9,9 @@
 namespace conditions {
 namespace {
 
-// The worked example: SI units, the factor rule.
-ElongationInputs WorkedExample() {
+// An anchor of four tendons of 138.70 mm², E 200, free length 10 m and jack
+// length 1 m, loaded from 50 to 500 kN: SI units, the factor rule.
+ElongationInputs FourTendonAnchor() {
     ElongationInputs in;
     in.initialLoad = 50.0;
     in.maxLoad = 500.0;
@@ -28,9 +29,9 @@ ResultCaptions Captions(const char16_t* a, const char16_t* b, const char16_t* c,
             QString::fromUtf16(e)};
 }
 
-TEST(Nobikeisan, WorkedExampleToTheDigit) {
+TEST(Nobikeisan, FourTendonAnchorToTheDigit) {
     record::TheoreticalValues values;
-    const auto result = Nobikeisan(WorkedExample(), values);
+    const auto result = Nobikeisan(FourTendonAnchor(), values);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->captions, Captions(u"44.61", u"49.07", u"40.15", u"125.0", u"425.0"));
     EXPECT_EQ(result->scale, (ScaleTexts{QStringLiteral("630.0"), QStringLiteral("63.0"),
@@ -46,7 +47,7 @@ TEST(Nobikeisan, WorkedExampleToTheDigit) {
 }
 
 TEST(Nobikeisan, HalfLengthRule) {
-    ElongationInputs in = WorkedExample();
+    ElongationInputs in = FourTendonAnchor();
     in.factorRule = false;
     in.bondLength = 5.00;
     in.bodyLength = 6.00;
@@ -80,7 +81,7 @@ TEST(Nobikeisan, NoTsPointWhenToIsAQuarterOfTt) {
         {124.9, u"37.19", u"199.9", u"499.9"},
     };
     for (const Case& c : cases) {
-        ElongationInputs in = WorkedExample();
+        ElongationInputs in = FourTendonAnchor();
         in.initialLoad = c.initialLoad;
         record::TheoreticalValues values;
         const auto result = Nobikeisan(in, values);
@@ -99,7 +100,7 @@ TEST(Nobikeisan, GuardLeavesEverythingAsItWas) {
         in.jackLength = -2;
     };
     for (auto change : {+empty, +equal, +noLength}) {
-        ElongationInputs in = WorkedExample();
+        ElongationInputs in = FourTendonAnchor();
         change(in);
         record::TheoreticalValues values{1, 2, 3, 4, 5};
         EXPECT_FALSE(Nobikeisan(in, values));
@@ -109,10 +110,10 @@ TEST(Nobikeisan, GuardLeavesEverythingAsItWas) {
 
 TEST(Nobikeisan, ZeroTendonDataKeepsTheDisplacementAndUpdatesTheRest) {
     record::TheoreticalValues values;
-    ASSERT_TRUE(Nobikeisan(WorkedExample(), values));
+    ASSERT_TRUE(Nobikeisan(FourTendonAnchor(), values));
     const float dEt = values.DeltaEt;
     for (int zero = 0; zero < 3; ++zero) {
-        ElongationInputs in = WorkedExample();
+        ElongationInputs in = FourTendonAnchor();
         (zero == 0 ? in.modulus : zero == 1 ? in.tendonArea : in.tendonCount) = 0;
         in.maxLoad = 400;
         const auto result = Nobikeisan(in, values);
@@ -123,7 +124,7 @@ TEST(Nobikeisan, ZeroTendonDataKeepsTheDisplacementAndUpdatesTheRest) {
         EXPECT_EQ(result->captions[4], QStringLiteral("350.0"));
     }
     // The half-length rule keeps its previous δet″ too.
-    ElongationInputs in = WorkedExample();
+    ElongationInputs in = FourTendonAnchor();
     in.factorRule = false;
     in.modulus = 0;
     values.DeltaEtUpper = 12.5f;
@@ -131,8 +132,8 @@ TEST(Nobikeisan, ZeroTendonDataKeepsTheDisplacementAndUpdatesTheRest) {
 }
 
 TEST(Nobikeisan, GravityUnitsAfterTheSwitch) {
-    // The worked example switched to gravity units: To 5.1, Tt 51.0, E 2.039.
-    ElongationInputs in = WorkedExample();
+    // The four-tendon anchor switched to gravity units: To 5.1, Tt 51.0, E 2.039.
+    ElongationInputs in = FourTendonAnchor();
     in.siUnits = false;
     in.initialLoad = 5.1;
     in.maxLoad = 51.0;

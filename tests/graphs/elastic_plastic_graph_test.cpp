@@ -202,7 +202,7 @@ protected:
     }
 };
 
-TEST_F(FrictionLossAnnotation, WorkedExample) {
+TEST_F(FrictionLossAnnotation, StraightFrom100kNAt2mmTo300kNAt12mm) {
     draw(DXGraph);
     EXPECT_EQ(record().analysis.LoadAxisIntercept, 60.0f);
     ExpectAt(text(u"弾性変位量が直線的に変化した荷重と変位 : 始点 P=100kN  S=2㎜   終点 P=300kN  S=12㎜"_s),

@@ -25,7 +25,7 @@ record::LoadPlanInput FirstLevel(const char16_t* load) {
 
 const StraightPart kExample{100, 2, 300, 12};
 
-TEST(FrictionLoss, WorkedExample) {
+TEST(FrictionLoss, StraightFrom100kNAt2mmTo300kNAt12mm) {
     const auto p0 = LoadAxisIntercept(kExample);
     ASSERT_TRUE(p0);
     EXPECT_EQ(*p0, 60.0f);

@@ -4,11 +4,11 @@
 #include <QTest>
 #include <cmath>
 
-#include "../app/shell_fixture.h"
 #include "graphs/graph_window.h"
+#include "platform/core/grid_cells.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/grid_cells.h"
 #include "record/record_file.h"
+#include "tests/app/shell_fixture.h"
 
 namespace graphs::testing {
 namespace {

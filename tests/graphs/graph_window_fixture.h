@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "../app/shell_fixture.h"
 #include "graphs/graph_scales.h"
 #include "graphs/graph_window.h"
+#include "platform/core/grid_cells.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/grid_cells.h"
 #include "record/record_file.h"
+#include "tests/app/shell_fixture.h"
 #include "tests/support/link_stubs.h"
 
 namespace graphs::testing {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "graphs/redraw_steps.h"
-#include "platform/ui/grid_cells.h"
+#include "platform/core/grid_cells.h"
 #include "readings/reading_records.h"
 
 namespace graphs {

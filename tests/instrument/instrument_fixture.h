@@ -17,11 +17,10 @@
 #include <memory>
 #include <thread>
 
-#include "app/shell/shell.h"
-#include "app/shell/window_links.h"
 #include "instrument/register_windows.h"
 #include "instrument/simulated_logger.h"
 #include "platform/core/files.h"
+#include "platform/core/grid_cells.h"
 #include "platform/print/fake_printers.h"
 #include "platform/serial/scripted_port.h"
 #include "platform/sheet/xlsx_workbook.h"
@@ -29,8 +28,9 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/fakes.h"
 #include "platform/ui/file_lists.h"
-#include "platform/ui/grid_cells.h"
 #include "platform/ui/input_box.h"
+#include "shell/shell.h"
+#include "shell/window_links.h"
 #include "tests/support/link_stubs.h"
 
 namespace instrument::testing {

@@ -4,7 +4,7 @@
 #include <QTableView>
 #include <cmath>
 
-#include "app/windows.h"
+#include "graphs/register_windows.h"
 #include "instrument/control_panel_window.h"
 #include "instrument/logger_memory_window.h"
 #include "instrument_fixture.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "readings/readings_window.h"
+#include "readings/register_windows.h"
 #include "record/record_file.h"
 
 namespace instrument::testing {

@@ -18,12 +18,12 @@ protected:
         table->PointCount = CountPoints(*table);
         return result;
     }
-    PlanBoxes boxes = WorkedExampleBoxes();
+    PlanBoxes boxes = FourLevelPlanBoxes();
     LoadPlanState state;
     std::unique_ptr<record::LoadStageTable> table = std::make_unique<record::LoadStageTable>();
 };
 
-TEST_F(GeneratorTest, WorkedExampleComesOutRowForRow) {
+TEST_F(GeneratorTest, FourLevelPlanComesOutRowForRow) {
     const std::vector<Row> expected = {
         {u"30"_s, u"0"_s, u"SJS"_s, u"0"_s, u"0"_s},
         {u"30"_s, u"1.0"_s, u"SJM"_s, u"1"_s, u"1"_s},
@@ -187,12 +187,12 @@ TEST_F(GeneratorTest, HistoryCountsShapeTheCycles) {
         EXPECT_TRUE(k.startsWith(u"SJ"_s) || k == u"DWP"_s) << i;
     }
     // No unloading times: no unloading steps.
-    boxes = WorkedExampleBoxes();
+    boxes = FourLevelPlanBoxes();
     boxes.unload = {};
     run();
     EXPECT_EQ(table->PointCount, 40 - 6);
     // History rows stop at the first zero after ①.
-    boxes = WorkedExampleBoxes();
+    boxes = FourLevelPlanBoxes();
     boxes.unload = {u"0"_s, u"3"_s, u"0"_s, u"6"_s};
     run();
     EXPECT_EQ(state.UnloadReadingCount, 2);
@@ -314,7 +314,7 @@ TEST(IntervalPresets, SelectingAModeWritesColumnOne) {
 
 TEST(BuildStageTable, BuildsThePlanOfARecord) {
     record::LoadPlanInput input;
-    const PlanBoxes boxes = WorkedExampleBoxes();
+    const PlanBoxes boxes = FourLevelPlanBoxes();
     for (std::size_t k = 0; k < 12; ++k) {
         input.LevelLoads[k].store(boxes.levels[k]);
         for (std::size_t n = 0; n < 12; ++n) input.LevelReadingTimes[k][n].store(boxes.readings[k][n]);

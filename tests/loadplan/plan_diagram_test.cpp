@@ -30,10 +30,10 @@ protected:
     std::unique_ptr<record::LoadStageTable> table = TableOf({});
 };
 
-TEST_F(PlanDiagramTest, TheWorkedExample) {
+TEST_F(PlanDiagramTest, FourLevelPlan) {
     LoadPlanState state;
     state.AutoSpeeds = -1;
-    Kakunou(WorkedExampleBoxes(), 0, state, *table);
+    Kakunou(FourLevelPlanBoxes(), 0, state, *table);
     table->PointCount = CountPoints(*table);
     table->CurrentPoint = 39;
     const auto result = draw();
@@ -170,7 +170,7 @@ TEST(ScheduleDiagramCacheTest, EveryRedrawAsAWholeDrawing) {
     LoadPlanState state;
     state.AutoSpeeds = -1;
     auto table = TableOf({});
-    Kakunou(WorkedExampleBoxes(), 0, state, *table);
+    Kakunou(FourLevelPlanBoxes(), 0, state, *table);
     table->PointCount = CountPoints(*table);
     DiagramFrame frame = FrameForPicture(8055, 3195);
     platform::draw::ImageSurface window(537, 213);

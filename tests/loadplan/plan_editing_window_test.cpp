@@ -14,7 +14,7 @@ namespace {
 class PlanEditingTest : public PlanWindowTest {
 protected:
     void SetUp() override {
-        storeWorkedExample();
+        storeFourLevelPlan();
         open();
     }
     QString pointBox(int i) { return box(u"Text18(%1)"_s.arg(i))->text(); }

@@ -102,9 +102,9 @@ inline std::vector<QString> ElapsedTimes(const record::LoadStageTable& table, in
     return times;
 }
 
-// The boxes of the worked example: levels 30, 100, 200, 300; one interval
+// The boxes of a plan of four levels: levels 30, 100, 200, 300; one interval
 // row 0, 1, 5, 15; reloading 0, 2, 4; unloading 0, 3; speeds empty.
-inline PlanBoxes WorkedExampleBoxes() {
+inline PlanBoxes FourLevelPlanBoxes() {
     PlanBoxes boxes;
     boxes.levels[0] = QStringLiteral("30");
     boxes.levels[1] = QStringLiteral("100");

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QTest>
 
-#include "../app/shell_fixture.h"
 #include "loadplan/plan_text.h"
 #include "loadplan/plan_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/up_down.h"
+#include "tests/app/shell_fixture.h"
 
 namespace loadplan::testing {
 
@@ -18,11 +18,11 @@ using app::WindowId;
 
 class PlanWindowTest : public app::testing::ShellTest {
 protected:
-    // The worked example as a stored plan: levels 30, 100, 200, 300; one
+    // A plan of four levels as stored: levels 30, 100, 200, 300; one
     // interval row 0, 1, 5, 15; reloading 0, 2, 4; unloading 0, 3; stored
     // speeds 30.0 and 60.0 (the defaults of 300, so they stay automatic);
     // unit kN in SI units.
-    void storeWorkedExample() {
+    void storeFourLevelPlan() {
         auto& plan = shell->record().plan;
         const char16_t* levels[] = {u"30", u"100", u"200", u"300"};
         for (int k = 0; k < 4; ++k)

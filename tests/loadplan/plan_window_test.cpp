@@ -12,7 +12,7 @@ namespace loadplan::testing {
 namespace {
 
 TEST_F(PlanWindowTest, OpeningFillsTheBoxesAndGeneratesThePlan) {
-    storeWorkedExample();
+    storeFourLevelPlan();
     shell->record().plan.LevelLoads[2].store(u" 200");
     open();
     EXPECT_EQ(shell->window(WindowId::Form3).widget()->windowTitle(), u"荷重管理（荷重段階）"_s);
@@ -42,7 +42,7 @@ TEST_F(PlanWindowTest, OpeningFillsTheBoxesAndGeneratesThePlan) {
 }
 
 TEST_F(PlanWindowTest, EveryChangeRegeneratesAndSpeedsWhenLeft) {
-    storeWorkedExample();
+    storeFourLevelPlan();
     open();
     type(level(4), u"4"_s);
     // A fifth level: level 3 gets its initial-load stage and reloading steps
@@ -75,7 +75,7 @@ TEST_F(PlanWindowTest, EveryChangeRegeneratesAndSpeedsWhenLeft) {
 }
 
 TEST_F(PlanWindowTest, EnterAndTheArrowsWalkTheBoxes) {
-    storeWorkedExample();
+    storeFourLevelPlan();
     open();
     for (int k = 1; k < 12; ++k) key(Qt::Key_Return);
     EXPECT_EQ(focused(), level(11));
@@ -111,7 +111,7 @@ TEST_F(PlanWindowTest, EnterAndTheArrowsWalkTheBoxes) {
 }
 
 TEST_F(PlanWindowTest, ReadingBoxesTakeNoMoreThanTheirFieldHolds) {
-    storeWorkedExample();
+    storeFourLevelPlan();
     open();
     replace(reading(0, 3), u"1440"_s);
     EXPECT_EQ(reading(0, 3)->text(), u"144"_s);
@@ -121,7 +121,7 @@ TEST_F(PlanWindowTest, ReadingBoxesTakeNoMoreThanTheirFieldHolds) {
 }
 
 TEST_F(PlanWindowTest, IntervalModesAndTheRowCopy) {
-    storeWorkedExample();
+    storeFourLevelPlan();
     open();
     click(option(u"Option1(1)"_s));
     EXPECT_TRUE(reading(5, 3)->isEnabled());
@@ -158,7 +158,7 @@ TEST_F(PlanWindowTest, UnitCheckAgainstTheConditions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.unit).toStdString());
-        storeWorkedExample();
+        storeFourLevelPlan();
         auto& plan = shell->record().plan;
         plan.LoadUnitText.store(std::u16string_view(c.unit));
         plan.LevelLoads[0].store(std::u16string_view(c.firstLevel));
@@ -196,7 +196,7 @@ TEST_F(PlanWindowTest, UnitCheckAgainstTheConditions) {
 }
 
 TEST_F(PlanWindowTest, TheFinishStoresBacksUpAndShowsTheMenu) {
-    storeWorkedExample();
+    storeFourLevelPlan();
     shell->record().plan.ConfirmLoadFlags[2] = 1;
     shell->record().plan.ConfirmLoadFlags[1] = -1;  // as a record written elsewhere may hold it
     open();
@@ -234,7 +234,7 @@ TEST_F(PlanWindowTest, TheFinishStoresBacksUpAndShowsTheMenu) {
 TEST_F(PlanWindowTest, TypedSpeedsAreKeptThroughOpeningAndTheFinish) {
     // Speeds 15 and 45 are not the defaults of 300 (30.0 and 60.0): they
     // were typed. Speeds stored as the defaults ("60" as "60.0") stay automatic.
-    storeWorkedExample();
+    storeFourLevelPlan();
     shell->record().plan.UnloadingSpeed.store(u"60");
     open();
     EXPECT_EQ(form().planState().AutoSpeeds, -1);
@@ -260,7 +260,7 @@ TEST_F(PlanWindowTest, TypedSpeedsAreKeptThroughOpeningAndTheFinish) {
 }
 
 TEST_F(PlanWindowTest, OverwriteSaveStoresTheBoxesFirst) {
-    storeWorkedExample();
+    storeFourLevelPlan();
     open();
     type(level(4), u"400"_s);
     click(button(u"Command14"_s));

@@ -215,7 +215,7 @@ TEST_F(TableEditorTest, BackToThePlanWindow) {
 // The whole road on a generated plan: a stage added in the point editor,
 // a point changed in the table editor, the plan saved and read back.
 TEST_F(PlanWindowTest, APlanEditedInBothEditorsIsSaved) {
-    storeWorkedExample();
+    storeFourLevelPlan();
     open();
     ASSERT_EQ(table().PointCount, 40);
     shell->record().stages.CurrentPoint = 4;  // the first stage start of level 100

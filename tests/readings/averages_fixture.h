@@ -10,13 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../app/shell_fixture.h"
-#include "app/shell/stand_in_window.h"
 #include "platform/draw/recording_surface.h"
 #include "platform/ui/grid.h"
 #include "readings/averages_logic.h"
 #include "readings/averages_window.h"
 #include "readings/readings_window.h"
+#include "tests/app/shell_fixture.h"
 
 namespace readings::averages_testing {
 

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../app/shell_fixture.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "readings/correction_window.h"
 #include "record/record_file.h"
+#include "tests/app/shell_fixture.h"
 
 namespace readings {
 namespace {

@@ -7,12 +7,12 @@
 #include <QTableView>
 #include <QTest>
 
-#include "../app/shell_fixture.h"
 #include "platform/draw/recording_surface.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "readings/readings_window.h"
+#include "tests/app/shell_fixture.h"
 #include "tests/support/link_stubs.h"
 
 namespace readings::testing {

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "app/shell/window_links.h"
+#include "platform/core/grid_cells.h"
 #include "platform/draw/recording_surface.h"
-#include "platform/ui/grid_cells.h"
+#include "shell/window_links.h"
 
 namespace app::testing {
 

@@ -97,6 +97,7 @@ TEST(TrimmedTest, RemovesTheRecordsBlanksAtBothEndsOnly) {
     EXPECT_EQ(platform::Trimmed(field), QString());  // never stored: NULs
     field.store(u" 300.0");
     EXPECT_EQ(platform::Trimmed(field), QStringLiteral("300.0"));
+    EXPECT_EQ(platform::TrimmedEnd(field), QStringLiteral(" 300.0"));  // the leading blank stays
 }
 
 TEST(FormatPictureTest, RoundsExactHalvesAwayFromZeroOnFifteenDigits) {

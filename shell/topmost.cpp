@@ -1,5 +1,5 @@
 // SetTopmost and the run's TopmostWindowGeometry.
-#include "app/shell/topmost.h"
+#include "shell/topmost.h"
 
 #include "platform/core/text.h"
 #include "platform/ui/topmost.h"

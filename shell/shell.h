@@ -9,12 +9,12 @@
 
 #include <QString>
 
-#include "app/shell/window_links.h"
 #include "platform/core/clock.h"
 #include "platform/serial/serial_port.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
 #include "record/test_record.h"
+#include "shell/window_links.h"
 
 namespace platform {
 class Clipboard;
@@ -94,8 +94,8 @@ public:
     const QString& programFolder() const { return programFolder_; }
     QString programFile(const QString& name) const { return programFolder_ + name; }
 
-    // Registers the window object of a kind; kinds without a factory get a
-    // stand-in window that leads back to the main menu when it is left.
+    // Registers the factory of a window kind's object; the program
+    // registers every kind before the first window is shown.
     void registerWindow(WindowId id, Factory factory);
     // The window object of a kind, created on first use.
     platform::Window& window(WindowId id);
@@ -123,9 +123,7 @@ public:
     // without a word; the save window owns it.
     void AutoSaveTest();
 
-    // The caption a stand-in shows for a window kind that is not built yet
-    // (its name where no caption is known), and the name of a window kind.
-    static QString caption(WindowId id);
+    // The name of a window kind ("Form7").
     static QString windowName(WindowId id);
 
 private:
@@ -144,7 +142,7 @@ public:
     virtual void AutoSaveTest() = 0;
 };
 
-// Registers every window of the program that exists so far.
+// Registers every window kind of the program.
 void RegisterWindows(Shell& shell);
 
 }  // namespace app

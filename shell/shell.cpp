@@ -1,9 +1,7 @@
-#include "app/shell/shell.h"
+// The window registry: one object per window kind, made on first use by the
+// factory its folder registered, with the records and services of the run.
+#include "shell/shell.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
-#include "app/shell/stand_in_window.h"
 #include "record/crash_marker.h"
 #include "record/record_file.h"
 
@@ -27,13 +25,9 @@ void Shell::registerWindow(WindowId id, Factory factory) {
 platform::Window& Shell::window(WindowId id) {
     auto found = objects_.find(id);
     if (found != objects_.end()) return *found->second;
-    std::unique_ptr<platform::Window> created;
     auto factory = factories_.find(id);
-    if (factory != factories_.end()) {
-        created = factory->second(*this);
-    } else {
-        created = std::make_unique<StandInWindow>(*this, id);
-    }
+    if (factory == factories_.end()) qFatal("No window is registered for %s", qUtf8Printable(windowName(id)));
+    std::unique_ptr<platform::Window> created = factory->second(*this);
     auto& ref = *created;
     objects_.emplace(id, std::move(created));
     return ref;
@@ -45,17 +39,6 @@ void Shell::AutoSaveTest() {
         return;
     }
     record::WriteTestRecord(state_.record, programFile(record::kAutoSaveFile));  // a failure is passed over
-}
-
-QString Shell::caption(WindowId id) {
-    // A window built as a class sets its own caption; only a kind still
-    // shown by a stand-in needs one here.
-    switch (id) {
-        case WindowId::LPrintsForm:
-            return QStringLiteral("印刷設定");
-        default:
-            return windowName(id);
-    }
 }
 
 QString Shell::windowName(WindowId id) {

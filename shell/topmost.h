@@ -6,7 +6,7 @@
 // panels place themselves and call platform::SetWindowTopmost directly.)
 #pragma once
 
-#include "app/shell/shell.h"
+#include "shell/shell.h"
 
 namespace app {
 

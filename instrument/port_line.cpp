@@ -1,0 +1,33 @@
+// The logger's serial line and the messages of a port that fails.
+#include "instrument/port_line.h"
+
+namespace instrument {
+
+platform::SerialLine PortLine(const LinkSettings& link) {
+    platform::SerialLine line;
+    line.portNumber = link.CommPort;
+    line.settings = LineSettingsText(link);
+    line.handshake = link.HandshakeMode;
+    line.dropNul = true;
+    return line;
+}
+
+namespace {
+QString WithLines(QString text, const QString& error, bool opening, int port) {
+    const QString crlf = QStringLiteral("\r\n");
+    if (!error.isEmpty()) text += crlf + error;
+    if (opening) text += crlf + platform::SerialDeviceOrigin(port);
+    return text;
+}
+}  // namespace
+
+QString PortOpenFailureText(const LinkSettings& link, const QString& error) {
+    return WithLines(PortName(link) + QStringLiteral(" を開けません。"), error, true, link.CommPort);
+}
+
+QString PortFailureText(const LinkSettings& link, const QString& error, bool opening) {
+    return WithLines(PortName(link) + QStringLiteral(" で測定器と通信できません。"), error, opening,
+                     link.CommPort);
+}
+
+}  // namespace instrument
