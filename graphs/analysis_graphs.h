@@ -36,8 +36,8 @@ QString CreepCoefficientText(const record::AnalysisResults& analysis);
 struct LogGraphStyle {
     LinePen grid;
     SeriesPen curve;
-    platform::draw::ColorValue curveColour = 0xFF0000;  // blue
-    platform::draw::ColorValue markColour = 0x0000FF;   // red
+    platform::draw::ColorValue curveColour = platform::draw::kBlue;
+    platform::draw::ColorValue markColour = platform::draw::kRed;
     std::array<double, 4> logYLabelLefts{240, 160, 80, 1};
     bool strictUpwardAverages = true;
 };

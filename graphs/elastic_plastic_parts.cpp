@@ -20,7 +20,7 @@ ElasticPanelColours PrintPanelColours(bool colour) {
     ElasticPanelColours c;
     c.gridStyle = LineStyle::Dot;
     if (colour) {
-        c.grid = platform::draw::Rgb(128, 128, 128);
+        c.grid = platform::draw::kGrey;
         c.plastic = platform::draw::kBlack;
         return c;
     }

@@ -14,7 +14,7 @@ namespace {
 
 using platform::draw::Surface;
 
-constexpr platform::draw::ColorValue kTitleColour = 0xFF0000;  // blue
+constexpr platform::draw::ColorValue kTitleColour = platform::draw::kBlue;
 
 void Label(Surface& surface, double x, double y, double value) {
     surface.moveTo(x, y);

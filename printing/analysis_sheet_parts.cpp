@@ -94,7 +94,7 @@ void AddDisplacementCaption(graphs::ElasticPanel& panel, double x, double y) {
 }
 
 ColorValue GridColour(const record::PrintSettings& settings) {
-    return settings.PrintColourMode == 1 ? platform::draw::Rgb(128, 128, 128) : platform::draw::kBlack;
+    return settings.PrintColourMode == 1 ? platform::draw::kGrey : platform::draw::kBlack;
 }
 
 void GridLine(Surface& surface, const record::PrintSettings& settings, double x1, double y1, double x2,

@@ -43,7 +43,7 @@ std::optional<SheetPage> BeginGraphSheet(platform::draw::Printer& printer,
 }
 
 platform::draw::ColorValue SheetGridColour(const record::PrintSettings& settings) {
-    return settings.PrintColourMode == 1 ? 0x808080 : platform::draw::kBlack;
+    return settings.PrintColourMode == 1 ? platform::draw::kGrey : platform::draw::kBlack;
 }
 
 graphs::FrameStyle SheetStyle(const record::PrintSettings& settings, bool horizontalWidth) {

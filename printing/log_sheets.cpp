@@ -11,9 +11,6 @@ namespace {
 
 using platform::draw::Surface;
 
-constexpr platform::draw::ColorValue kBlue = 0xFF0000;
-constexpr platform::draw::ColorValue kRed = 0x0000FF;
-
 // The pens of a logarithmic sheet: its grids dotted in the grid colour at
 // the scale-line width, its curves and circles solid at the value-line
 // width, in the sheet's colours in colour mode and black in monochrome.
@@ -23,8 +20,8 @@ graphs::LogGraphStyle LogSheetStyle(const record::PrintSettings& settings, const
     graphs::LogGraphStyle style;
     style.grid = {SheetGridColour(settings), LineStyle::Dot, settings.PrintScaleLineWidth};
     style.curve = {LineStyle::Solid, settings.PrintValueLineWidth, false};
-    style.curveColour = colour ? kBlue : platform::draw::kBlack;
-    style.markColour = colour ? kRed : platform::draw::kBlack;
+    style.curveColour = colour ? platform::draw::kBlue : platform::draw::kBlack;
+    style.markColour = colour ? platform::draw::kRed : platform::draw::kBlack;
     style.logYLabelLefts = frame.geometry.yLabelLefts;
     style.strictUpwardAverages = false;
     return style;

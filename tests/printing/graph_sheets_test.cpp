@@ -21,9 +21,10 @@ using platform::draw::DrawCall;
 using platform::draw::LineStyle;
 using platform::draw::RecordingPrinter;
 
-constexpr platform::draw::ColorValue kGrey = 0x808080;
-constexpr platform::draw::ColorValue kBlue = 0xFF0000;
-constexpr platform::draw::ColorValue kRed = 0x0000FF;
+using platform::draw::kBlack;
+using platform::draw::kBlue;
+using platform::draw::kGrey;
+using platform::draw::kRed;
 
 class GraphSheetTest : public ::testing::Test {
 protected:
@@ -190,13 +191,15 @@ TEST_F(GraphSheetTest, EverySheetOnEveryPaperAndSetting) {
                 EXPECT_EQ(circle.pen.width, s.value);
             }
             if (sheet.logarithmic) {
-                for (const auto& circle : circles) EXPECT_EQ(circle.pen.color, s.colour == 1 ? kRed : 0u);
+                for (const auto& circle : circles) EXPECT_EQ(circle.pen.color, s.colour == 1 ? kRed : kBlack);
             } else {
                 // Black until the first "XWE" reading; then colour 1 or black.
                 ASSERT_EQ(circles.size(), 12u);
-                EXPECT_EQ(circles[2].pen.color, 0u);
-                EXPECT_EQ(circles[3].pen.color, s.cycles == 1 ? graphs::CyclePaletteColour(1) : 0u);
-                EXPECT_EQ(circles[11].pen.color, s.cycles == 1 ? graphs::CyclePaletteColour(3) : 0u);
+                EXPECT_EQ(circles[2].pen.color, kBlack);
+                EXPECT_EQ(circles[3].pen.color,
+                          s.cycles == 1 ? platform::draw::CyclePaletteColour(1) : kBlack);
+                EXPECT_EQ(circles[11].pen.color,
+                          s.cycles == 1 ? platform::draw::CyclePaletteColour(3) : kBlack);
             }
         }
     }

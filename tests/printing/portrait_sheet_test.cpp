@@ -139,7 +139,7 @@ TEST_F(PortraitSheet, LoadDisplacementHalfPage) {
     ASSERT_EQ(small.size(), 3u);
     ExpectAt(small[0], 90 + 30 * kGridWidth / 100, kGridTop + 0.5 * kGridHeight / 10);
     EXPECT_EQ(small[1].pen.color, kBlack);
-    EXPECT_EQ(small[2].pen.color, graphs::CyclePaletteColour(1));
+    EXPECT_EQ(small[2].pen.color, platform::draw::CyclePaletteColour(1));
 
     const double titleY = H - H / 8 - 600;
     ExpectAt(text(u"荷重 - 変位量曲線"_s), (W - W / 8) / 4 * 3 - 500, titleY);
