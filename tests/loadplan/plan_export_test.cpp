@@ -153,8 +153,9 @@ TEST_F(PlanExportTest, UnderACommaLocaleTheWorkbookHoldsNumbersWithAPoint) {
     ASSERT_EQ(opener.files.size(), 1);
     const auto held = rilvanto_tests::ReadXlsxSheet(opener.files[0]);
     ASSERT_TRUE(held);
-    EXPECT_EQ(held->at({4, 2}).value, QStringLiteral("24.5"));
-    EXPECT_EQ(held->at({5, 1}).value, QStringLiteral("10.25"));
+    ASSERT_TRUE(held->count({4, 1}));
+    EXPECT_EQ(held->at({3, 2}).value, QStringLiteral("24.5"));
+    EXPECT_EQ(held->at({4, 1}).value, QStringLiteral("10.25"));
     for (const auto& [at, cell] : *held)
         EXPECT_FALSE(cell.number && cell.value.contains(u',')) << at.first << "," << at.second;
 }

@@ -201,7 +201,14 @@ void AveragesWindowTest::typedAveragesAcrossRows(bool graphOpen) {
         const Case& c = cases[i];
         const int row = i + 1;
         const int beeps = beeper.count;
-        typeAverage(row, 4, c.typed);
+        // The editor goes on from row to row, its text selected.
+        if (i == 0) {
+            typeAverage(row, 4, c.typed);
+        } else {
+            QTest::keyClicks(&editor(), c.typed);
+            QTest::keyClick(&editor(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
         const std::string name = c.typed.left(12).toStdString();
         EXPECT_EQ(cell(row, 4), c.cell) << name;
         EXPECT_EQ(beeper.count, beeps + (c.refused ? 1 : 0)) << name;
