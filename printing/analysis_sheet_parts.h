@@ -96,12 +96,4 @@ void DrawCurve(platform::draw::Surface& surface, const record::PrintSettings& se
                const std::vector<graphs::SeriesPoint>& points, double originX, double kx, double originY,
                double ky, graphs::YDirection direction);
 
-// The load–displacement panel: the lower half of the portrait sheet
-// (DXPSPrint2, displacement from the stored scales, with the hole number)
-// or the lower right quadrant of the four-quadrant sheet (PTSPrint4). It
-// draws; the sheet's first routine ends the job.
-enum class LoadDisplacementPlace { HalfPage, Quadrant };
-void DrawLoadDisplacementPanel(platform::draw::Surface& page, AnalysisSheetSources& sources,
-                               LoadDisplacementPlace place);
-
 }  // namespace printing::sheets

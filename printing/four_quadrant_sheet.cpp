@@ -7,8 +7,8 @@
 #include "graphs/elastic_analysis.h"
 #include "graphs/elastic_plastic_parts.h"
 #include "platform/core/math.h"
-#include "printing/analysis_sheet_parts.h"
 #include "printing/analysis_sheets.h"
+#include "printing/sheet_panels.h"
 
 namespace printing {
 
