@@ -95,42 +95,9 @@ ColorValue GridColour(const record::PrintSettings& settings) {
     return settings.PrintColourMode == 1 ? platform::draw::Rgb(128, 128, 128) : platform::draw::kBlack;
 }
 
-void GridLine(Surface& surface, const record::PrintSettings& settings, double x1, double y1, double x2,
-              double y2) {
-    surface.setLineWidth(settings.PrintScaleLineWidth);
-    surface.setLineStyle(LineStyle::Dot);
-    surface.line(x1, y1, x2, y2, GridColour(settings));
-}
-
-void TickNumber(Surface& surface, double lineX, const std::array<double, 4>& offsets, double y,
-                double value) {
-    const int tickClass = graphs::TickClass(value);
-    surface.moveTo(lineX - offsets[std::size_t(tickClass < 0 ? 3 : tickClass)], y);
-    surface.print(graphs::SignedText(value));
-}
-
 void Text(Surface& surface, double x, double y, const QString& text) {
     surface.moveTo(x, y);
     surface.print(text);
-}
-
-void Title(Surface& surface, double x, double y, const QString& text) {
-    surface.setForeColor(platform::draw::kBlack);
-    surface.setFontSize(11);
-    surface.setForeColor(graphs::kBlue);
-    Text(surface, x, y, text);
-    surface.setForeColor(platform::draw::kBlack);
-    surface.setFontSize(8);
-}
-
-void DrawCurve(Surface& surface, const record::PrintSettings& settings,
-               const std::vector<graphs::SeriesPoint>& points, double originX, double kx, double originY,
-               double ky, graphs::YDirection direction) {
-    graphs::FrameGeometry geometry;
-    geometry.circleRadius = 10;
-    graphs::DrawSeries(
-        surface, graphs::OriginFrame(originX, kx, originY, ky, direction), points, geometry,
-        graphs::SeriesPen{LineStyle::Solid, settings.PrintValueLineWidth, settings.PrintCycleColours != 0});
 }
 
 }  // namespace printing::sheets

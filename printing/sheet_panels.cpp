@@ -1,7 +1,6 @@
-// The load–displacement panel on the half page and in the quadrant.
+// The simple curve panels on paper and the load–displacement panel.
 #include "printing/sheet_panels.h"
 
-#include "platform/core/math.h"
 #include "platform/core/text.h"
 
 namespace printing::sheets {
@@ -9,16 +8,38 @@ namespace printing::sheets {
 using platform::draw::LineStyle;
 using platform::draw::Surface;
 
-void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, LoadDisplacementPlace place) {
-    const bool half = place == LoadDisplacementPlace::HalfPage;
-    const record::PrintSettings& settings = sources.settings;
-    const auto& record = sources.state.record;
-    page.setFontName(QStringLiteral("標準明朝"));
+graphs::CurvePanel SheetCurvePanel(const record::PrintSettings& settings) {
+    graphs::CurvePanel panel;
+    for (graphs::PanelGrid* grid : {&panel.xGrid, &panel.yGrid}) {
+        grid->pen = {GridColour(settings), LineStyle::Dot, settings.PrintScaleLineWidth};
+        grid->ticks.unclassed = graphs::UnclassedTick::AsLastClass;
+        grid->ticks.trailingBlank = false;
+    }
+    panel.curvePen = {LineStyle::Solid, settings.PrintValueLineWidth, settings.PrintCycleColours != 0};
+    panel.circleRadius = 10;
+    panel.textPoints = 8;
+    panel.title.colour = graphs::kBlue;
+    panel.title.points = 11;
+    return panel;
+}
 
-    const double xMax = Box(sources, 7);
-    const double xInterval = Box(sources, 8);
-    const double yMax = half ? StoredBox(sources, 9) : Box(sources, 9);
-    const double yInterval = half ? StoredBox(sources, 10) : Box(sources, 10);
+void DrawSheetPanel(Surface& page, const graphs::CurvePanel& panel, const AnalysisSheetSources& sources,
+                    bool pumpAfterGrid) {
+    page.setLineStyle(LineStyle::Solid);
+    graphs::DrawCurvePanel(page, panel, sources.state, [&] {
+        if (pumpAfterGrid && sources.pumpEvents) sources.pumpEvents();
+        page.setLineStyle(LineStyle::Solid);
+    });
+}
+
+graphs::CurvePanel LoadDisplacementPanel(const AnalysisSheetSources& sources, LoadDisplacementPlace place) {
+    const bool half = place == LoadDisplacementPlace::HalfPage;
+    graphs::CurvePanel panel = SheetCurvePanel(sources.settings);
+    panel.curve = graphs::PanelCurve::LoadDisplacement;
+    panel.boxes = graphs::ScaleBoxSpec{7, 8, 9, 10};
+    panel.scales = {Box(sources, 7), Box(sources, 8), half ? StoredBox(sources, 9) : Box(sources, 9),
+                    half ? StoredBox(sources, 10) : Box(sources, 10)};
+
     const double W = sources.pageWidth;
     const double H = sources.pageHeight;
     const double offsetY = (H - H / 8) / 2 - 100;
@@ -27,46 +48,49 @@ void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, Loa
     const double gridTop = offsetY + 200;
     const double gridWidth = half ? (W - W / 8) - 650 : (W - W / 8) / 2 - 650;
     const double gridHeight = (H - H / 8) / 2 - 400;
-    const double loadScale = platform::ScaleFactor(gridWidth, xMax);
-    const double displacementScale = platform::ScaleFactor(gridHeight, yMax);
+    panel.x = {gridLeft, gridWidth, graphs::XDirection::Right};
+    panel.y = {gridTop, gridHeight, graphs::YDirection::Down};
 
-    page.setFontSize(8);
-    page.setLineStyle(LineStyle::Solid);
-    static constexpr std::array<double, 4> kLoadOffsets{60, 100, 180, 240};
-    if (const auto n = graphs::GridCount(xMax, xInterval)) {
-        for (int i = 0; i <= *n; ++i) {
-            const double d = i * xInterval * loadScale;
-            GridLine(page, settings, gridLeft + d, gridTop, gridLeft + d, gridTop + gridHeight);
-            TickNumber(page, gridLeft + d, kLoadOffsets, offsetY + 30, xInterval * i);
-        }
-    }
+    panel.xGrid.from = gridTop;
+    panel.xGrid.to = gridTop + gridHeight;
+    graphs::PanelTicks& loads = panel.xGrid.ticks;
+    loads.shown = true;
+    loads.offsets = {60, 100, 180, 240};
+    loads.top = offsetY + 30;
+
     // The displacement numbers stand at offsetX + t, written as offsets left
     // of offsetX.
-    static constexpr std::array<double, 4> kHalfPageTicks{-190, -110, -30, 30};
-    static constexpr std::array<double, 4> kQuadrantTicks{-240, -160, -80, -20};
-    if (const auto m = graphs::GridCount(yMax, yInterval)) {
-        for (int j = 0; j <= *m; ++j) {
-            const double e = j * yInterval * displacementScale;
-            GridLine(page, settings, gridLeft, gridTop + e, gridLeft + gridWidth, gridTop + e);
-            if (half && j == 0) continue;
-            TickNumber(page, offsetX, half ? kHalfPageTicks : kQuadrantTicks, gridTop + e - 50,
-                       yInterval * j);
-        }
-    }
-    page.setLineStyle(LineStyle::Solid);
+    panel.yGrid.from = gridLeft;
+    panel.yGrid.to = gridLeft + gridWidth;
+    graphs::PanelTicks& displacements = panel.yGrid.ticks;
+    displacements.shown = true;
+    displacements.column = offsetX;
+    displacements.offsets =
+        half ? std::array<double, 4>{-190, -110, -30, 30} : std::array<double, 4>{-240, -160, -80, -20};
+    displacements.zero = !half;
 
-    const auto& heads = sources.state.averages.HeadAverage[0];
-    DrawCurve(page, settings,
-              graphs::ReadingSeries(
-                  record, [&](int r) { return record.stages.PointLoad[std::size_t(r - 1)].number(); },
-                  [&](int r) { return heads[std::size_t(r)].number(); }),
-              gridLeft, loadScale, gridTop, displacementScale, graphs::YDirection::Down);
+    panel.title.x = (W - W / 8) / 4 * 3 - (half ? 500 : 300);
+    panel.title.y = H - H / 8 - 600;
+    panel.title.text = QStringLiteral("荷重 - 変位量曲線");
+    return panel;
+}
 
-    const double titleY = H - H / 8 - 600;
-    Title(page, (W - W / 8) / 4 * 3 - (half ? 500 : 300), titleY, QStringLiteral("荷重 - 変位量曲線"));
+void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, LoadDisplacementPlace place) {
+    const bool half = place == LoadDisplacementPlace::HalfPage;
+    const record::PrintSettings& settings = sources.settings;
+    const auto& record = sources.state.record;
+    page.setFontName(QStringLiteral("標準明朝"));
+
+    const graphs::CurvePanel panel = LoadDisplacementPanel(sources, place);
+    DrawSheetPanel(page, panel, sources, false);
+
+    const double W = sources.pageWidth;
+    const double H = sources.pageHeight;
+    const double gridWidth = panel.x.length;
+    const double gridHeight = panel.y.length;
     if (half) {
         page.setFontSize(12);
-        Text(page, 2000, titleY, platform::Trimmed(record.conditions.AnchorHoleNo));
+        Text(page, 2000, panel.title.y, platform::Trimmed(record.conditions.AnchorHoleNo));
         page.setForeColor(platform::draw::kBlack);
     }
     page.setFontSize(8);
