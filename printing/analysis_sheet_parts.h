@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "graphs/elastic_plastic_parts.h"
+#include "graphs/elastic_panel.h"
 #include "printing/analysis_sheets.h"
 
 namespace printing::sheets {

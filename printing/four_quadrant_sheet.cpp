@@ -5,7 +5,7 @@
 // graph lower right (PTSPrint4). PTSPrint1 owns the job: it ends it after the
 // last quadrant, whatever a quadrant did.
 #include "graphs/elastic_analysis.h"
-#include "graphs/elastic_plastic_parts.h"
+#include "graphs/elastic_panel.h"
 #include "platform/core/math.h"
 #include "platform/core/text.h"
 #include "printing/analysis_sheets.h"
