@@ -49,7 +49,7 @@ graphs::CurvePanel TimeLoadQuadrant(const AnalysisSheetSources& sources) {
     graphs::CurvePanel panel = SheetCurvePanel(sources.settings);
     panel.curve = graphs::PanelCurve::TimeLoad;
     panel.boxes = graphs::ScaleBoxSpec{21, 22, 7, 8};
-    panel.scales = {Box(sources, 21), Box(sources, 22), Box(sources, 7), Box(sources, 8)};
+    panel.scales = PanelScales(sources, panel.boxes);
     const double loadZeroY = q.height + 300;
     panel.x = {q.timeZeroX, q.width, graphs::XDirection::Left};
     panel.y = {loadZeroY, q.height, graphs::YDirection::Up};
@@ -79,7 +79,7 @@ graphs::CurvePanel TimeDisplacementQuadrant(const AnalysisSheetSources& sources)
     graphs::CurvePanel panel = SheetCurvePanel(sources.settings);
     panel.curve = graphs::PanelCurve::TimeDisplacement;
     panel.boxes = graphs::ScaleBoxSpec{5, 6, 9, 10};
-    panel.scales = {Box(sources, 5), Box(sources, 6), Box(sources, 9), Box(sources, 10)};
+    panel.scales = PanelScales(sources, panel.boxes);
     const double zeroY = (q.H - q.H / 8) / 2 + 100;
     panel.x = {q.timeZeroX, q.width, graphs::XDirection::Left};
     panel.y = {zeroY, q.height, graphs::YDirection::Down};

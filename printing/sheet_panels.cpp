@@ -23,6 +23,12 @@ graphs::CurvePanel SheetCurvePanel(const record::PrintSettings& settings) {
     return panel;
 }
 
+graphs::ScaleSet PanelScales(const AnalysisSheetSources& sources, const graphs::ScaleBoxSpec& boxes,
+                             bool storedY) {
+    const auto y = [&](int box) { return storedY ? StoredBox(sources, box) : Box(sources, box); };
+    return {Box(sources, boxes.xMax), Box(sources, boxes.xInterval), y(boxes.yMax), y(boxes.yInterval)};
+}
+
 void DrawSheetPanel(Surface& page, const graphs::CurvePanel& panel, const AnalysisSheetSources& sources,
                     bool pumpAfterGrid) {
     page.setLineStyle(LineStyle::Solid);
@@ -37,8 +43,7 @@ graphs::CurvePanel LoadDisplacementPanel(const AnalysisSheetSources& sources, Lo
     graphs::CurvePanel panel = SheetCurvePanel(sources.settings);
     panel.curve = graphs::PanelCurve::LoadDisplacement;
     panel.boxes = graphs::ScaleBoxSpec{7, 8, 9, 10};
-    panel.scales = {Box(sources, 7), Box(sources, 8), half ? StoredBox(sources, 9) : Box(sources, 9),
-                    half ? StoredBox(sources, 10) : Box(sources, 10)};
+    panel.scales = PanelScales(sources, panel.boxes, half);
 
     const double W = sources.pageWidth;
     const double H = sources.pageHeight;

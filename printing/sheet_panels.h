@@ -16,6 +16,11 @@ namespace printing::sheets {
 // them, circles of radius 10, text of 8 points, the title blue at 11 points.
 graphs::CurvePanel SheetCurvePanel(const record::PrintSettings& settings);
 
+// A panel's scales from its boxes as they read when the print started; the
+// Y maximum and interval from the stored scale values where `storedY`.
+graphs::ScaleSet PanelScales(const AnalysisSheetSources& sources, const graphs::ScaleBoxSpec& boxes,
+                             bool storedY = false);
+
 // Draws a panel of the sheet: the line style goes back to solid after the
 // grid, and when `pumpAfterGrid` pending events run there once.
 void DrawSheetPanel(platform::draw::Surface& page, const graphs::CurvePanel& panel,
