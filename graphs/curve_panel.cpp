@@ -45,8 +45,9 @@ PlotFrame CurvePanel::Frame() const {
 
 namespace {
 
-// The number of grid line `index` with the tick value `value`, its base and
-// top for a number of the first class, and the x where its line ends.
+// The number of grid line `index`, whose tick value is `value`: `base` is
+// the x its class offsets are taken from, `top` the number's top and
+// `lineEnd` the x where its line ends.
 void TickNumber(Surface& surface, const PanelTicks& ticks, int index, double value, double base, double top,
                 double lineEnd) {
     if (!ticks.shown || (index == 0 && !ticks.zero)) return;
