@@ -1,7 +1,7 @@
 // The analysis renderers: the elastic and plastic graph, the creep graph on
 // a logarithmic time axis, the log load–log displacement graph and the four
 // quadrants of the four-quadrant graph. Same arguments as the single-curve
-// renderers (screen_graphs.h); the geometry gives the drawing area's size.
+// renderers (single_curve_graphs.h); the geometry gives the drawing area's size.
 #pragma once
 
 #include "graphs/graph_frame.h"

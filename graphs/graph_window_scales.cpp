@@ -8,7 +8,7 @@
 #include "graphs/graph_scales.h"
 #include "graphs/graph_window.h"
 #include "graphs/graph_window_boxes.h"
-#include "graphs/screen_graphs.h"
+#include "graphs/single_curve_graphs.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"

@@ -1,8 +1,7 @@
 // What the elastic-plastic and four-quadrant sheets share: the start and
 // end of their job, what they draw from, the elastic-plastic panel with the
-// sheets' colours, widths and text forms, and the simple curve panels (grid
-// lines, tick numbers and the cycle-coloured curve with its small circles) of
-// the load–displacement half page and the four-quadrant sheet.
+// sheets' colours, widths and text forms, and the grid colour and texts of
+// the simple curve panels.
 #pragma once
 
 #include <QString>
@@ -10,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "graphs/elastic_plastic_parts.h"
+#include "graphs/elastic_panel.h"
 #include "printing/analysis_sheets.h"
 
 namespace printing::sheets {
@@ -75,33 +74,7 @@ void AddDisplacementCaption(graphs::ElasticPanel& panel, double x, double y);
 
 // The grid colour of the simple panels: grey in colour, else black.
 platform::draw::ColorValue GridColour(const record::PrintSettings& settings);
-// A dotted grid line at the grid line width.
-void GridLine(platform::draw::Surface& surface, const record::PrintSettings& settings, double x1, double y1,
-              double x2, double y2);
-// A tick number with its top left corner at (x, y): x is the place of its
-// line less the offset of the value's tick class; a value in no class takes
-// the offset of the last class.
-void TickNumber(platform::draw::Surface& surface, double lineX, const std::array<double, 4>& offsets,
-                double y, double value);
 // A text with its top left corner at (x, y).
 void Text(platform::draw::Surface& surface, double x, double y, const QString& text);
-// An 11-point blue title; the colour goes back to black and the size to 8.
-void Title(platform::draw::Surface& surface, double x, double y, const QString& text);
-
-// A simple curve through the points in order, a small circle at each:
-// black, or with cycle colours stepping at each "XWE" point (the point and
-// its incoming segment take the new colour); a value v lies at origin + v × k
-// on each axis, the vertical one growing upwards or downwards.
-void DrawCurve(platform::draw::Surface& surface, const record::PrintSettings& settings,
-               const std::vector<graphs::SeriesPoint>& points, double originX, double kx, double originY,
-               double ky, graphs::YDirection direction);
-
-// The load–displacement panel: the lower half of the portrait sheet
-// (DXPSPrint2, displacement from the stored scales, with the hole number)
-// or the lower right quadrant of the four-quadrant sheet (PTSPrint4). It
-// draws; the sheet's first routine ends the job.
-enum class LoadDisplacementPlace { HalfPage, Quadrant };
-void DrawLoadDisplacementPanel(platform::draw::Surface& page, AnalysisSheetSources& sources,
-                               LoadDisplacementPlace place);
 
 }  // namespace printing::sheets

@@ -3,8 +3,8 @@
 // then DXPSPrint2).
 #include "graphs/elastic_analysis.h"
 #include "platform/core/math.h"
-#include "printing/analysis_sheet_parts.h"
 #include "printing/analysis_sheets.h"
+#include "printing/sheet_panels.h"
 
 namespace printing {
 

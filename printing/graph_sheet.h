@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "graphs/screen_graphs.h"
+#include "graphs/single_curve_graphs.h"
 #include "platform/draw/printer.h"
 #include "printing/sheet_text.h"
 #include "record/test_record.h"

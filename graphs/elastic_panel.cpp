@@ -1,6 +1,6 @@
 // The elastic-plastic panel: grid, theoretical lines with the TR and TS
 // marks, cycle curves, result texts, captions and the straight part.
-#include "graphs/elastic_plastic_parts.h"
+#include "graphs/elastic_panel.h"
 
 #include <cmath>
 

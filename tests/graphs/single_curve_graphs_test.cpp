@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "graphs/screen_graphs.h"
+#include "graphs/single_curve_graphs.h"
 #include "platform/draw/recording_surface.h"
 #include "tests/graphs/renderer_fixture.h"
 
