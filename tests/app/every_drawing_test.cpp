@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "analysis/friction_loss_window.h"
@@ -290,6 +291,7 @@ protected:
         return Serialised(surface);
     }
 
+public:
     struct PrintChoice {
         bool a3 = false;
         bool colour = false;
@@ -303,6 +305,8 @@ protected:
                 .arg(scaleWidth);
         }
     };
+
+protected:
     // The graph shown, printed through 「印　刷」 and the print-settings
     // window with these choices on the recording printer; `answer` to the
     // question of the elastic-plastic sheet's load–displacement half page.
@@ -330,31 +334,18 @@ protected:
         }
         return Serialised(*printers.last());
     }
-};
 
-TEST_F(EveryDrawing, EveryGraphOnTheScreenAndOnPaper) {
-    // Each kind meets every paper, colour and line width over the tests.
-    const PrintChoice choices[] = {
-        {false, false, false, 1, 1},
-        {false, true, true, 2, 3},
-        {true, false, true, 3, 2},
-        {true, true, false, 4, 4},
-    };
-    for (int test = 1; test <= 6; ++test) {
-        const QString testName = test <= 5 ? u"sample%1"_s.arg(test) : u"thousand"_s;
-        SCOPED_TRACE(testName.toStdString());
-        ASSERT_TRUE(
-            record::ReadTestRecord(shell->record(), file(u"SampleData%1.cmf"_s.arg(test <= 5 ? test : 1))));
-        if (test == 6) MakeThousandPointTest(shell->record());
-        openGraph();
+    // Every kind on the screen (kind 7 also in its correction view), then
+    // every kind's sheet with each of its print choices (kind 2 with both
+    // answers to the question of its half page).
+    void everyGraph(const QString& testName, const std::function<std::vector<PrintChoice>(int)>& choicesOf) {
         for (int kind = 0; kind < graphs::kGraphKinds; ++kind) {
             check(u"screen-%1-kind%2"_s.arg(testName).arg(kind), screenGraph(kind, false));
             if (kind == int(graphs::GraphKind::ReactionLoadDisplacement))
                 check(u"screen-%1-kind%2-correction"_s.arg(testName).arg(kind), screenGraph(kind, true));
         }
         for (int kind = 0; kind < graphs::kGraphKinds; ++kind) {
-            for (int second = 0; second < 2; ++second) {
-                const PrintChoice& choice = choices[std::size_t(test + kind + second) % std::size(choices)];
+            for (const PrintChoice& choice : choicesOf(kind)) {
                 std::vector<std::pair<QString, std::optional<MsgResult>>> answers = {{u""_s, std::nullopt}};
                 if (kind == 2) answers = {{u"-landscape"_s, MsgResult::No}, {u"-portrait"_s, MsgResult::Yes}};
                 for (const auto& [suffix, answer] : answers) {
@@ -363,6 +354,57 @@ TEST_F(EveryDrawing, EveryGraphOnTheScreenAndOnPaper) {
                           printedGraph(choice, answer));
                 }
             }
+        }
+    }
+};
+
+// Each kind meets every paper, colour and line width over the tests.
+const EveryDrawing::PrintChoice kChoices[] = {
+    {false, false, false, 1, 1},
+    {false, true, true, 2, 3},
+    {true, false, true, 3, 2},
+    {true, true, false, 4, 4},
+};
+
+TEST_F(EveryDrawing, EveryGraphOnTheScreenAndOnPaper) {
+    for (int test = 1; test <= kTests; ++test) {
+        const QString testName = loadTest(test);
+        SCOPED_TRACE(testName.toStdString());
+        openGraph();
+        everyGraph(testName, [test](int kind) {
+            return std::vector<PrintChoice>{kChoices[std::size_t(test + kind) % std::size(kChoices)],
+                                            kChoices[std::size_t(test + kind + 1) % std::size(kChoices)]};
+        });
+    }
+}
+
+// The graph window's switches, its reversed Y axis and a straight part chosen
+// in the friction-loss window, over a sample and the test of 1,000 points.
+TEST_F(EveryDrawing, EveryGraphWithTheWindowsSwitches) {
+    const std::pair<const char*, std::function<void()>> variants[] = {
+        {"creep-coefficient", [this] { control<QAbstractButton>(WindowId::Form7, u"Check2"_s)->click(); }},
+        {"no-point-loads", [this] { control<QAbstractButton>(WindowId::Form7, u"Check3"_s)->click(); }},
+        {"last-elastic-left-out",
+         [this] { control<QAbstractButton>(WindowId::Form7, u"Check4"_s)->click(); }},
+        {"y-reversed", [this] { click(control<QAbstractButton>(WindowId::Form7, u"Command2"_s)); }},
+        {"straight-part",
+         [this] {
+             auto& results = shell->record().analysis;
+             results.LinearPartStartLoad = 200;
+             results.LinearPartStartDisplacement = 10;
+             results.LinearPartEndLoad = 400;
+             results.LinearPartEndDisplacement = 30;
+             results.ShowCalculatedFreeLength = 1;
+         }},
+    };
+    for (const int test : {2, kTests}) {
+        for (const auto& [variant, apply] : variants) {
+            const QString testName = loadTest(test) + u'-' + QString::fromLatin1(variant);
+            SCOPED_TRACE(testName.toStdString());
+            openGraph();
+            apply();
+            QCoreApplication::processEvents();
+            everyGraph(testName, [](int) { return std::vector<PrintChoice>{kChoices[1]}; });
         }
     }
 }
@@ -384,7 +426,8 @@ TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
         check(u"sheet-%1-cycle-chart"_s.arg(testName), Serialised(*printers.last()));
         shell->window(WindowId::Form3).destroyWithoutHandlers();
 
-        // The conditions window's preview, drawn from its boxes as they show.
+        // The conditions window's preview, drawn from its boxes as they show,
+        // then with both its tick boxes turned over.
         shell->showWindow(WindowId::Form4);
         QApplication::setActiveWindow(shell->window(WindowId::Form4).widget());
         QCoreApplication::processEvents();
@@ -393,23 +436,31 @@ TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
             EXPECT_NE(box, nullptr) << name.toStdString();
             return box ? box->text() : QString();
         };
-        conditions::PreviewInputs in;
-        in.xMax = text(u"Text18(0)"_s);
-        in.xInterval = text(u"Text18(1)"_s);
-        in.yMax = text(u"Text19(0)"_s);
-        in.yInterval = text(u"Text19(1)"_s);
-        in.initialLoad = text(u"Text14"_s);
-        in.maxLoad = text(u"Text15"_s);
-        for (int i = 0; i < 5; ++i)
-            in.results[std::size_t(i)] = control<QLabel>(WindowId::Form4, u"Label3(%1)"_s.arg(i))->text();
-        in.loadTS = shell->record().theoretical.LoadTS;
-        in.noLimitCurves = control<platform::CheckBox>(WindowId::Form4, u"Check1(0)"_s)->value() == 1;
-        in.noTrTsPoints = control<platform::CheckBox>(WindowId::Form4, u"Check1(2)"_s)->value() == 1;
-        RecordingSurface preview{conditions::preview::kWidth, conditions::preview::kHeight};
-        preview.setBackColor(conditions::preview::kBackground);
-        conditions::PreviewScale scale;
-        conditions::DrawPreview(preview, in, scale);
-        check(u"screen-%1-preview"_s.arg(testName), Serialised(preview));
+        for (const bool switched : {false, true}) {
+            if (switched)
+                for (const QString& name : {u"Check1(0)"_s, u"Check1(2)"_s})
+                    control<QAbstractButton>(WindowId::Form4, name)->click();
+            conditions::PreviewInputs in;
+            in.xMax = text(u"Text18(0)"_s);
+            in.xInterval = text(u"Text18(1)"_s);
+            in.yMax = text(u"Text19(0)"_s);
+            in.yInterval = text(u"Text19(1)"_s);
+            in.initialLoad = text(u"Text14"_s);
+            in.maxLoad = text(u"Text15"_s);
+            for (int i = 0; i < 5; ++i)
+                in.results[std::size_t(i)] = control<QLabel>(WindowId::Form4, u"Label3(%1)"_s.arg(i))->text();
+            in.loadTS = shell->record().theoretical.LoadTS;
+            in.noLimitCurves = control<platform::CheckBox>(WindowId::Form4, u"Check1(0)"_s)->value() == 1;
+            in.noTrTsPoints = control<platform::CheckBox>(WindowId::Form4, u"Check1(2)"_s)->value() == 1;
+            RecordingSurface preview{conditions::preview::kWidth, conditions::preview::kHeight};
+            preview.setBackColor(conditions::preview::kBackground);
+            conditions::PreviewScale scale;
+            conditions::DrawPreview(preview, in, scale);
+            check(u"screen-%1-preview%2"_s.arg(testName, switched ? u"-switched"_s : u""_s),
+                  Serialised(preview));
+        }
+        for (const QString& name : {u"Check1(0)"_s, u"Check1(2)"_s})
+            control<QAbstractButton>(WindowId::Form4, name)->click();
 
         // The conditions sheet from the window's 「印刷」: without the creep
         // coefficient, then with it and the supervisor's name.
