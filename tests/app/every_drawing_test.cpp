@@ -3,7 +3,8 @@
 // recording printer, over the shipped samples and a test of 1,000 points with
 // four head and four reaction gauges. Every drawing call is written out as a
 // line of text, numbers exactly, and each case's SHA-1 is compared with the
-// one in data/every_drawing.txt; a mismatch names the case.
+// one in data/every_drawing.txt (a line "<case> <digest>" each); a mismatch
+// names the case.
 //
 // To see what changed: run the test program with RILVANTO_WRITE_DRAWINGS set
 // to a folder, before and after a change, and diff the folders (one
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextStream>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -414,16 +414,27 @@ TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
         const QString testName = loadTest(test);
         SCOPED_TRACE(testName.toStdString());
 
-        // The plan window's diagram, and the cycle chart from 「簡易印刷する」.
+        // The plan window's diagram, with the cursor at its first point and
+        // then at a point in the middle of the plan (as the editors move it);
+        // the cycle chart from 「簡易印刷する」 with its title and without.
         shell->showWindow(WindowId::Form3);
         QCoreApplication::processEvents();
-        RecordingSurface plan{8055, 3195};
-        loadplan::DrawScheduleDiagram(plan, shell->record().stages, loadplan::FrameForPicture(8055, 3195));
-        check(u"screen-%1-plan"_s.arg(testName), Serialised(plan));
-        click(control<QAbstractButton>(WindowId::Form3, u"Command10"_s));
-        click(control<QAbstractButton>(WindowId::Form14, u"Command1"_s));  // 「次へ」
-        ASSERT_NE(printers.last(), nullptr);
-        check(u"sheet-%1-cycle-chart"_s.arg(testName), Serialised(*printers.last()));
+        auto& stages = shell->record().stages;
+        for (const int current : {0, stages.PointCount / 2}) {
+            stages.CurrentPoint = std::int16_t(current);
+            RecordingSurface plan{8055, 3195};
+            loadplan::DrawScheduleDiagram(plan, stages, loadplan::FrameForPicture(8055, 3195));
+            check(u"screen-%1-plan%2"_s.arg(testName, current ? u"-cursor"_s : u""_s), Serialised(plan));
+        }
+        stages.CurrentPoint = 0;
+        for (const bool titled : {true, false}) {
+            click(control<QAbstractButton>(WindowId::Form3, u"Command10"_s));
+            if (!titled) control<QAbstractButton>(WindowId::Form14, u"Check1"_s)->click();
+            click(control<QAbstractButton>(WindowId::Form14, u"Command1"_s));  // 「次へ」
+            ASSERT_NE(printers.last(), nullptr);
+            check(u"sheet-%1-cycle-chart%2"_s.arg(testName, titled ? u""_s : u"-untitled"_s),
+                  Serialised(*printers.last()));
+        }
         shell->window(WindowId::Form3).destroyWithoutHandlers();
 
         // The conditions window's preview, drawn from its boxes as they show,
