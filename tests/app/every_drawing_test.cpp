@@ -438,7 +438,9 @@ TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
         shell->window(WindowId::Form3).destroyWithoutHandlers();
 
         // The conditions window's preview, drawn from its boxes as they show,
-        // then with both its tick boxes turned over.
+        // with both its tick boxes turned over, and in gravity units; the
+        // conditions sheet from its 「印刷」 without the creep coefficient,
+        // with it and the supervisor's name, and in gravity units.
         shell->showWindow(WindowId::Form4);
         QApplication::setActiveWindow(shell->window(WindowId::Form4).widget());
         QCoreApplication::processEvents();
@@ -447,10 +449,7 @@ TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
             EXPECT_NE(box, nullptr) << name.toStdString();
             return box ? box->text() : QString();
         };
-        for (const bool switched : {false, true}) {
-            if (switched)
-                for (const QString& name : {u"Check1(0)"_s, u"Check1(2)"_s})
-                    control<QAbstractButton>(WindowId::Form4, name)->click();
+        const auto preview = [&](const QString& variant) {
             conditions::PreviewInputs in;
             in.xMax = text(u"Text18(0)"_s);
             in.xInterval = text(u"Text18(1)"_s);
@@ -463,19 +462,17 @@ TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
             in.loadTS = shell->record().theoretical.LoadTS;
             in.noLimitCurves = control<platform::CheckBox>(WindowId::Form4, u"Check1(0)"_s)->value() == 1;
             in.noTrTsPoints = control<platform::CheckBox>(WindowId::Form4, u"Check1(2)"_s)->value() == 1;
-            RecordingSurface preview{conditions::preview::kWidth, conditions::preview::kHeight};
-            preview.setBackColor(conditions::preview::kBackground);
+            RecordingSurface surface{conditions::preview::kWidth, conditions::preview::kHeight};
+            surface.setBackColor(conditions::preview::kBackground);
             conditions::PreviewScale scale;
-            conditions::DrawPreview(preview, in, scale);
-            check(u"screen-%1-preview%2"_s.arg(testName, switched ? u"-switched"_s : u""_s),
-                  Serialised(preview));
-        }
-        for (const QString& name : {u"Check1(0)"_s, u"Check1(2)"_s})
-            control<QAbstractButton>(WindowId::Form4, name)->click();
-
-        // The conditions sheet from the window's 「印刷」: without the creep
-        // coefficient, then with it and the supervisor's name.
-        for (const bool full : {false, true}) {
+            conditions::DrawPreview(surface, in, scale);
+            check(u"screen-%1-preview%2"_s.arg(testName, variant), Serialised(surface));
+        };
+        const auto turnTickBoxes = [this] {
+            for (const QString& name : {u"Check1(0)"_s, u"Check1(2)"_s})
+                control<QAbstractButton>(WindowId::Form4, name)->click();
+        };
+        const auto sheet = [&](const QString& variant, bool full) {
             click(control<QAbstractButton>(WindowId::Form4, u"Command5"_s));
             ASSERT_TRUE(visible(WindowId::Form15));
             shell->record().analysis.CreepCoefficient.store(full ? u"0.5678"_s : u"0.000"_s);
@@ -487,9 +484,17 @@ TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
             click(control<QAbstractButton>(WindowId::Form15, u"Command1"_s));  // 「次へ」
             EXPECT_EQ(messages.unanswered, 0);
             ASSERT_NE(printers.last(), nullptr);
-            check(u"sheet-%1-conditions%2"_s.arg(testName, full ? u"-creep-supervisor"_s : u""_s),
-                  Serialised(*printers.last()));
-        }
+            check(u"sheet-%1-conditions%2"_s.arg(testName, variant), Serialised(*printers.last()));
+        };
+        preview(u""_s);
+        turnTickBoxes();
+        preview(u"-switched"_s);
+        turnTickBoxes();
+        sheet(u""_s, false);
+        sheet(u"-creep-supervisor"_s, true);
+        click(control<QAbstractButton>(WindowId::Form4, u"Option3(1)"_s));  // gravity units
+        preview(u"-gravity"_s);
+        sheet(u"-gravity"_s, false);
         shell->window(WindowId::Form4).destroyWithoutHandlers();
 
         // The readings window's 「データ印刷」.
