@@ -1,5 +1,5 @@
 // The whole program on fake services for the instrument windows: scripted
-// serial ports (or the simulated logger on a pseudo-terminal), settings files
+// serial ports (or the simulated logger on a pseudo-terminal), settings tables
 // of its own, and small stand-ins of the readings and graph windows that
 // record what the instrument windows do to them.
 #pragma once
