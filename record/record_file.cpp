@@ -8,7 +8,6 @@
 // half replaced.
 #include "record/record_file.h"
 
-#include <QFileInfo>
 #include <array>
 #include <charconv>
 
@@ -227,9 +226,8 @@ bool ReadTestRecord(TestRecord& record, const QString& path, ReadError* error) {
     const std::optional<std::string> bytes = platform::ReadWholeFile(path, kMaxRecordFileBytes);
     if (!bytes) {
         // Tell a file that is too large from one that cannot be read.
-        const QFileInfo info(path);
-        const bool tooLarge = info.isFile() && static_cast<std::uint64_t>(info.size()) > kMaxRecordFileBytes;
-        SetError(error, tooLarge ? ReadError::TooLarge : ReadError::CannotOpen);
+        SetError(error, platform::IsFileLargerThan(path, kMaxRecordFileBytes) ? ReadError::TooLarge
+                                                                              : ReadError::CannotOpen);
         return false;
     }
     std::unique_ptr<TestRecord> read = DecodeTestRecord(*bytes, error);
