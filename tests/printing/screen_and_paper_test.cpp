@@ -1,185 +1,443 @@
-// One record drawn by the four-quadrant graph on the screen and printed on
-// the four-quadrant sheet: read back through each device's own frame, the
-// curves of the time–load, time–displacement and load–displacement quadrants
-// go through the same values in the same cycle colours, and both take the
-// same points of a plan of 1,001 points.
+// One test drawn by every graph kind's screen routine and printed on its
+// sheet through 「印　刷」 and the print-settings window: read back through
+// each device's own frame (the plot area the screen's scale boxes span on
+// the canvas, the one the sheet places on the paper), the curve circles go
+// through the same values in the same colours, and both take the same points
+// of a plan of 1,001 points.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "graphs/analysis_graphs.h"
+#include "graphs/graph_scales.h"
+#include "graphs/single_curve_graphs.h"
+#include "platform/draw/recording_printer.h"
 #include "platform/draw/recording_surface.h"
-#include "tests/printing/analysis_sheet_fixture.h"
+#include "tests/printing/graph_print_fixture.h"
 
 namespace printing {
 namespace {
 
-using namespace testing;
+using namespace Qt::StringLiterals;
+using platform::MsgResult;
+using platform::draw::ColorValue;
+using platform::draw::DrawCall;
 
-// A quadrant's frame on a device: value 0 at (x0, y0), sx and sy device
-// units per unit of value, their signs giving the directions.
-struct QuadrantFrame {
-    double x0 = 0;
-    double sx = 0;
-    double y0 = 0;
-    double sy = 0;
+// The graph canvas at its design size, twips.
+constexpr double kCanvasW = 8595;
+constexpr double kCanvasH = 6795;
+
+// One axis on a device: the value `from` stands at `at0` and the value `to`
+// at `atEnd`, evenly between them, or evenly by the logarithm.
+struct Axis {
+    double at0 = 0;
+    double atEnd = 0;
+    double from = 0;
+    double to = 0;
+    bool log = false;
+
+    double value(double place) const {
+        const double t = (place - at0) / (atEnd - at0);
+        return log ? from * std::pow(to / from, t) : from + t * (to - from);
+    }
+};
+struct Frame {
+    Axis x;
+    Axis y;
 };
 
-// A curve read back from its circles: the two values and the colour of
-// each point.
+// What an axis carries, from its start to its end.
+struct Range {
+    double from = 0;
+    double to = 0;
+    bool log = false;
+};
+Range Log(double from, double to) {
+    return {from, to, true};
+}
+
+// A plot area from (left, top) to (right, bottom): X to the right, Y
+// downwards or upwards.
+Frame Plot(double left, double top, double right, double bottom, Range x, Range y, bool down) {
+    return {{left, right, x.from, x.to, x.log},
+            {down ? top : bottom, down ? bottom : top, y.from, y.to, y.log}};
+}
+// The single-curve and log graphs on the canvas of 8,595 by 6,795, and on
+// the A4 landscape page of 16,838 by 11,906 (the plot area 12,820.4 by
+// 9,124.8).
+Frame Screen(Range x, Range y, bool down) {
+    return Plot(400, 200, 8345, 6595, x, y, down);
+}
+Frame Paper(Range x, Range y, bool down) {
+    return Plot(400, 200, 13220.4, 9324.8, x, y, down);
+}
+constexpr bool kDown = true;
+constexpr bool kUp = false;
+
+// Which circles make a curve: their radius and, where other circles share
+// it, their colour; on the four-quadrant graph the run in drawing order (the
+// plan's points, then twice the reading rows).
+enum class Run { All, Plan, FirstRows, SecondRows };
+struct Pick {
+    double radius = 30;
+    std::optional<ColorValue> colour;
+    Run run = Run::All;
+};
+
+struct Curve {
+    const char* name;
+    Pick pick;
+    Frame screen;
+    Frame paper;
+    // The curve as another kind's screen graph draws it, its circles on
+    // paper of another radius.
+    std::optional<int> screenKind{};
+    std::optional<double> paperRadius{};
+};
+
 struct CurvePoint {
     double x = 0;
     double y = 0;
     ColorValue colour = 0;
 };
 
-std::vector<CurvePoint> ReadBack(const std::vector<DrawCall>& circles, std::size_t from, std::size_t count,
-                                 const QuadrantFrame& f) {
-    std::vector<CurvePoint> points;
-    for (std::size_t k = from; k < from + count && k < circles.size(); ++k)
-        points.push_back(
-            {(circles[k].x1 - f.x0) / f.sx, (circles[k].y1 - f.y0) / f.sy, circles[k].pen.color});
-    return points;
+constexpr ColorValue kElasticMark = platform::draw::kBlack;
+constexpr ColorValue kPlasticMark = platform::draw::kMediumGreen;
+
+// The elastic-plastic graph, load to the right and displacement upwards:
+// the circles of its elastic curve black, of its plastic curve green.
+std::vector<Curve> ElasticCurves(Frame screen, Frame paper) {
+    return {{"elastic", {30, kElasticMark}, screen, paper}, {"plastic", {30, kPlasticMark}, screen, paper}};
 }
 
-// The three quadrants' curves of one device, in the order the chain draws
-// them (time–load, then time–displacement, then load–displacement).
-struct Curves {
-    std::vector<CurvePoint> timeLoad;
-    std::vector<CurvePoint> timeDisplacement;
-    std::vector<CurvePoint> loadDisplacement;
+struct Kind {
+    int kind;
+    // The answer to "P-Sグラフをつけますか？" (the elastic-plastic kind).
+    std::optional<MsgResult> portrait;
+    std::vector<Curve> curves;
 };
 
-class ScreenAndPaper : public AnalysisSheetTest {
+// Each kind's curves with the test's scales (ScreenAndPaper::scales): load
+// 0–300, time 0–100, displacement 0–20.
+const std::vector<Kind>& Kinds() {
+    const Range load{0, 300};
+    const Range time{0, 100};
+    const Range displacement{0, 20};
+    static const std::vector<Kind> kinds = {
+        {0,
+         {},
+         {{"load-displacement", {}, Screen(load, displacement, kDown), Paper(load, displacement, kDown)}}},
+        {1, {}, {{"time-displacement", {}, Screen(time, displacement, kUp), Paper(time, displacement, kUp)}}},
+        {2, MsgResult::No,
+         ElasticCurves(Plot(400, 140, 8340, 6540, load, displacement, kUp),
+                       Plot(400, 140, 13215.4, 9269.8, load, displacement, kUp))},
+        // The portrait sheet on the A4 page of 11,906 by 16,838: the
+        // elastic-plastic graph in its upper half, and in its lower half the
+        // load–displacement curve, which the elastic-plastic screen graph
+        // does not draw: it is compared with the load–displacement graph's
+        // (its displacement axis from the stored scales, which the test
+        // gives the boxes' values, always downwards as the screen's is while
+        // its Y axis is not reversed).
+        {2, MsgResult::Yes,
+         [&] {
+             auto curves = ElasticCurves(Plot(400, 140, 8340, 6540, load, displacement, kUp),
+                                         Plot(90, 320, 9852.75, 7291.625, load, displacement, kUp));
+             curves.push_back({"lower half",
+                               {},
+                               Screen(load, displacement, kDown),
+                               Plot(90, 7466.625, 9857.75, 14433.25, load, displacement, kDown),
+                               0,
+                               10});
+             return curves;
+         }()},
+        // The creep graph: the holding time 1–100 on the logarithmic axis,
+        // the growth of displacement 0–25 downwards, red circles. The screen
+        // leaves out a reading without a number on an upward axis, the sheet
+        // does not: every reading here is a number, on a downward axis.
+        {3,
+         {},
+         {{"creep",
+           {30, platform::draw::kRed},
+           Screen(Log(1, 100), {0, 25}, kDown),
+           Paper(Log(1, 100), {0, 25}, kDown)}}},
+        // Log load 10–1000, log displacement 1–100 downwards.
+        {4,
+         {},
+         {{"log-log",
+           {30, platform::draw::kRed},
+           Screen(Log(10, 1000), Log(1, 100), kDown),
+           Paper(Log(10, 1000), Log(1, 100), kDown)}}},
+        // The quadrants around the centre of the canvas and of the landscape
+        // page's 7/8, time to the left. The screen's time–load quadrant reads
+        // its load from boxes 23 and 24, the sheet's from 7 and 8: the test
+        // gives both the same scale.
+        {5,
+         {},
+         {{"time-load",
+           {10, {}, Run::Plan},
+           Plot(430, 300, 4077.5, 3297.5, {100, 0}, load, kUp),
+           Plot(430, 300, 7146.625, 5108.875, {100, 0}, load, kUp)},
+          {"time-displacement",
+           {10, {}, Run::FirstRows},
+           Plot(430, 3497.5, 4077.5, 6495, {100, 0}, displacement, kDown),
+           Plot(430, 5308.875, 7146.625, 10117.75, {100, 0}, displacement, kDown)},
+          {"load-displacement",
+           {10, {}, Run::SecondRows},
+           Plot(4387.5, 3497.5, 8035, 6495, load, displacement, kDown),
+           Plot(7456.625, 5308.875, 14173.25, 10117.75, load, displacement, kDown)},
+          {"elastic",
+           {30, kElasticMark},
+           Plot(4387.5, 320, 8030, 3322.5, load, displacement, kUp),
+           Plot(7456.625, 320, 14168.25, 5133.875, load, displacement, kUp)},
+          {"plastic",
+           {30, kPlasticMark},
+           Plot(4387.5, 320, 8030, 3322.5, load, displacement, kUp),
+           Plot(7456.625, 320, 14168.25, 5133.875, load, displacement, kUp)}}},
+        {6, {}, {{"time-load", {}, Screen(time, load, kUp), Paper(time, load, kUp)}}},
+        {7, {}, {{"reaction", {}, Screen(load, {0, 2}, kDown), Paper(load, {0, 2}, kDown)}}},
+    };
+    return kinds;
+}
+
+const Kind& KindOf(int kind) {
+    for (const Kind& k : Kinds())
+        if (k.kind == kind) return k;
+    static const Kind none{};
+    ADD_FAILURE() << "no kind " << kind;
+    return none;
+}
+
+class ScreenAndPaper : public GraphPrintTest {
 protected:
-    static constexpr double kCanvasW = 8595;
-    static constexpr double kCanvasH = 6795;
-
-    ScreenAndPaper() {
-        // Time 0–100 in both left quadrants, load 0–300 and displacement
-        // 0–20 mm everywhere: the screen's time–load quadrant reads its load
-        // from boxes 23 and 24, the sheet's from 7 and 8.
-        for (auto [box, text] : {std::pair{21, u"100"_s},
-                                 {22, u"10"_s},
-                                 {23, u"300"_s},
-                                 {24, u"50"_s},
-                                 {5, u"100"_s},
-                                 {6, u"10"_s},
-                                 {7, u"300"_s},
-                                 {8, u"50"_s},
-                                 {9, u"20"_s},
-                                 {10, u"5"_s}})
-            setBox(box, text);
-        state.print.PrintCycleColours = 1;
+    // The scale boxes of every kind, kept in their slots so that choosing a
+    // kind gives them back: load 0–300 by 50, time 0–100 by 10,
+    // displacement 0–20 by 5, reaction displacement 0–2 by 0.5, creep time
+    // from 1 to 100 and its displacement 0–25 by 5, log load 10–1000 and log
+    // displacement 1–100.
+    void scales() {
+        auto& scales = shell->record().scales;
+        scales.GraphScaleMode = 2;
+        const std::pair<int, const char*> boxes[] = {
+            {1, "1000"}, {2, "10"},   {3, "100"},  {4, "1"},    {5, "100"}, {6, "10"},   {7, "300"},
+            {8, "50"},   {9, "20"},   {10, "5"},   {11, "20"},  {12, "5"},  {13, "300"}, {14, "50"},
+            {15, "20"},  {16, "5"},   {17, "100"}, {18, "1"},   {19, "25"}, {20, "5"},   {21, "100"},
+            {22, "10"},  {23, "300"}, {24, "50"},  {25, "300"}, {26, "50"}, {27, "2"},   {28, "0.5"},
+        };
+        for (const auto& [box, text] : boxes) graphs::StoreBoxInSlot(box, QString::fromLatin1(text), scales);
     }
 
-    static std::vector<DrawCall> SmallCircles(const std::vector<DrawCall>& circles) {
-        std::vector<DrawCall> small;
-        for (const auto& c : circles)
-            if (c.radius == 10) small.push_back(c);
-        return small;
+    // A point of the plan with its reading: kind, load, elapsed and holding
+    // time, head and reaction displacement.
+    struct Row {
+        const char* kind;
+        double load, elapsed, hold, head, reaction;
+    };
+    void test(const std::vector<Row>& rows) {
+        makeTest(int(rows.size()), 1, 1);
+        auto& stages = shell->record().stages;
+        for (std::size_t p = 0; p < rows.size(); ++p) {
+            const Row& r = rows[p];
+            stages.PointKind[p].store(QString::fromLatin1(r.kind));
+            stages.PointLoad[p].store(QString::number(r.load));
+            stages.PointElapsedTime[p].store(QString::number(r.elapsed));
+            stages.PointHoldTime[p].store(QString::number(r.hold));
+            setReading(int(p) + 1, 0, QString::number(r.head, 'f', 2));
+            setReading(int(p) + 1, 1, QString::number(r.reaction, 'f', 2));
+        }
+        scales();
     }
 
-    Curves Split(const std::vector<DrawCall>& circles, const QuadrantFrame& timeLoad,
-                 const QuadrantFrame& timeDisplacement, const QuadrantFrame& loadDisplacement,
-                 std::size_t planPoints, std::size_t readingPoints) const {
-        const auto small = SmallCircles(circles);
-        EXPECT_EQ(small.size(), planPoints + 2 * readingPoints);
-        return {ReadBack(small, 0, planPoints, timeLoad),
-                ReadBack(small, planPoints, readingPoints, timeDisplacement),
-                ReadBack(small, planPoints + readingPoints, readingPoints, loadDisplacement)};
-    }
-
-    // The screen: a quarter of the canvas per quadrant, axes from the
-    // middle strips.
-    Curves Screen(std::size_t planPoints, std::size_t readingPoints) {
+    // The circles of the kind drawn as the graph window draws it, on the
+    // canvas of its design size, from the window's boxes and tick boxes.
+    std::vector<DrawCall> screen(int kind) {
+        click(option(kind));
+        graphs::MemoryScaleBoxes boxes;
+        for (int b = 1; b <= graphs::kScaleBoxes; ++b) boxes.setText(b, form().ScaleBoxText(b));
+        graphs::GraphContext context{shell->state(), boxes};
+        context.switches.creepCoefficient = form().CanvasCheckValue(2);
+        context.switches.pointLoads = form().CanvasCheckValue(3);
+        context.switches.lastElastic = form().CanvasCheckValue(4);
         platform::draw::RecordingSurface surface{kCanvasW, kCanvasH};
-        graphs::GraphContext context{state, boxes};
-        graphs::PTSGraph1(surface, context, graphs::FrameGeometry::Screen(kCanvasW, kCanvasH));
-        const double W = kCanvasW;
-        const double H = kCanvasH;
-        const double sx = (W / 2 - 650) / 100;
-        const double sLoad = (W / 2 - 650) / 300;
-        const double sy = (H / 2 - 400) / 300;
-        const double sd = (H / 2 - 400) / 20;
-        return Split(surface.circles(), {W / 2 - 220, -sx, H / 2 - 100, -sy},
-                     {W / 2 - 220, -sx, H / 2 + 100, sd}, {W / 2 + 90, sLoad, H / 2 + 100, sd}, planPoints,
-                     readingPoints);
+        graphs::DrawGraphOfKind(graphs::GraphKind(kind), false, surface, context,
+                                graphs::FrameGeometry::Screen(kCanvasW, kCanvasH));
+        return surface.circles();
     }
 
-    // The sheet: the landscape page of 7/8 of the paper, the quadrants
-    // around its centre.
-    Curves Paper(std::size_t planPoints, std::size_t readingPoints) {
-        EXPECT_EQ(run(PTSPrint1), SheetPrint::Sent);
-        const double W = std::round(printer->paperWidthTwips());
-        const double H = std::round(printer->paperHeightTwips());
-        const double qw = (W - W / 8) / 2 - 650;
-        const double qh = (H - H / 8) / 2 - 400;
-        const double sx = qw / 100;
-        const double sLoad = qw / 300;
-        const double sy = qh / 300;
-        const double sd = qh / 20;
-        const double lowerZero = (H - H / 8) / 2 + 100;
-        return Split(printer->circles(), {qw + 430, -sx, qh + 300, -sy}, {qw + 430, -sx, lowerZero, sd},
-                     {(W - W / 8) / 2 + 90, sLoad, lowerZero, sd}, planPoints, readingPoints);
+    // The circles of its sheet, printed on A4 in colour, each cycle in its
+    // colour.
+    std::vector<DrawCall> paper(const Kind& k) {
+        if (k.portrait) messages.answer(*k.portrait);
+        pressPrint();
+        choose(u"Option1(1)"_s);
+        choose(u"Option3(1)"_s);
+        const std::size_t before = printers.printers.size();
+        next();
+        EXPECT_EQ(messages.unanswered, 0);
+        if (printers.printers.size() != before + 1) {
+            ADD_FAILURE() << "kind " << k.kind << " printed nothing";
+            return {};
+        }
+        EXPECT_TRUE(printers.last()->ended());
+        return printers.last()->circles();
+    }
+
+    std::vector<CurvePoint> readBack(const std::vector<DrawCall>& circles, const Pick& pick,
+                                     const Frame& frame) const {
+        std::vector<DrawCall> picked;
+        for (const auto& c : circles)
+            if (c.radius == pick.radius && (!pick.colour || c.pen.color == *pick.colour)) picked.push_back(c);
+        const auto& stages = shell->record().stages;
+        const std::size_t plan = std::size_t(std::clamp<int>(stages.PointCount, 0, record::kPoints));
+        const std::size_t rows = std::size_t(graphs::DrawnRowCount(shell->record()));
+        std::size_t from = 0;
+        std::size_t count = std::numeric_limits<std::size_t>::max();
+        switch (pick.run) {
+            case Run::All:
+                break;
+            case Run::Plan:
+                count = plan;
+                break;
+            case Run::FirstRows:
+                from = plan;
+                count = rows;
+                break;
+            case Run::SecondRows:
+                from = plan + rows;
+                count = rows;
+                break;
+        }
+        std::vector<CurvePoint> points;
+        for (std::size_t k = from; k < picked.size() && k - from < count; ++k)
+            points.push_back({frame.x.value(picked[k].x1), frame.y.value(picked[k].y1), picked[k].pen.color});
+        return points;
+    }
+
+    // Draws and prints the kind and expects every curve the same through
+    // both frames; gives the curves read back from paper.
+    std::vector<std::vector<CurvePoint>> agree(const Kind& k) {
+        // The kind's own screen graph last: the one shown is the one printed.
+        std::map<int, std::vector<DrawCall>> onScreen;
+        for (const Curve& curve : k.curves)
+            if (curve.screenKind && !onScreen.contains(*curve.screenKind))
+                onScreen[*curve.screenKind] = screen(*curve.screenKind);
+        onScreen[k.kind] = screen(k.kind);
+        const auto onPaper = paper(k);
+        std::vector<std::vector<CurvePoint>> curves;
+        for (const Curve& curve : k.curves) {
+            SCOPED_TRACE(curve.name);
+            Pick paperPick = curve.pick;
+            if (curve.paperRadius) paperPick.radius = *curve.paperRadius;
+            const auto s = readBack(onScreen[curve.screenKind.value_or(k.kind)], curve.pick, curve.screen);
+            const auto p = readBack(onPaper, paperPick, curve.paper);
+            EXPECT_EQ(s.size(), p.size());
+            for (std::size_t i = 0; i < std::min(s.size(), p.size()); ++i) {
+                EXPECT_NEAR(s[i].x, p[i].x, 1e-6 * std::max(1.0, std::fabs(p[i].x))) << "point " << i;
+                EXPECT_NEAR(s[i].y, p[i].y, 1e-6 * std::max(1.0, std::fabs(p[i].y))) << "point " << i;
+                EXPECT_EQ(s[i].colour, p[i].colour) << "point " << i;
+            }
+            curves.push_back(p);
+        }
+        return curves;
     }
 };
 
-void ExpectSameCurve(const std::vector<CurvePoint>& screen, const std::vector<CurvePoint>& paper,
-                     const char* quadrant) {
-    ASSERT_EQ(screen.size(), paper.size()) << quadrant;
-    for (std::size_t k = 0; k < screen.size(); ++k) {
-        EXPECT_NEAR(screen[k].x, paper[k].x, 1e-6) << quadrant << " point " << k;
-        EXPECT_NEAR(screen[k].y, paper[k].y, 1e-6) << quadrant << " point " << k;
-        EXPECT_EQ(screen[k].colour, paper[k].colour) << quadrant << " point " << k;
-    }
+// A value read back from paper, to the float the record keeps.
+void ExpectPoint(const std::vector<CurvePoint>& curve, std::size_t i, double x, double y) {
+    ASSERT_LT(i, curve.size());
+    EXPECT_NEAR(curve[i].x, x, 1e-4) << "point " << i;
+    EXPECT_NEAR(curve[i].y, y, 1e-4) << "point " << i;
 }
 
-TEST_F(ScreenAndPaper, QuadrantCurvesAgreeThroughEachDevicesFrame) {
-    // Two load cycles; the second peaks beyond the displacement maximum.
-    point(u"SJS"_s, u"30"_s, u"0"_s, u"0"_s);
-    point(u"SJE"_s, u"150"_s, u"2.5"_s, u"10"_s);
-    point(u"XWE"_s, u"30"_s, u"0.8"_s, u"20"_s);
-    point(u"SJS"_s, u"30"_s, u"0.8"_s, u"30"_s);
-    point(u"SJE"_s, u"300"_s, u"21.75"_s, u"45"_s);
-    point(u"XWE"_s, u"30"_s, u"1.5"_s, u"60"_s);
-    const Curves paper = Paper(6, 6);
-    const Curves screen = Screen(6, 6);
+TEST_F(ScreenAndPaper, EveryKindsCurvesAgreeThroughEachDevicesFrame) {
+    // Two load cycles with holds; the second peaks beyond the displacement
+    // maximum of 20.
+    test({
+        {"SJS", 30, 0, 0, 0, 0},
+        {"SJM", 150, 5, 1, 1.5, 0.2},
+        {"SJE", 150, 10, 10, 2.5, 0.4},
+        {"XWE", 30, 20, 0, 0.8, 0.1},
+        {"SJS", 30, 30, 0, 0.8, 0.1},
+        {"SJM", 300, 40, 1, 18, 0.9},
+        {"SJE", 300, 45, 10, 21.75, 1.2},
+        {"XWE", 30, 60, 0, 1.5, 0.3},
+    });
+    open();
 
-    ExpectSameCurve(screen.timeLoad, paper.timeLoad, "time-load");
-    ExpectSameCurve(screen.timeDisplacement, paper.timeDisplacement, "time-displacement");
-    ExpectSameCurve(screen.loadDisplacement, paper.loadDisplacement, "load-displacement");
-
-    // And the values are the record's: the fifth point at 45 minutes, 300 kN
-    // and 21.75 mm, in the colour of the first cycle after an "XWE" point.
-    ASSERT_EQ(paper.timeLoad.size(), 6u);
-    EXPECT_NEAR(paper.timeLoad[4].x, 45, 1e-9);
-    EXPECT_NEAR(paper.timeLoad[4].y, 300, 1e-9);
-    EXPECT_NEAR(paper.timeDisplacement[4].y, 21.75, 1e-9);
-    EXPECT_NEAR(paper.loadDisplacement[4].x, 300, 1e-9);
-    EXPECT_EQ(paper.timeLoad[1].colour, kBlack);
-    EXPECT_NE(paper.timeLoad[2].colour, kBlack);
-    EXPECT_EQ(paper.timeLoad[4].colour, paper.timeLoad[2].colour);
+    // Per kind and curve: the number of points and a few of them as the
+    // record gives them.
+    struct Expected {
+        std::size_t count;
+        std::vector<std::array<double, 3>> points;  // index, x, y
+    };
+    const std::vector<std::vector<Expected>> expected = {
+        {{8, {{1, 150, 1.5}, {6, 300, 21.75}, {7, 30, 1.5}}}},
+        {{8, {{2, 10, 2.5}, {6, 45, 21.75}}}},
+        // The elastic displacement is the peak's less the residual one.
+        {{2, {{0, 150, 1.7}, {1, 300, 20.25}}}, {2, {{0, 150, 0.8}, {1, 300, 1.5}}}},
+        {{2, {{0, 150, 1.7}, {1, 300, 20.25}}},
+         {2, {{0, 150, 0.8}, {1, 300, 1.5}}},
+         {8, {{1, 150, 1.5}, {6, 300, 21.75}}}},
+        // The growth since the stage's first reading over the holding time.
+        {{4, {{0, 1, 1.5}, {1, 10, 2.5}, {2, 1, 17.2}, {3, 10, 20.95}}}},
+        // The ends of the virgin stages.
+        {{2, {{0, 150, 2.5}, {1, 300, 21.75}}}},
+        {{8, {{5, 40, 300}, {7, 60, 30}}},
+         {8, {{6, 45, 21.75}}},
+         {8, {{6, 300, 21.75}}},
+         {2, {{1, 300, 20.25}}},
+         {2, {{0, 150, 0.8}}}},
+        {{8, {{0, 0, 30}, {5, 40, 300}}}},
+        {{8, {{2, 150, 0.4}, {6, 300, 1.2}}}},
+    };
+    ASSERT_EQ(expected.size(), Kinds().size());
+    for (std::size_t n = 0; n < Kinds().size(); ++n) {
+        const Kind& k = Kinds()[n];
+        SCOPED_TRACE("kind " + std::to_string(k.kind) + (k.portrait == MsgResult::Yes ? " portrait" : ""));
+        const auto curves = agree(k);
+        ASSERT_EQ(curves.size(), expected[n].size());
+        for (std::size_t c = 0; c < curves.size(); ++c) {
+            SCOPED_TRACE(k.curves[c].name);
+            EXPECT_EQ(curves[c].size(), expected[n][c].count);
+            for (const auto& [i, x, y] : expected[n][c].points) ExpectPoint(curves[c], std::size_t(i), x, y);
+        }
+        // The curves of the plan and the readings are black up to the first
+        // "XWE" point and in the first cycle's colour from there on.
+        if (k.kind == 5 && curves.size() == 5 && curves[0].size() == 8) {
+            EXPECT_EQ(curves[0][2].colour, platform::draw::kBlack);
+            EXPECT_NE(curves[0][3].colour, platform::draw::kBlack);
+            EXPECT_EQ(curves[0][6].colour, curves[0][3].colour);
+        }
+    }
 }
 
 TEST_F(ScreenAndPaper, APlanOfAllPointsEndsOnTheSamePoint) {
-    // 1,001 planned points: the time–load quadrants draw every one, the
-    // quadrants of the readings rows 1 to 1,000.
-    auto& stages = record().stages;
-    for (int p = 0; p < record::kPoints; ++p) {
-        const auto i = std::size_t(p);
-        stages.PointKind[i].store(p % 10 == 9 ? u"XWE"_s : u"SJE"_s);
-        stages.PointLoad[i].store(QString::number(p % 300));
-        stages.PointElapsedTime[i].store(QString::number(p / 10.0));
-        if (p + 1 < record::kReadingRows) state.averages.HeadAverage[0][i + 1].store(QString::number(p % 7));
-    }
+    // 1,001 planned points and readings in rows 1 to 1,000: the four-quadrant
+    // time–load quadrant draws every point of the plan, the quadrants of the
+    // readings rows 1 to 1,000; the time–load graph takes the reading rows.
+    std::vector<Row> rows;
+    for (int p = 0; p < record::kPoints - 1; ++p)
+        rows.push_back({p % 10 == 9 ? "XWE" : "SJE", double(p % 300), p / 10.0, 0, double(p % 7), 0});
+    test(rows);
+    auto& stages = shell->record().stages;
+    stages.PointKind[1000].store(u"SJE"_s);
+    stages.PointLoad[1000].store(u"100"_s);
+    stages.PointElapsedTime[1000].store(u"100"_s);
     stages.PointCount = record::kPoints;
-    const Curves paper = Paper(1001, 1000);
-    const Curves screen = Screen(1001, 1000);
-    ExpectSameCurve(screen.timeLoad, paper.timeLoad, "time-load");
-    ExpectSameCurve(screen.timeDisplacement, paper.timeDisplacement, "time-displacement");
-    ExpectSameCurve(screen.loadDisplacement, paper.loadDisplacement, "load-displacement");
-    ASSERT_EQ(paper.timeLoad.size(), 1001u);
-    EXPECT_NEAR(paper.timeLoad.back().x, 100, 1e-9);
-    EXPECT_NEAR(paper.timeLoad.back().y, 1000 % 300, 1e-9);
+    open();
+    const auto quadrants = agree(KindOf(5));
+    ASSERT_EQ(quadrants.size(), 5u);
+    EXPECT_EQ(quadrants[0].size(), 1001u);
+    EXPECT_EQ(quadrants[1].size(), 1000u);
+    EXPECT_EQ(quadrants[2].size(), 1000u);
+    ExpectPoint(quadrants[0], 1000, 100, 100);
+    ExpectPoint(quadrants[2], 999, 999 % 300, 999 % 7);
+    const auto timeLoad = agree(KindOf(6));
+    ASSERT_EQ(timeLoad.at(0).size(), 1000u);
+    ExpectPoint(timeLoad[0], 999, 99.9, 999 % 300);
 }
 
 }  // namespace
