@@ -16,42 +16,11 @@ using platform::draw::ColorValue;
 using platform::draw::LineStyle;
 using platform::draw::Surface;
 
-bool BeginSheet(platform::draw::Printer& printer, int paperSize, platform::draw::Orientation orientation) {
-    if (!SetUpSheetJob(printer, paperSize, orientation)) {
-        printer.abort();
-        return false;
-    }
-    Surface& page = printer.page();
-    page.setForeColor(platform::draw::kBlack);
-    page.setLineStyle(LineStyle::Solid);
-    page.setLineWidth(1);
-    return true;
-}
-
-SheetPrint EndSheet(platform::draw::Printer& printer) {
-    return printer.endDocument() ? SheetPrint::Sent : SheetPrint::NotSent;
-}
-
-SourcesAtStart::SourcesAtStart(const GraphSheetInputs& inputs, const platform::draw::Printer& printer)
-    : curve_(inputs.state.elasticCurve),
-      results_(inputs.state.record.analysis),
-      sources_{inputs.state,
-               boxes_,
-               inputs.switches.lastElastic == 1,
-               inputs.pumpEvents,
-               inputs.state.print,
-               inputs.elasticCurve ? *inputs.elasticCurve : curve_,
-               inputs.analysisResults ? *inputs.analysisResults : results_} {
-    for (int box = 1; box <= graphs::kScaleBoxes; ++box) boxes_.setText(box, inputs.boxes.text(box));
-    sources_.pageWidth = std::round(printer.paperWidthTwips());
-    sources_.pageHeight = std::round(printer.paperHeightTwips());
-}
-
-double Box(const AnalysisSheetSources& sources, int box) {
+double Box(const SheetSources& sources, int box) {
     return platform::LeadingNumber(sources.boxes.text(box));
 }
 
-double StoredBox(const AnalysisSheetSources& sources, int box) {
+double StoredBox(const SheetSources& sources, int box) {
     const int slot = graphs::SlotOfBox(box);
     const auto& stored = sources.state.record.scales.GraphScaleSlots;
     if (slot < 0 || slot >= int(stored.size())) return 0;
@@ -60,9 +29,11 @@ double StoredBox(const AnalysisSheetSources& sources, int box) {
 
 graphs::ElasticPanel PrintedElasticPanel(const record::PrintSettings& settings) {
     graphs::ElasticPanel panel;
-    panel.colours = graphs::PrintPanelColours(settings.PrintColourMode == 1);
-    panel.gridLineWidth = settings.PrintScaleLineWidth;
-    panel.valueLineWidth = settings.PrintValueLineWidth;
+    const SheetStyle style = SheetStyleOf(settings);
+    panel.colours = graphs::PrintPanelColours(style.colour);
+    panel.colours.grid = style.gridColour;
+    panel.gridLineWidth = style.gridWidth;
+    panel.valueLineWidth = style.valueWidth;
     graphs::ElasticResultTexts& texts = panel.results;
     texts.theoreticalForm = graphs::ResultNumberForm::Signed;
     texts.straightHeader = QStringLiteral("弾性変位量が直線的に変化した荷重と変位");
@@ -75,16 +46,14 @@ graphs::ElasticPanel PrintedElasticPanel(const record::PrintSettings& settings) 
     return panel;
 }
 
-graphs::ElasticPanelSources PanelSources(AnalysisSheetSources& sources) {
-    return {
-        sources.state.record,        sources.results,   sources.state.averages.HeadAverage[0], sources.curve,
-        sources.leaveOutLastElastic, sources.pumpEvents};
-}
-
-const std::array<QString, 4>& DisplacementCaption() {
-    static const std::array<QString, 4> pieces{QStringLiteral(" 変"), QStringLiteral(" 位"),
-                                               QStringLiteral(" 量"), QStringLiteral("(㎜)")};
-    return pieces;
+graphs::ElasticPanelSources PanelSources(SheetSources& sources) {
+    auto& state = sources.state;
+    return {state.record,
+            state.record.analysis,
+            state.averages.HeadAverage[0],
+            state.elasticCurve,
+            sources.switches.lastElastic == 1,
+            sources.pumpEvents};
 }
 
 void AddDisplacementCaption(graphs::ElasticPanel& panel, double x, double y) {
@@ -93,15 +62,11 @@ void AddDisplacementCaption(graphs::ElasticPanel& panel, double x, double y) {
             {x, y + 200 * k, DisplacementCaption()[std::size_t(k)], 8, platform::draw::kBlack});
 }
 
-ColorValue GridColour(const record::PrintSettings& settings) {
-    return settings.PrintColourMode == 1 ? platform::draw::Rgb(128, 128, 128) : platform::draw::kBlack;
-}
-
 void GridLine(Surface& surface, const record::PrintSettings& settings, double x1, double y1, double x2,
               double y2) {
-    surface.setLineWidth(settings.PrintScaleLineWidth);
-    surface.setLineStyle(LineStyle::Dot);
-    surface.line(x1, y1, x2, y2, GridColour(settings));
+    const graphs::LinePen pen = SheetStyleOf(settings).grid();
+    graphs::ApplyPen(surface, pen);
+    surface.line(x1, y1, x2, y2, pen.colour);
 }
 
 void TickNumber(Surface& surface, double lineX, const std::array<double, 4>& offsets, double y,
@@ -130,12 +95,11 @@ void DrawCurve(Surface& surface, const record::PrintSettings& settings,
                double ky, graphs::YDirection direction) {
     graphs::FrameGeometry geometry;
     geometry.circleRadius = 10;
-    graphs::DrawSeries(
-        surface, graphs::OriginFrame(originX, kx, originY, ky, direction), points, geometry,
-        graphs::SeriesPen{LineStyle::Solid, settings.PrintValueLineWidth, settings.PrintCycleColours != 0});
+    graphs::DrawSeries(surface, graphs::OriginFrame(originX, kx, originY, ky, direction), points, geometry,
+                       SheetStyleOf(settings).curve());
 }
 
-void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, LoadDisplacementPlace place) {
+void DrawLoadDisplacementPanel(Surface& page, SheetSources& sources, LoadDisplacementPlace place) {
     const bool half = place == LoadDisplacementPlace::HalfPage;
     const record::PrintSettings& settings = sources.settings;
     const auto& record = sources.state.record;

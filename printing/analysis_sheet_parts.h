@@ -1,8 +1,8 @@
-// What the elastic-plastic and four-quadrant sheets share: the start and
-// end of their job, what they draw from, the elastic-plastic panel with the
-// sheets' colours, widths and text forms, and the simple curve panels (grid
-// lines, tick numbers and the cycle-coloured curve with its small circles) of
-// the load–displacement half page and the four-quadrant sheet.
+// What the elastic-plastic and four-quadrant sheets share: the scale boxes
+// and stored scales they read, the elastic-plastic panel with the sheets'
+// colours, widths and text forms, and the simple curve panels (grid lines,
+// tick numbers and the cycle-coloured curve with its small circles) of the
+// load–displacement half page and the four-quadrant sheet.
 #pragma once
 
 #include <QString>
@@ -12,70 +12,25 @@
 
 #include "graphs/elastic_plastic_parts.h"
 #include "printing/analysis_sheets.h"
+#include "printing/sheet_captions.h"
 
 namespace printing::sheets {
 
-// What the sheets draw from and write: the run's records, the graph
-// window's 28 scale boxes as they read when the print started, its tick box
-// "do not plot the last elastic value", the event pump, the print settings,
-// and the elastic curve record and the analysis results (the load-axis
-// intercept) that the elastic-plastic drawings rewrite.
-struct AnalysisSheetSources {
-    const record::AppState& state;
-    const graphs::ScaleBoxes& boxes;
-    bool leaveOutLastElastic = false;
-    std::function<void()> pumpEvents;
-    const record::PrintSettings& settings;
-    record::CycleElasticCurve& curve;
-    record::AnalysisResults& results;
-    // The whole sheet of paper in the orientation of the job, twips, as
-    // whole numbers: W and H of the sheets' formulas.
-    double pageWidth = 0;
-    double pageHeight = 0;
-};
-
-// The start of a sheet's job: the paper and the orientation, the font
-// "標準明朝" and black. False when the printer cannot take the paper or the
-// orientation: the job is then aborted.
-bool BeginSheet(platform::draw::Printer& printer, int paperSize, platform::draw::Orientation orientation);
-// The end of the job, by the sheet's first routine.
-SheetPrint EndSheet(platform::draw::Printer& printer);
-
-// The sources with the 28 scale boxes as they read when the print starts,
-// so that events run while the page is drawn change none of the page.
-class SourcesAtStart {
-public:
-    // After the paper and the orientation are set.
-    SourcesAtStart(const GraphSheetInputs& inputs, const platform::draw::Printer& printer);
-    AnalysisSheetSources& get() { return sources_; }
-
-private:
-    graphs::MemoryScaleBoxes boxes_;
-    // Written where the inputs give nowhere to write.
-    record::CycleElasticCurve curve_;
-    record::AnalysisResults results_;
-    AnalysisSheetSources sources_;
-};
-
 // A scale box's number.
-double Box(const AnalysisSheetSources& sources, int box);
+double Box(const SheetSources& sources, int box);
 // A stored scale value: the slot that keeps the box's text.
-double StoredBox(const AnalysisSheetSources& sources, int box);
+double StoredBox(const SheetSources& sources, int box);
 
 // The elastic-plastic panel as the sheets print it: the colours and the
 // theoretical lines' style of the colour mode, the grid and value line
 // widths, the result numbers in the signed form, the straight part's own
 // header line, the friction loss as "摩擦損失量(Rv) : " by its picture.
 graphs::ElasticPanel PrintedElasticPanel(const record::PrintSettings& settings);
-graphs::ElasticPanelSources PanelSources(AnalysisSheetSources& sources);
-// The four texts of the vertical displacement caption.
-const std::array<QString, 4>& DisplacementCaption();
+graphs::ElasticPanelSources PanelSources(SheetSources& sources);
 // The four texts of the vertical displacement caption, from y on, 200 apart.
 void AddDisplacementCaption(graphs::ElasticPanel& panel, double x, double y);
 
-// The grid colour of the simple panels: grey in colour, else black.
-platform::draw::ColorValue GridColour(const record::PrintSettings& settings);
-// A dotted grid line at the grid line width.
+// A grid line in the sheet style.
 void GridLine(platform::draw::Surface& surface, const record::PrintSettings& settings, double x1, double y1,
               double x2, double y2);
 // A tick number with its top left corner at (x, y): x is the place of its
@@ -88,8 +43,8 @@ void Text(platform::draw::Surface& surface, double x, double y, const QString& t
 // An 11-point blue title; the colour goes back to black and the size to 8.
 void Title(platform::draw::Surface& surface, double x, double y, const QString& text);
 
-// A simple curve through the points in order, a small circle at each:
-// black, or with cycle colours stepping at each "XWE" point (the point and
+// A simple curve through the points in order, a small circle at each, in
+// the sheet style: black, or with cycle colours stepping at each "XWE" point (the point and
 // its incoming segment take the new colour); a value v lies at origin + v × k
 // on each axis, the vertical one growing upwards or downwards.
 void DrawCurve(platform::draw::Surface& surface, const record::PrintSettings& settings,
@@ -101,7 +56,7 @@ void DrawCurve(platform::draw::Surface& surface, const record::PrintSettings& se
 // or the lower right quadrant of the four-quadrant sheet (PTSPrint4). It
 // draws; the sheet's first routine ends the job.
 enum class LoadDisplacementPlace { HalfPage, Quadrant };
-void DrawLoadDisplacementPanel(platform::draw::Surface& page, AnalysisSheetSources& sources,
+void DrawLoadDisplacementPanel(platform::draw::Surface& page, SheetSources& sources,
                                LoadDisplacementPlace place);
 
 }  // namespace printing::sheets

@@ -2,8 +2,8 @@
 // quadrants around a common centre, the time–load graph upper left
 // (PTSPrint1), the elastic-plastic graph upper right (PTSPrint2), the
 // time–displacement graph lower left (PTSPrint3) and the load–displacement
-// graph lower right (PTSPrint4). PTSPrint1 owns the job: it ends it after the
-// last quadrant, whatever a quadrant did.
+// graph lower right (PTSPrint4). PTSPrint1 runs the sheet job, which ends
+// after the last quadrant, whatever a quadrant did.
 #include "graphs/elastic_analysis.h"
 #include "graphs/elastic_plastic_parts.h"
 #include "platform/core/math.h"
@@ -30,7 +30,7 @@ struct Quadrants {
     double height = 0;
     double timeZeroX = 0;
 
-    explicit Quadrants(const AnalysisSheetSources& sources)
+    explicit Quadrants(const SheetSources& sources)
         : W(sources.pageWidth),
           H(sources.pageHeight),
           width((W - W / 8) / 2 - 650),
@@ -40,14 +40,13 @@ struct Quadrants {
 
 constexpr double kLeftGridLeft = 430;
 
-void PTSPrint4(Surface& page, AnalysisSheetSources& sources) {
+void PTSPrint4(Surface& page, SheetSources& sources) {
     DrawLoadDisplacementPanel(page, sources, LoadDisplacementPlace::Quadrant);
 }
 
 // The time–displacement quadrant, lower left: its time grid lines stand on
 // the times that the tick numbers in the gap above it name.
-void PTSPrint3(Surface& page, AnalysisSheetSources& sources) {
-    page.setFontName(QStringLiteral("標準明朝"));
+void PTSPrint3(Surface& page, SheetSources& sources) {
     const record::PrintSettings& settings = sources.settings;
     const auto& record = sources.state.record;
     const double tMax = Box(sources, 5);
@@ -101,8 +100,7 @@ void PTSPrint3(Surface& page, AnalysisSheetSources& sources) {
 // The elastic-plastic quadrant, upper right: the load axis from the boxes of
 // the load–displacement graph, the displacement axis from the stored scales
 // of the elastic-plastic graph.
-void PTSPrint2(Surface& page, AnalysisSheetSources& sources) {
-    page.setFontName(QStringLiteral("標準明朝"));
+void PTSPrint2(Surface& page, SheetSources& sources) {
     page.setFontSize(8);
     const Quadrants q(sources);
     const double W = q.W;
@@ -151,16 +149,10 @@ void PTSPrint2(Surface& page, AnalysisSheetSources& sources) {
     PTSPrint3(page, sources);
 }
 
-}  // namespace
-
-SheetPrint PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
-    if (!BeginSheet(printer, inputs.settings().PrintPaperSize, Orientation::Landscape))
-        return SheetPrint::SetUpFailed;
-    SourcesAtStart atStart(inputs, printer);
-    AnalysisSheetSources& sources = atStart.get();
+// The time–load quadrant, upper left, then the other three.
+std::optional<SheetAnalysis> DrawFourQuadrantSheet(Surface& page, SheetSources& sources) {
     const record::PrintSettings& settings = sources.settings;
     const auto& record = sources.state.record;
-    Surface& page = printer.page();
 
     const double tMax = Box(sources, 21);
     const double lMax = Box(sources, 7);
@@ -214,7 +206,13 @@ SheetPrint PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
          QStringLiteral("(") + record::LoadUnit(record.plan) + QStringLiteral(")"));
 
     PTSPrint2(page, sources);
-    return EndSheet(printer);
+    return AnalysisOf(sources);
+}
+
+}  // namespace
+
+SheetResult PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
+    return PrintGraphSheet(printer, inputs, Orientation::Landscape, DrawFourQuadrantSheet);
 }
 
 }  // namespace printing

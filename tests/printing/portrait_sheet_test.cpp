@@ -2,7 +2,7 @@
 // panel with its shift and its own labels, marks, texts and titles, and the
 // load–displacement half page below it with its stored displacement scale,
 // small circles, cycle colours and captions; one job, ended once.
-#include "tests/printing/analysis_sheet_fixture.h"
+#include "tests/printing/sheet_fixture.h"
 
 namespace printing {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace testing;
 using platform::draw::LineStyle;
 
-class PortraitSheet : public AnalysisSheetTest {
+class PortraitSheet : public SheetTest {
 protected:
     // A4 portrait.
     static constexpr double W = 11906;
@@ -89,7 +89,7 @@ TEST_F(PortraitSheet, StraightPartOnTheUpperPanel) {
     straightPart();
     state.print.PrintValueLineWidth = 2;
     print();
-    EXPECT_EQ(record().analysis.LoadAxisIntercept, 50.0f);
+    EXPECT_EQ(analysis().loadAxisIntercept, 50.0f);
     ExpectAt(text(u"弾性変位量が直線的に変化した荷重と変位"_s), 540, 880);
     ExpectAt(text(u" : 始点 P= 100kN  S= 1㎜   終点 P= 300kN  S= 5㎜"_s), 540, 1030);
     ExpectAt(text(u"摩擦損失量(Rv) : 10.0 kN"_s), 540, 1280);
@@ -109,9 +109,9 @@ TEST_F(PortraitSheet, LoadDisplacementHalfPage) {
     colour();
     record().conditions.AnchorHoleNo.store(u" B-2 "_s);
     record().plan.LoadUnitText.store(u"kN"_s);
-    point(u"SJS"_s, u"30"_s, u"0.50"_s);
-    point(u"SJE"_s, u"60"_s, u"2.00"_s);
-    point(u"XWE"_s, u"30"_s, u"1.00"_s);
+    point(u"SJS"_s, 30, 0.50);
+    point(u"SJE"_s, 60, 2.00);
+    point(u"XWE"_s, 30, 1.00);
     print();
 
     std::vector<DrawCall> vertical;
@@ -156,7 +156,7 @@ TEST_F(PortraitSheet, LoadDisplacementHalfPage) {
 TEST_F(PortraitSheet, UnusableIntervalsLeaveTheRestOfThePage) {
     setBox(8, u"0"_s);
     record().scales.GraphScaleSlots[std::size_t(graphs::SlotOfBox(10))].store(u""_s);
-    point(u"SJS"_s, u"30"_s, u"0.50"_s);
+    point(u"SJS"_s, 30, 0.50);
     EXPECT_EQ(print(), SheetPrint::Sent);
     for (const auto& l : upright(kBlack)) EXPECT_NE(l.y1, kGridTop);
     for (const auto& l : flat(kBlack)) EXPECT_LT(l.y1, kGridTop);
@@ -165,14 +165,14 @@ TEST_F(PortraitSheet, UnusableIntervalsLeaveTheRestOfThePage) {
 }
 
 TEST_F(PortraitSheet, APointCountBeyondTheReadingRowsDrawsRowsOneToAThousand) {
-    point(u"SJE"_s, u"60"_s, u"2.00"_s);
-    point(u"XWE"_s, u"30"_s, u"1.00"_s);
+    point(u"SJE"_s, 60, 2.00);
+    point(u"XWE"_s, 30, 1.00);
     record().stages.PointCount = 32767;
     EXPECT_EQ(print(), SheetPrint::Sent);
     std::size_t small = 0;
     for (const auto& c : printer->circles()) small += c.radius == 10;
     EXPECT_EQ(small, 1000u);
-    EXPECT_EQ(state.elasticCurve.CyclePeakLoads[1], 60);
+    EXPECT_EQ(analysis().elasticCurve.CyclePeakLoads[1], 60);
 }
 
 TEST_F(PortraitSheet, OrientationThePrinterRefusesPrintsNothing) {
