@@ -267,6 +267,27 @@ TEST_F(CurveSheetTest, OnA4ACurvePointTwoLogDecadesAndTheTickDigitClasses) {
     ExpectAt(ps.findText(u" .5 "_s), 210, 2431.2);
 }
 
+TEST_F(CurveSheetTest, OnA4TheTimeLoadAndReactionSheetsAtTheirDesignBoxes) {
+    // Every axis of 100 by 10: 128.204 twips a unit across, 91.248 up.
+    point(u"SJM"_s, 50, 0, 30, 0, 25);
+    RecordingPrinter pt;
+    ASSERT_EQ(print(PTPrint, pt), SheetPrint::Sent);
+    ASSERT_EQ(pt.circles().size(), 1u);
+    ExpectAt(&pt.circles()[0], 4246.12, 4762.4);
+    std::vector<DrawCall> fifty;
+    for (const auto& t : pt.texts())
+        if (t.text == u" 50 "_s) fifty.push_back(t);
+    ASSERT_EQ(fifty.size(), 2u);
+    ExpectAt(&fifty[0], 6710.2, 30);   // 50 minutes
+    ExpectAt(&fifty[1], 130, 4712.4);  // 50 kN
+
+    RecordingPrinter back;
+    ASSERT_EQ(print(BackSPrint, back), SheetPrint::Sent);
+    ASSERT_EQ(back.circles().size(), 1u);
+    ExpectAt(&back.circles()[0], 6810.2, 2481.2);
+    ExpectAt(back.findText(u" 50 "_s), 6810.2 - 100, 30);
+}
+
 TEST_F(CurveSheetTest, CreepSheetStagesLabelsAndCoefficient) {
     for (int box : {17, 18, 19, 20}) boxes.setText(box, QString());
     boxes.setText(17, u"100"_s);

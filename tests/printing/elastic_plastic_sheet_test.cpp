@@ -65,6 +65,19 @@ TEST_F(LandscapeSheet, PageGridAndTickLabels) {
     EXPECT_EQ(text(u"50"_s).font.points, 8);
 }
 
+// Load 100 by 10 and displacement 10 by 1: 128.154 twips a kN from 400 and
+// 912.98 a millimetre up from the load axis at 9269.8.
+TEST_F(LandscapeSheet, TitleTickLabelAndCurvePointOnA4) {
+    colour();
+    cycle(100, 2.5, 0.4);
+    print();
+    ExpectAt(text(u"荷重－弾性変位量曲線"_s), 700, 351.24);
+    ExpectAt(text(u"50"_s), 6727.7, 9269.8);
+    const auto elastic = linesIn(kRed);
+    ASSERT_EQ(elastic.size(), 1u);
+    ExpectLine(elastic[0], 4244.62, 9269.8, 13215.4, 7352.542);
+}
+
 TEST_F(LandscapeSheet, IntervalsByTenthsQuartersAndUnusable) {
     scales(5, u"0.5"_s, 10, u"0.25"_s);
     print();

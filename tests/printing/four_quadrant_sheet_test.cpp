@@ -67,12 +67,16 @@ TEST_F(FourQuadrantSheet, PageFrameAndTimeLoadQuadrant) {
                    timeZeroX() - 30 * i * qw() / 100, loadZeroY);
     ExpectAt(textsNamed(u" 0"_s)[0], timeZeroX() + 10, loadZeroY - 50);
     ExpectAt(textsNamed(u" 90"_s)[0], timeZeroX() - 70, loadZeroY - 90 * qh() / 100 - 50);
+    ExpectAt(textsNamed(u" 90"_s)[0], 7076.625, 730.8875);
 
     // The planned course: the second point at 10 minutes and 60 kN.
     const auto circles = printer->circles();
     ASSERT_GE(circles.size(), 2u);
     ExpectAt(circles[1], timeZeroX() - 10 * qw() / 100, loadZeroY - 60 * qh() / 100);
-    ExpectAt(text(u"時間 - 荷重曲線"_s), qw() / 4 + 1050, 400);
+    // 10 minutes and 60 kN: 67.16625 twips a minute left of 7146.625, 48.08875
+    // a kN up from 5108.875.
+    ExpectAt(circles[1], 6474.9625, 2223.55);
+    ExpectAt(text(u"時間 - 荷重曲線"_s), 2729.15625, 400);
     EXPECT_EQ(text(u"時間 - 荷重曲線"_s).pen.color, kBlue);
     ExpectAt(text(u" 荷"_s), qw() + 50, qh() / 2 - 200);
     ExpectAt(text(u"(kN)"_s), qw() + 50, qh() / 2 + 200);

@@ -75,7 +75,7 @@ TEST_F(PortraitSheet, UpperPanelFrameLabelsAndTitles) {
     ExpectAt(text(u"弾性理論値 : 12.3 ㎜"_s), 540, 580);
     for (const auto& [title, top] :
          {std::pair{u"荷重 - 弾性変位量曲線"_s, 400}, {u"荷重 - 塑性変位量曲線"_s, 600}}) {
-        ExpectAt(text(title), 3 * kAreaWidth / 4 - 450, top);
+        ExpectAt(text(title), 7363.3125, top);
         EXPECT_EQ(text(title).pen.color, kBlue);
         EXPECT_EQ(text(title).font.points, 11);
     }
@@ -138,11 +138,14 @@ TEST_F(PortraitSheet, LoadDisplacementHalfPage) {
         if (c.radius == 10) small.push_back(c);
     ASSERT_EQ(small.size(), 3u);
     ExpectAt(small[0], 90 + 30 * kGridWidth / 100, kGridTop + 0.5 * kGridHeight / 10);
+    // 60 kN and 2 mm at 97.6775 twips a kN and 696.6625 a mm from (90, 7466.625).
+    ExpectAt(small[1], 5950.65, 8859.95);
+    ExpectAt(text(u" 50"_s), 4873.875, 7296.625);
     EXPECT_EQ(small[1].pen.color, kBlack);
     EXPECT_EQ(small[2].pen.color, graphs::CyclePaletteColour(1));
 
     const double titleY = H - H / 8 - 600;
-    ExpectAt(text(u"荷重 - 変位量曲線"_s), (W - W / 8) / 4 * 3 - 500, titleY);
+    ExpectAt(text(u"荷重 - 変位量曲線"_s), 7313.3125, 14133.25);
     EXPECT_EQ(text(u"荷重 - 変位量曲線"_s).pen.color, kBlue);
     ExpectAt(text(u"B-2"_s), 2000, titleY);
     EXPECT_EQ(text(u"B-2"_s).font.points, 12);
