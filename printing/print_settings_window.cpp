@@ -179,13 +179,14 @@ void LPrintsForm::PrintSelectedGraph(platform::draw::Printer& printer) {
     switches.creepCoefficient = graph->CanvasCheckValue(2);
     switches.pointLoads = graph->CanvasCheckValue(3);
     switches.lastElastic = graph->CanvasCheckValue(4);
-    const GraphSheetInputs inputs{state, boxes, switches, [this] { shell_.services().pump.pump(); },
-                                  [this] { ERRShori(shell_.services().messages); }};
+    const GraphSheetInputs inputs{state, boxes, switches, [this] { shell_.services().pump.pump(); }};
+    const SheetResult printed = sheet(printer, inputs);
+    if (printed.print == SheetPrint::SetUpFailed) ERRShori(shell_.services().messages);
     // What the sheet's elastic-plastic graph computed goes where the screen
     // graph keeps it.
-    if (const auto analysis = sheet(printer, inputs).analysis) {
-        state.elasticCurve = analysis->elasticCurve;
-        state.record.analysis.LoadAxisIntercept = analysis->loadAxisIntercept;
+    if (printed.analysis) {
+        state.elasticCurve = printed.analysis->elasticCurve;
+        state.record.analysis.LoadAxisIntercept = printed.analysis->loadAxisIntercept;
     }
 }
 

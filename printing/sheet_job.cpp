@@ -47,7 +47,6 @@ SheetResult PrintGraphSheet(Printer& printer, const GraphSheetInputs& inputs,
     SheetResult result;
     if (!SetUp(printer, inputs.state.print.PrintPaperSize, orientation)) {
         if (printer.isOpen()) printer.abort();
-        if (inputs.printerError) inputs.printerError();
         return result;
     }
     SheetSources sources(inputs, printer);

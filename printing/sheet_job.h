@@ -6,8 +6,8 @@
 //
 // A sheet is a drawing run inside the job: the job sets the printer up,
 // copies its inputs, runs the drawing and ends the document whatever road
-// the drawing took; when the printer cannot be set up it aborts the job,
-// draws nothing and reports the printer error.
+// the drawing took; when the printer cannot be set up it aborts the job and
+// draws nothing, and the caller shows the printer error.
 #pragma once
 
 #include <functional>
@@ -22,15 +22,13 @@ namespace printing {
 
 // What a graph sheet prints from, as the print-settings window hands it in:
 // the run's records, the graph window's scale boxes as they read (neither
-// changed nor given defaults), its tick boxes, the event pump that lets
-// pending events run once in the middle of some sheets, and the report of a
-// printer that cannot be set up (ERRShori), made after the job is aborted.
+// changed nor given defaults), its tick boxes, and the event pump that lets
+// pending events run once in the middle of some sheets.
 struct GraphSheetInputs {
     const record::AppState& state;
     const graphs::ScaleBoxes& boxes;
     graphs::CanvasSwitches switches;
     std::function<void()> pumpEvents;
-    std::function<void()> printerError;
 };
 
 // What a sheet draws from: the records and the 28 scale boxes copied when
@@ -83,7 +81,7 @@ using SheetDrawing =
 // the copies of the inputs, the drawing, the end of the document (Sent, or
 // NotSent when the printer could not complete it). SetUpFailed when the
 // printer refuses the paper or the orientation or its job is no longer
-// open: the job is aborted, nothing drawn and the printer error reported.
+// open: the job is aborted and nothing drawn (the caller shows ERRShori).
 SheetResult PrintGraphSheet(platform::draw::Printer& printer, const GraphSheetInputs& inputs,
                             platform::draw::Orientation orientation, const SheetDrawing& drawing);
 

@@ -371,7 +371,6 @@ TEST_F(CurveSheetTest, APrinterThatRefusesThePaperOrTheOrientationGetsNothing) {
         EXPECT_FALSE(result.analysis);
     }
     EXPECT_EQ(pumps, 0);
-    EXPECT_EQ(printerErrors, 12);
 }
 
 }  // namespace

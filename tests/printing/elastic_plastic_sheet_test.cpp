@@ -316,7 +316,6 @@ TEST_F(LandscapeSheet, PaperThePrinterCannotTakeAbortsBeforeDrawing) {
     state.print.PrintPaperSize = platform::draw::kPaperA3;
     EXPECT_EQ(print(), SheetPrint::SetUpFailed);
     EXPECT_TRUE(printer->aborted());
-    EXPECT_EQ(printerErrors, 1);
     EXPECT_FALSE(result.analysis);
     EXPECT_TRUE(printer->texts().empty());
     EXPECT_TRUE(printer->lines().empty());

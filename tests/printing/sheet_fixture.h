@@ -43,7 +43,6 @@ protected:
     graphs::CanvasSwitches switches;
     int pumps = 0;
     std::function<void()> pump = [this] { ++pumps; };
-    int printerErrors = 0;
     // What the last print returned.
     SheetResult result;
 
@@ -57,7 +56,7 @@ protected:
     // fixture's printer or the one given.
     SheetPrint run(SheetProcedure sheet) { return run(sheet, *printer); }
     SheetPrint run(SheetProcedure sheet, RecordingPrinter& on) {
-        const GraphSheetInputs inputs{state, boxes, switches, pump, [this] { ++printerErrors; }};
+        const GraphSheetInputs inputs{state, boxes, switches, pump};
         result = sheet(on, inputs);
         return result.print;
     }

@@ -1,6 +1,7 @@
 // The sheet job of every graph sheet: the sheet each graph kind prints by the
 // answer to the portrait question, a page that events handled during its
-// pump cannot change, and a printer that cannot be set up.
+// pump cannot change, a printer that cannot be set up, and a job that
+// cannot be completed.
 #include "printing/print_dispatch.h"
 #include "tests/printing/sheet_fixture.h"
 
@@ -128,25 +129,26 @@ TEST_F(SheetJobTest, EventsHandledDuringThePumpChangeNothingOfThePage) {
     }
 }
 
-TEST_F(SheetJobTest, APrinterThatCannotBeSetUpIsAbortedAndReportedOnce) {
+TEST_F(SheetJobTest, APrinterThatCannotBeSetUpIsAbortedBeforeAnythingIsDrawn) {
     for (const SheetProcedure sheet : {DXPrint, DXPSPrint1, PTSPrint1, PSPrint, LogPrint}) {
         newJob();
         printer->refusedPapers = {platform::draw::kPaperA4};
-        printerErrors = 0;
         EXPECT_EQ(run(sheet), SheetPrint::SetUpFailed);
         EXPECT_EQ(printer->marks(), QStringList{u"Abort"_s});
         EXPECT_TRUE(printer->texts().empty());
-        EXPECT_EQ(printerErrors, 1);
         EXPECT_FALSE(result.analysis);
+        newJob();
+        printer->refuseOrientation = true;
+        EXPECT_EQ(run(sheet), SheetPrint::SetUpFailed);
+        EXPECT_EQ(printer->marks(), (QStringList{u"Paper 9"_s, u"Abort"_s}));
+        EXPECT_TRUE(printer->texts().empty());
         EXPECT_EQ(pumps, 0);
     }
     // A printer whose job is over takes nothing more.
     newJob();
     printer->abort();
-    printerErrors = 0;
     EXPECT_EQ(run(PTSPrint1), SheetPrint::SetUpFailed);
     EXPECT_TRUE(printer->texts().empty());
-    EXPECT_EQ(printerErrors, 1);
 }
 
 TEST_F(SheetJobTest, ASheetTheJobCannotCompleteStillReturnsItsAnalysis) {
