@@ -69,6 +69,12 @@ std::optional<int> ReadingRowOfTime(const record::LoadStageTable& stages, const 
     return std::nullopt;
 }
 
+namespace {
+
+constexpr const char* kShownPicture = "#####0.000";
+
+}  // namespace
+
 std::optional<double> CreepQuotient(double s2, double s1, double t2, double t1) {
     if (t1 == 0 || t2 == 0 || t2 == t1) return std::nullopt;
     const auto logarithm = platform::Log10(t2 / t1);
@@ -81,11 +87,16 @@ std::optional<double> CreepQuotient(double s2, double s1, double t2, double t1) 
 }
 
 QString CreepCoefficientText(double quotient) {
+    // A quotient whose shown text is wider than the field is stored as the
+    // field shows it, its last kept digit rounded, and not cut.
+    if (platform::FormatPicture(quotient, kShownPicture).size() > platform::kNumberFieldWidth)
+        if (const auto shown = platform::FieldText(quotient, kShownPicture)) return *shown;
     return platform::ShortestText(quotient).left(8);
 }
 
 QString ShownCreepCoefficient(const record::Text8& coefficient) {
-    return platform::FormatPicture(coefficient.number(), "#####0.000");
+    const double value = coefficient.number();
+    return platform::FieldText(value, kShownPicture).value_or(platform::FormatPicture(value, kShownPicture));
 }
 
 std::optional<double> CreepCoefficientOf(const record::TestRecord& record,

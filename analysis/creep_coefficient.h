@@ -51,11 +51,14 @@ std::optional<int> ReadingRowOfTime(const record::LoadStageTable& stages, const 
 std::optional<double> CreepQuotient(double s2, double s1, double t2, double t1);
 
 // The quotient as CreepCoefficient stores it: plain decimal text, cut to
-// eight characters (0.1048214… → "0.104821").
+// eight characters (0.1048214… → "0.104821"); a quotient whose shown text
+// does not fit the field, as the field shows it (20959009.69 → "20959010").
 QString CreepCoefficientText(double quotient);
 
 // The coefficient as the window's result label and the readings window's box
-// show it: the leading number of the stored text with "#####0.000".
+// show it: the leading number of the stored text with "#####0.000", with
+// only the decimals the 8-character field holds (see platform::FieldText),
+// so that what is shown is what the confirmation stores.
 QString ShownCreepCoefficient(const record::Text8& coefficient);
 
 // The whole computation for two times as the window has them: the rows of

@@ -95,7 +95,7 @@ std::string_view LeavingPicture(Box box, bool gravityUnits) {
 }
 
 std::optional<QString> Reformatted(const QString& text, std::string_view picture, int width) {
-    return platform::FieldText(platform::LeadingNumber(text), picture, width);
+    return platform::TypedFieldText(text, picture, width);
 }
 
 bool ProjectNameTooLong(const QString& text) {
@@ -103,11 +103,11 @@ bool ProjectNameTooLong(const QString& text) {
 }
 
 std::optional<QString> CheckedGaugeCount(const QString& text) {
-    const double count = platform::LeadingNumber(text);
-    // The record holds 0 to 4 gauges of each kind; a negative count is
-    // refused as well.
-    if (count > kMaxGauges || count < 0) return std::nullopt;
-    return platform::FormatPicture(count, "##0");
+    const auto count = platform::FieldNumber(text, platform::kAnyWidth);
+    // The record holds 0 to 4 gauges of each kind; a negative count, and
+    // one beyond a double, are refused as well.
+    if (!count || *count > kMaxGauges || *count < 0) return std::nullopt;
+    return platform::FormatPicture(*count, "##0");
 }
 
 QString ProjectNameMessage(bool onEnter) {

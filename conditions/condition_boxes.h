@@ -74,8 +74,9 @@ const BoxRule& RuleOf(Box box);
 std::string_view LeavingPicture(Box box, bool gravityUnits);
 
 // A number box rewritten in its picture for a field of `width` characters
-// (see platform::FieldText: as many decimals as the field holds); nothing
-// when the field cannot hold the number's whole part.
+// (see platform::TypedFieldText: as many decimals as the field holds);
+// nothing when the field refuses the typed number (its whole part too wide,
+// or beyond a double).
 std::optional<QString> Reformatted(const QString& text, std::string_view picture, int width);
 
 // The longest project-name line; full- and half-width characters count one
@@ -84,7 +85,7 @@ constexpr int kProjectNameLimit = 26;
 bool ProjectNameTooLong(const QString& text);
 
 // Gauge-count check: the rewritten count ("##0"), or nothing when the count
-// exceeds 4 or is negative.
+// exceeds 4, is negative or is beyond a double.
 constexpr int kMaxGauges = 4;
 std::optional<QString> CheckedGaugeCount(const QString& text);
 

@@ -109,7 +109,9 @@ void Form4::fillFromRecord() {
 
     // The switches first: their click handling may rewrite boxes, which are
     // filled afterwards and so show the stored texts unconverted.
+    unitFromRecord_ = true;
     if (texts.unitSystem) ui_->Option3[*texts.unitSystem]->setValue(true);
+    unitFromRecord_ = false;
     if (!ui_) return;
     if (texts.upperLimitType) ui_->Option1[*texts.upperLimitType]->setValue(true);
     if (texts.noLimitCurves) ui_->Check1[0]->setValue(*texts.noLimitCurves);
@@ -213,29 +215,43 @@ void Form4::Option1_Click() {
 }
 
 void Form4::Option3_Click() {
-    if (!ui_) return;
+    if (!ui_ || restoringUnit_) return;
+    const bool toGravity = gravityUnits();
+    // The fill selects the stored unit before it overwrites every box: the
+    // boxes then convert where they can, as nothing of them stays.
+    if (!unitFromRecord_) {
+        // A box that holds a text it refused is no value to convert.
+        for (int i = 0; i < kBoxCount; ++i) {
+            if (!holdsRefusedText(BoxAt(i))) continue;
+            shell_.services().beeper.beep();
+            restoreUnit(!toGravity);
+            focusBox(BoxAt(i));
+            return;
+        }
+        // Every box converts, or none does.
+        for (const Box b : kConvertedBoxes) {
+            if (ConvertedText(b, box(b)->text(), toGravity)) continue;
+            restoreUnit(!toGravity);
+            refuse(UnitSwitchMessage(b, toGravity));
+            focusBox(b);
+            return;
+        }
+    }
     RetunKE = box(Box::Text10)->text();
     RetunT0 = box(Box::Text14)->text();
     RetunTt = box(Box::Text15)->text();
     RetunTd = box(Box::Text16)->text();
     RetunPt = box(Box::Text17)->text();
-    const bool toGravity = gravityUnits();
-    // Each write raises the box's change handling at once. A number the
-    // box's field cannot hold leaves the box as it is, with a beep.
-    bool refused = false;
-    const auto put = [&](Box b, const std::optional<QString>& text) {
+    // Each write raises the box's change handling at once.
+    const auto put = [&](Box b, const QString& from) {
         if (!ui_) return;
-        if (text)
-            box(b)->setText(*text);
-        else
-            refused = true;
+        if (const auto text = ConvertedText(b, from, toGravity)) box(b)->setText(*text);
     };
-    put(Box::Text10, ConvertModulus(RetunKE, toGravity));
-    put(Box::Text14, ConvertLoad(RetunT0, toGravity));
-    put(Box::Text15, ConvertLoad(RetunTt, toGravity));
-    put(Box::Text16, ConvertLoad(RetunTd, toGravity));
-    put(Box::Text17, ConvertLoad(RetunPt, toGravity));
-    if (refused) shell_.services().beeper.beep();
+    put(Box::Text10, RetunKE);
+    put(Box::Text14, RetunT0);
+    put(Box::Text15, RetunTt);
+    put(Box::Text16, RetunTd);
+    put(Box::Text17, RetunPt);
     if (!ui_) return;
     const UnitCaptions captions = CaptionsFor(toGravity);
     ui_->Label6[9]->setText(captions.modulus);
@@ -243,6 +259,26 @@ void Form4::Option3_Click() {
     for (int index : {12, 13, 14, 15, 20, 21}) ui_->Label6[index]->setText(captions.load);
     Nobikeisan();
     ScaleNos();
+}
+
+void Form4::restoreUnit(bool gravity) {
+    restoringUnit_ = true;
+    ui_->Option3[gravity ? 1 : 0]->setValue(true);
+    restoringUnit_ = false;
+}
+
+bool Form4::holdsRefusedText(Box b) const {
+    const QString text = box(b)->text();
+    switch (RuleOf(b).check) {
+        case Check::ProjectName:
+            return ProjectNameTooLong(text);
+        case Check::GaugeCount:
+            return !CheckedGaugeCount(text);
+        case Check::None:
+            break;
+    }
+    const std::string_view picture = LeavingPicture(b, gravityUnits());
+    return !picture.empty() && !Reformatted(text, picture, FieldWidth(b));
 }
 
 // ---------------------------------------------------------------------------

@@ -94,6 +94,10 @@ private:
     void focusBox(Box box);
     platform::InputBox* box(Box b) const;
     bool gravityUnits() const;
+    // Puts the unit option back on the unit in force, without a switch.
+    void restoreUnit(bool gravity);
+    // The box holds a text its leaving check refuses.
+    bool holdsRefusedText(Box b) const;
 
     app::Shell& shell_;
 
@@ -104,6 +108,8 @@ private:
     PreviewScale previewScale_;
     bool filling_ = false;
     bool leaveRefused_ = false;
+    bool restoringUnit_ = false;
+    bool unitFromRecord_ = false;
     void (Form4::*clickAfterFill_)() = nullptr;
 
     struct Controls {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
+
+#include "conditions/condition_boxes.h"
 
 namespace conditions {
 
@@ -13,13 +16,23 @@ constexpr double kLoadFactor = 9.80665;
 constexpr double kModulusFactor = 98.0665;
 
 // The texts of the converted boxes, from the texts they held when the switch
-// began (the leading number of each; an empty text converts as 0). To
+// began (the typed number of each, see platform::FieldNumber; an empty text
+// converts as 0). To
 // gravity units the modulus keeps three decimals and the loads one; to SI
 // units both become whole numbers. Each is written as the 8-character field
 // of the record holds it (see platform::FieldText); nothing when the field
-// cannot hold the converted number.
+// cannot hold the converted number, or when the text is beyond a double.
 std::optional<QString> ConvertModulus(const QString& text, bool toGravity);
 std::optional<QString> ConvertLoad(const QString& text, bool toGravity);
+
+// The boxes the switch converts, in the order it writes them, and the
+// conversion of one of them.
+inline constexpr std::array kConvertedBoxes{Box::Text10, Box::Text14, Box::Text15, Box::Text16, Box::Text17};
+std::optional<QString> ConvertedText(Box box, const QString& text, bool toGravity);
+
+// The message of a switch refused because the box's value has no place in
+// its field in the other unit (title "要求", exclamation, OK).
+QString UnitSwitchMessage(Box box, bool toGravity);
 
 // The unit captions of one system.
 struct UnitCaptions {

@@ -22,6 +22,7 @@
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
+#include "readings/averages_logic.h"
 #include "readings/reading_records.h"
 
 namespace graphs {
@@ -403,8 +404,10 @@ void Form7::RedrawGraph() {
         shell_.windowExists(WindowId::Form8) && shell_.window(WindowId::Form8).isVisible();
     if (averagesShown && state.readingEditor.AverageReloadPending == 0) {
         if (auto* averages = shell_.existingLinkOf<app::AveragesWindowLink>(WindowId::Form8))
-            CopyEditedAverages(averages->AveragesGrid(), rows, state.record.conditions, state.averages);
-        ConvertEditedAverages(grid, rows, state.record.conditions, state.averages, state.conversionBases);
+            readings::MirrorEditedAverages(averages->AveragesGrid(), rows,
+                                           readings::GaugesOf(state.record.conditions), state.averages);
+        readings::AverHenkan(grid, rows, readings::GaugesOf(state.record.conditions), state.averages,
+                             state.conversionBases);
     }
     readings::RecomputeAverages(grid, rows, state.record.conditions, state.averages);
 

@@ -17,7 +17,10 @@ std::optional<double> Scaled(const QString& valueText, const QString& coefficien
                              int model) {
     static const double kFactors[] = {1, 0.1, 0.01};
     if (decimals < 0 || decimals > 2) return std::nullopt;
-    double value = platform::LeadingNumber(valueText) * platform::LeadingNumber(coefficientText);
+    // A typed coefficient beyond a double gives no reading.
+    const auto coefficient = platform::FieldNumber(coefficientText, platform::kAnyWidth);
+    if (!coefficient) return std::nullopt;
+    double value = platform::LeadingNumber(valueText) * *coefficient;
     if (model == TDS302) value *= kFactors[decimals];
     if (!std::isfinite(value)) return std::nullopt;
     return value;

@@ -13,7 +13,8 @@ constexpr int kPanelChannels = 9;  // CH.0 .. CH.8
 // The value text's leading number times the coefficient box's leading number
 // (for the TDS-302 also times 1, 0.1 or 0.01 after the decimals), written with
 // "######0", "#####0.0" or "#####0.00". Empty when no decimals are chosen
-// (decimals outside 0..2) or the product is not a finite number.
+// (decimals outside 0..2), the coefficient typed is beyond a double (see
+// platform::FieldNumber) or the product is not a finite number.
 std::optional<QString> ScaledValue(const QString& valueText, const QString& coefficientText, int decimals,
                                    int model);
 

@@ -349,7 +349,8 @@ void Form5::Command9_Click() {
     for (int n = 0; n < HoldingTimeCount(insertion); ++n)
         typed.push_back(ui.Text2[static_cast<std::size_t>(n)]);
     for (auto* box : typed) {
-        if (platform::FieldNumber(box->text()) && CutKeepsValue(box->text(), platform::kNumberFieldWidth))
+        if (platform::StartsWithNumber(box->text()) && platform::FieldNumber(box->text()) &&
+            CutKeepsValue(box->text(), platform::kNumberFieldWidth))
             continue;
         shell_.services().beeper.beep();
         ui.Frame4->hide();
@@ -361,7 +362,19 @@ void Form5::Command9_Click() {
     const InsertResult result =
         InsertPoints(record.stages, record.plan.PlanEdited, form->planState(), insertion,
                      platform::LeadingNumber(speeds[0]), platform::LeadingNumber(speeds[1]));
-    if (result.outcome != InsertOutcome::Inserted) return;
+    if (result.outcome != InsertOutcome::Inserted) {
+        // A time the insertion would write has no place in its field: the
+        // box that gives it is shown to correct, as a typed number that does
+        // not fit is.
+        if (result.blockingBox && ui_) {
+            shell_.services().beeper.beep();
+            ui_->Frame4->hide();
+            const int box = *result.blockingBox;
+            (box == kLoadBox ? ui_->Text1 : ui_->Text2[static_cast<std::size_t>(box)])
+                ->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
     form->RetimeSchedule();
     form->RefreshSchedule();
     form->SelectPreviousPoint();

@@ -126,17 +126,27 @@ InsertResult InsertPoints(LoadStageTable& table, std::int16_t& planEdited, LoadP
     for (const QString& step : steps) sum = ToSingle(static_cast<double>(sum) + LeadingNumber(step));
     // A new load between its neighbours' takes the transit out of the delay.
     float delay = sum;
-    if ((currentLoad < newLoad && newLoad < nextLoad) || (currentLoad > newLoad && newLoad > nextLoad))
-        delay = ToSingle(static_cast<double>(sum) - transit);
+    const bool between =
+        (currentLoad < newLoad && newLoad < nextLoad) || (currentLoad > newLoad && newLoad > nextLoad);
+    if (between) delay = ToSingle(static_cast<double>(sum) - transit);
     if (!std::isfinite(delay)) return result;
 
-    // Every time to be written must fit its field.
-    for (int r = d + 1; r < p; ++r)
-        if (!CutKeepsValue(SignedText(static_cast<double>(delay) + E(table, r)), 8)) return result;
+    // Every time to be written must fit its field. A time that does not is
+    // laid at the load box when the change of load alone would give it (the
+    // holding times taken as 0), otherwise at the holding time that gives it.
+    const double loadDelay = between ? 0 : transit;
+    for (int r = d + 1; r < p; ++r) {
+        if (CutKeepsValue(SignedText(static_cast<double>(delay) + E(table, r)), 8)) continue;
+        result.blockingBox = CutKeepsValue(SignedText(loadDelay + E(table, r)), 8) ? n - 1 : kLoadBox;
+        return result;
+    }
     double before = E(table, d);
     for (int i = 0; i < n; ++i) {
         const double time = before + LeadingNumber(steps[At(i)]);
-        if (!CutKeepsValue(NumberText(time), 8)) return result;
+        if (!CutKeepsValue(NumberText(time), 8)) {
+            result.blockingBox = i == 0 && !CutKeepsValue(NumberText(before + transit), 8) ? kLoadBox : i;
+            return result;
+        }
         before = LeadingNumber(FieldNumberText(time, 8));
     }
 

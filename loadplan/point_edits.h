@@ -67,9 +67,15 @@ enum class InsertOutcome {
     Refused,   // nothing to add, no room, no point to add after, no speed for the load change
     Inserted,  // the new points stand after the current point, the plan re-timed
 };
+// The box whose number keeps a refused insertion from being made: the load
+// box, or a holding-time box (0 to 11).
+constexpr int kLoadBox = -1;
 struct InsertResult {
     InsertOutcome outcome = InsertOutcome::NoLoad;
     int added = 0;  // points added
+    // Refused because a time to be written would not fit its field: the box
+    // that gives it (kLoadBox when the change of load alone does).
+    std::optional<int> blockingBox;
 };
 
 // Inserts one load stage of N points (N holding times) at the typed load

@@ -319,7 +319,8 @@ bool Form17::typedNumbersFit(std::initializer_list<platform::TextBox*> boxes) {
     // stores a blank field, as it always has.
     for (auto* box : boxes) {
         if (platform::Trimmed(box->text()).isEmpty()) continue;
-        if (platform::FieldNumber(box->text()) && CutKeepsValue(box->text(), platform::kNumberFieldWidth))
+        if (platform::StartsWithNumber(box->text()) && platform::FieldNumber(box->text()) &&
+            CutKeepsValue(box->text(), platform::kNumberFieldWidth))
             continue;
         shell_.services().beeper.beep();
         box->setFocus(Qt::OtherFocusReason);

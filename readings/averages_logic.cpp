@@ -57,85 +57,102 @@ void takeBase(const GridCells& grid, int gridRow, int readingRow, const GaugePar
     }
 }
 
-// Takes the cells as the part's base when the row was never seen or a cell
-// differs from what the last conversion wrote.
-void refreshBase(const GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
-                 record::ConversionBases& bases) {
+// Whether the row's cells are to become the part's base: the row was never
+// seen or a cell differs from what the last conversion wrote.
+bool baseChanged(const GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
+                 const record::ConversionBases& bases) {
     bool changed = !bases.BaseKnown[std::size_t(readingRow)];
     for (int g = 0; g < part.count && !changed; ++g)
         changed = grid.TextMatrix(gridRow, part.firstColumn + g) !=
                   bases.ConvertedCells[std::size_t(part.firstSlot + g)][std::size_t(readingRow)];
-    if (changed) takeBase(grid, gridRow, readingRow, part, bases);
+    return changed;
 }
 
-double baseMean(int readingRow, const GaugePart& part, const record::ConversionBases& bases) {
-    double sum = 0;
+void refreshBase(const GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
+                 record::ConversionBases& bases) {
+    if (baseChanged(grid, gridRow, readingRow, part, bases)) takeBase(grid, gridRow, readingRow, part, bases);
+}
+
+// The base readings a conversion of the row starts from, as refreshBase
+// leaves them.
+std::vector<QString> baseOf(const GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
+                            const record::ConversionBases& bases) {
+    const bool fromCells = baseChanged(grid, gridRow, readingRow, part, bases);
+    std::vector<QString> base;
     for (int g = 0; g < part.count; ++g)
-        sum += LeadingNumber(bases.BaseReadings[std::size_t(part.firstSlot + g)][std::size_t(readingRow)]);
-    return sum / part.count;
+        base.push_back(fromCells
+                           ? grid.TextMatrix(gridRow, part.firstColumn + g)
+                           : bases.BaseReadings[std::size_t(part.firstSlot + g)][std::size_t(readingRow)]);
+    return base;
 }
 
-// The edit ratio of a row, as its 8-character text. A quotient the field
-// cannot hold (its whole part too wide, or not finite) is refused: the row
-// keeps the ratio it holds and false is returned.
+double meanOf(const std::vector<QString>& base) {
+    double sum = 0;
+    for (const QString& reading : base) sum += LeadingNumber(reading);
+    return sum / double(base.size());
+}
+
+// The edit ratio of an edited average over its base readings' mean, as its
+// 8-character text. A quotient the field cannot hold (its whole part too
+// wide, or not finite) is refused.
+std::optional<QString> ratioText(double mean, double edited) {
+    if (!std::isfinite(mean) || mean == 0) return QStringLiteral("1");
+    if (edited == LeadingNumber(FormatPicture(mean, kAveragePicture)))
+        return FormatPicture(1.0, kRatioPicture);
+    const double quotient = edited / mean;
+    if (!platform::FieldText(quotient, kRatioPicture)) return std::nullopt;
+    // The decimals past the field's 8 characters are dropped.
+    const QString held = FormatPicture(quotient, kRatioPicture).left(8);
+    return LeadingNumber(held) != 0 ? held : QStringLiteral("1");
+}
+
+// The gauge cells of a row converted by the ratio: a ratio of 1 gives the
+// base readings back as they were typed. Nothing when any product has no
+// place in its field: the row is converted whole or not at all.
+std::optional<std::vector<QString>> productsOf(double ratio, const std::vector<QString>& base) {
+    std::vector<QString> products;
+    for (const QString& reading : base) {
+        const auto product = ratio == 1
+                                 ? std::optional<QString>(reading)
+                                 : platform::FieldText(ratio * LeadingNumber(reading), kAveragePicture);
+        if (!product) return std::nullopt;
+        products.push_back(*product);
+    }
+    return products;
+}
+
+// The ratio of a row from its base readings, stored; false, and the row
+// keeps the ratio it holds, when it is refused.
 bool storeRatio(int readingRow, const GaugePart& part, AverageDisplacements& averages,
                 const record::ConversionBases& bases) {
-    const double mean = baseMean(readingRow, part, bases);
-    const double edited = editedAverage(averages, part, readingRow).number();
-    QString ratio = QStringLiteral("1");
-    if (std::isfinite(mean) && mean != 0) {
-        if (edited == LeadingNumber(FormatPicture(mean, kAveragePicture))) {
-            ratio = FormatPicture(1.0, kRatioPicture);
-        } else {
-            const double quotient = edited / mean;
-            if (!platform::FieldText(quotient, kRatioPicture)) return false;
-            // The decimals past the field's 8 characters are dropped.
-            const QString held = FormatPicture(quotient, kRatioPicture).left(8);
-            if (LeadingNumber(held) != 0) ratio = held;
-        }
-    }
-    editRatio(averages, part, readingRow).store(ratio);
+    std::vector<QString> base;
+    for (int g = 0; g < part.count; ++g)
+        base.push_back(bases.BaseReadings[std::size_t(part.firstSlot + g)][std::size_t(readingRow)]);
+    const auto ratio = ratioText(meanOf(base), editedAverage(averages, part, readingRow).number());
+    if (!ratio) return false;
+    editRatio(averages, part, readingRow).store(*ratio);
     return true;
 }
 
+// One row of one part converted from its base readings: the ratio stored
+// and every gauge cell written, or, where the ratio or any product has no
+// place, nothing changed.
 void convertRow(GridCells& grid, int gridRow, int readingRow, const GaugePart& part,
                 AverageDisplacements& averages, record::ConversionBases& bases) {
-    const double ratio = editRatio(averages, part, readingRow).number();
+    refreshBase(grid, gridRow, readingRow, part, bases);
+    const auto base = baseOf(grid, gridRow, readingRow, part, bases);
+    const auto ratio = ratioText(meanOf(base), editedAverage(averages, part, readingRow).number());
+    if (!ratio) return;
+    const auto products = productsOf(LeadingNumber(*ratio), base);
+    if (!products) return;
+    editRatio(averages, part, readingRow).store(*ratio);
     for (int g = 0; g < part.count; ++g) {
         const std::size_t slot = std::size_t(part.firstSlot + g);
-        const QString& base = bases.BaseReadings[slot][std::size_t(readingRow)];
-        // A ratio of 1 gives the base readings back as they were typed; a
-        // product the cell's field cannot hold leaves the cell as it is.
-        const auto product = ratio == 1 ? std::optional<QString>(base)
-                                        : platform::FieldText(ratio * LeadingNumber(base), kAveragePicture);
-        if (!product) continue;
-        const QString& text = *product;
-        if (grid.TextMatrix(gridRow, part.firstColumn + g) == text) {
-            bases.ConvertedCells[slot][std::size_t(readingRow)] = text;
-            continue;
-        }
-        grid.setTextMatrix(gridRow, part.firstColumn + g, text);
+        const QString& text = (*products)[std::size_t(g)];
+        if (grid.TextMatrix(gridRow, part.firstColumn + g) != text)
+            grid.setTextMatrix(gridRow, part.firstColumn + g, text);
         bases.ConvertedCells[slot][std::size_t(readingRow)] = text;
     }
-}
-
-// The ratio step over rows 1 … PassRows: per grid row and part in turn,
-// whether the row's ratio was stored (false where it was refused).
-std::vector<bool> editRatios(const GridCells& readingsGrid, int n, GaugeCounts gauges,
-                             AverageDisplacements& averages, record::ConversionBases& bases) {
-    const auto parts = partsOf(gauges);
-    const int rows = PassRows(n, readingsGrid);
-    std::vector<bool> stored;
-    stored.reserve(std::size_t(rows) * parts.size());
-    for (int i = 1; i <= rows; ++i) {
-        const int k = ReadingRowOf(readingsGrid, i);
-        for (const auto& part : parts) {
-            refreshBase(readingsGrid, i, k, part, bases);
-            stored.push_back(storeRatio(k, part, averages, bases));
-        }
-        bases.BaseKnown[std::size_t(k)] = true;
-    }
-    return stored;
 }
 
 }  // namespace
@@ -222,20 +239,43 @@ void TakeBaseReadings(const GridCells& readingsGrid, int n, GaugeCounts gauges,
 
 void ComputeEditRatios(const GridCells& readingsGrid, int n, GaugeCounts gauges,
                        AverageDisplacements& averages, record::ConversionBases& bases) {
-    editRatios(readingsGrid, n, gauges, averages, bases);
-}
-
-void AverHenkan(GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages,
-                record::ConversionBases& bases) {
-    const auto held = editRatios(readingsGrid, n, gauges, averages, bases);
     const auto parts = partsOf(gauges);
     const int rows = PassRows(n, readingsGrid);
     for (int i = 1; i <= rows; ++i) {
         const int k = ReadingRowOf(readingsGrid, i);
-        for (std::size_t p = 0; p < parts.size(); ++p)
-            if (held[std::size_t(i - 1) * parts.size() + p])
-                convertRow(readingsGrid, i, k, parts[p], averages, bases);
+        for (const auto& part : parts) {
+            refreshBase(readingsGrid, i, k, part, bases);
+            storeRatio(k, part, averages, bases);
+        }
+        bases.BaseKnown[std::size_t(k)] = true;
     }
+}
+
+void AverHenkan(GridCells& readingsGrid, int n, GaugeCounts gauges, AverageDisplacements& averages,
+                record::ConversionBases& bases) {
+    const auto parts = partsOf(gauges);
+    const int rows = PassRows(n, readingsGrid);
+    for (int i = 1; i <= rows; ++i) {
+        const int k = ReadingRowOf(readingsGrid, i);
+        for (const auto& part : parts) convertRow(readingsGrid, i, k, part, averages, bases);
+        bases.BaseKnown[std::size_t(k)] = true;
+    }
+}
+
+bool AverageConversionFits(const GridCells& readingsGrid, int n, GaugeCounts gauges,
+                           const record::ConversionBases& bases, int readingRow, bool reaction,
+                           const QString& edited) {
+    const int gridRow = GridRowOfReading(readingsGrid, n, readingRow);
+    if (gridRow == 0) return true;
+    for (const auto& part : partsOf(gauges)) {
+        if (part.reaction != reaction) continue;
+        const auto base = baseOf(readingsGrid, gridRow, readingRow, part, bases);
+        record::Text8 held;
+        held.store(edited);
+        const auto ratio = ratioText(meanOf(base), held.number());
+        return ratio && productsOf(LeadingNumber(*ratio), base);
+    }
+    return true;
 }
 
 std::vector<AverageRowLabel> AverageRowLabels(const record::LoadStageTable& stages, int n) {
@@ -300,15 +340,21 @@ std::vector<AverageRowLabel> AverageRowLabels(const record::LoadStageTable& stag
     return labels;
 }
 
-void ArithmeticDownward(GridCells& grid, const GridBlock& block, int lastRow, int op,
+bool ArithmeticDownward(GridCells& grid, const GridBlock& block, int lastRow, int op,
                         const QString& valueText) {
+    const auto x = platform::FieldNumber(valueText, platform::kAnyWidth);
+    if (!x) return false;
     ArithmeticOverBlock(grid, block.row, block.col, std::min(lastRow, grid.Rows() - 1), block.colSel,
-                        Operation(op), LeadingNumber(valueText));
+                        Operation(op), *x);
+    return true;
 }
 
-void ArithmeticInBlock(GridCells& grid, const GridBlock& block, int op, const QString& valueText) {
+bool ArithmeticInBlock(GridCells& grid, const GridBlock& block, int op, const QString& valueText) {
+    const auto x = platform::FieldNumber(valueText, platform::kAnyWidth);
+    if (!x) return false;
     ArithmeticOverBlock(grid, block.row, block.col, std::min(block.rowSel, grid.Rows() - 1), block.colSel,
-                        Operation(op), LeadingNumber(valueText));
+                        Operation(op), *x);
+    return true;
 }
 
 std::vector<int> SortOrder(const GridCells& grid, int keyColumn, int first, int last) {

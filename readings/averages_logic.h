@@ -82,13 +82,21 @@ void TakeBaseReadings(const platform::GridCells& readingsGrid, int n, GaugeCount
 // what the last conversion wrote was changed outside a conversion: its cells
 // become its base first. Converting again therefore writes the same cells,
 // and a value typed character by character ends where the final value alone
-// would. A ratio or a product its 8-character field cannot hold (the whole
-// part too wide, or not finite) is refused: a refused ratio leaves the row's
-// ratio and cells as they are, a refused product its cell; a product that
-// fits loses only the decimals the field cannot hold, so that a cell shows
-// what is stored.
+// would. A row is converted whole or not at all: where its ratio or the
+// product of any of its gauges has no place in the 8-character field (the
+// whole part too wide, or not finite), the row keeps its ratio and every
+// cell; a product that fits loses only the decimals the field cannot hold,
+// so that a cell shows what is stored.
 void AverHenkan(platform::GridCells& readingsGrid, int n, GaugeCounts gauges,
                 record::AverageDisplacements& averages, record::ConversionBases& bases);
+
+// Whether `edited`, typed as the edited average of reading row readingRow's
+// head (or reaction) gauges, converts that row whole by AverHenkan's rule
+// from its readings as they stand; a row the readings grid does not show
+// has nothing to convert.
+bool AverageConversionFits(const platform::GridCells& readingsGrid, int n, GaugeCounts gauges,
+                           const record::ConversionBases& bases, int readingRow, bool reaction,
+                           const QString& edited);
 
 // The ratio step alone over the base readings (the finish's second pass).
 void ComputeEditRatios(const platform::GridCells& readingsGrid, int n, GaugeCounts gauges,
@@ -112,14 +120,15 @@ struct GridBlock {
 };
 
 // The arithmetic of the averages frames (+ − × ÷ as op 0..3, the operand the
-// leading number of the value text) by the readings editor's rule: the
-// downward pass over columns block.col … block.colSel and rows block.row …
-// lastRow, the block pass within block.row … block.rowSel; nothing in a
-// direction where the end lies before the start, and a cell keeps its text
-// where ÷ 0 or the result has no place.
-void ArithmeticDownward(platform::GridCells& grid, const GridBlock& block, int lastRow, int op,
+// typed number of the value text, see platform::FieldNumber) by the readings
+// editor's rule: the downward pass over columns block.col … block.colSel and
+// rows block.row … lastRow, the block pass within block.row … block.rowSel;
+// nothing in a direction where the end lies before the start, and a cell
+// keeps its text where ÷ 0 or the result has no place. False, and nothing
+// changes, when the operand is beyond a double.
+bool ArithmeticDownward(platform::GridCells& grid, const GridBlock& block, int lastRow, int op,
                         const QString& valueText);
-void ArithmeticInBlock(platform::GridCells& grid, const GridBlock& block, int op, const QString& valueText);
+bool ArithmeticInBlock(platform::GridCells& grid, const GridBlock& block, int op, const QString& valueText);
 
 // The order of grid rows first … last (at most the grid's last row) after a
 // numeric ascending sort by the key column, rows of equal keys keeping their

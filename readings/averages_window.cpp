@@ -25,18 +25,6 @@ using app::WindowId;
 using platform::Grid;
 using platform::LeadingNumber;
 
-namespace {
-
-// The editor's text into the current cell; a value the average's field
-// cannot hold puts back the text the cell had before the edit, with a beep.
-void CommitEditorText(Grid& grid, const QString& typed, const QString& before, platform::Beeper& beeper) {
-    const auto text = platform::CellEditor::CommitText(typed);
-    if (!text) beeper.beep();
-    grid.setText(text ? *text : before);
-}
-
-}  // namespace
-
 Form8::Form8(app::Shell& shell)
     : platform::Window(shell.windowManager(), QStringLiteral("Form8")), shell_(shell) {}
 
@@ -174,6 +162,23 @@ void Form8::onControlsDestroyed() {
 
 // --- The cell editor ---------------------------------------------------------
 
+// The editor's text into the current cell. A value the average's field
+// cannot hold, or one whose conversion would leave a gauge of its row
+// without a place, puts back the text the cell had before the edit, with a
+// beep.
+void Form8::CommitEditorText() {
+    Grid& grid = *ui_->MSFlexGrid1;
+    auto text = platform::CellEditor::CommitText(editor_->box().text());
+    if (text)
+        if (auto* cells = ReadingsCells())
+            if (!AverageConversionFits(*cells, RowCount(), Gauges(), shell_.state().conversionBases,
+                                       ReadingRowOf(grid, grid.Row()), grid.Col() == kReactionAverageColumn,
+                                       *text))
+                text.reset();
+    if (!text) shell_.services().beeper.beep();
+    grid.setText(text ? *text : shell_.state().readingEditor.AverageCellTextBeforeEdit);
+}
+
 void Form8::MirrorGrid() {
     MirrorEditedAverages(*ui_->MSFlexGrid1, RowCount(), Gauges(), shell_.state().averages);
 }
@@ -243,8 +248,7 @@ void Form8::EditorGotFocus() {
 
 void Form8::EditorUpDown(int key) {
     Grid& grid = *ui_->MSFlexGrid1;
-    CommitEditorText(grid, editor_->box().text(), shell_.state().readingEditor.AverageCellTextBeforeEdit,
-                     shell_.services().beeper);
+    CommitEditorText();
     if (key == Qt::Key_Up) {
         if (grid.Row() > 1) grid.setRow(grid.Row() - 1);
     } else {
@@ -256,8 +260,7 @@ void Form8::EditorUpDown(int key) {
 
 void Form8::EditorEnter() {
     Grid& grid = *ui_->MSFlexGrid1;
-    CommitEditorText(grid, editor_->box().text(), shell_.state().readingEditor.AverageCellTextBeforeEdit,
-                     shell_.services().beeper);
+    CommitEditorText();
     if (grid.Row() + 1 <= RowCount()) {
         grid.setRow(grid.Row() + 1);
     } else {
@@ -285,9 +288,7 @@ void Form8::EditorLostFocus() {
         if (ui_) GraphRefresh();
     });
     editor_->box().setLook(platform::cell_colors::kCursorBack, platform::cell_colors::kCursorText);
-    if (!shell_.state().readingEditor.GridReordered)
-        CommitEditorText(*ui_->MSFlexGrid1, editor_->box().text(),
-                         shell_.state().readingEditor.AverageCellTextBeforeEdit, shell_.services().beeper);
+    if (!shell_.state().readingEditor.GridReordered) CommitEditorText();
     editor_->hide();
 }
 

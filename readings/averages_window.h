@@ -93,6 +93,7 @@ private:
     void EditorEnter();
     void EditorUpDown(int key);
     void GraphRefresh();
+    void CommitEditorText();
     void MirrorGrid();
 
     // The grid's own events.

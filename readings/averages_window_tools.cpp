@@ -2,6 +2,7 @@
 // both grids and the clipboard commands.
 #include <QMenu>
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/clipboard.h"
@@ -23,7 +24,8 @@ int Form8::Operator(const std::array<platform::OptionButton*, 4>& group) const {
 void Form8::Command2_Click() {
     Grid& grid = *ui_->MSFlexGrid1;
     grid.setRedraw(false);
-    ArithmeticDownward(grid, AveragesSelection, RowCount(), Operator(ui_->Option1), ui_->Text5->text());
+    if (!ArithmeticDownward(grid, AveragesSelection, RowCount(), Operator(ui_->Option1), ui_->Text5->text()))
+        shell_.services().beeper.beep();
     grid.setRedraw(true);
     ArithmeticFinish(false, false);
 }
@@ -42,15 +44,18 @@ void Form8::ArithmeticFinish(bool blockPass, bool byEnter) {
         const int row = grid.Row();
         const int col = grid.Col();
         grid.setRedraw(false);
-        if (byEnter) {
+        // An operand beyond a double changes no cell.
+        const auto operand = platform::FieldNumber(ui_->Text4->text(), platform::kAnyWidth);
+        if (!operand) {
+            shell_.services().beeper.beep();
+        } else if (byEnter) {
             // Each cell becomes the current one in turn, as the editor follows.
             for (int c = block.col; c <= block.colSel; ++c)
                 for (int r = block.row; r <= block.rowSel; ++r) {
                     grid.setRow(r);
                     grid.setCol(c);
                     if (auto text = Arithmetic(Operation(Operator(ui_->Option2)),
-                                               platform::LeadingNumber(grid.Text()),
-                                               platform::LeadingNumber(ui_->Text4->text())))
+                                               platform::LeadingNumber(grid.Text()), *operand))
                         grid.setText(*text);
                 }
         } else {

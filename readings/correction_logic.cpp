@@ -104,8 +104,10 @@ AverageStep StepSelectedAverage(platform::GridCells& averagesGrid, int n, int re
     if (gridRow == 0) return {};
     auto& average = reaction ? averages.ReactionAverage : averages.HeadAverage;
     const std::size_t k = std::size_t(selected);
-    const auto text =
-        platform::FieldText(average[0][k].number() + sign * LeadingNumber(stepText), "####0.00");
+    // A step beyond a double is refused as one whose sum has no place.
+    const auto step = platform::FieldNumber(stepText, platform::kAnyWidth);
+    if (!step) return {std::nullopt, true};
+    const auto text = platform::FieldText(average[0][k].number() + sign * *step, "####0.00");
     if (!text) return {std::nullopt, true};
     const int column = reaction ? kReactionAverageColumn : kHeadAverageColumn;
     averagesGrid.setTextMatrix(gridRow, column, *text);

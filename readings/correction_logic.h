@@ -26,8 +26,8 @@ CorrectionGraph CorrectionGraphOf(int graphSelector);
 // 1 so that the next conversion and the finish carry it into the readings).
 // The label is the displacement label's text. No step is made (no label) for
 // the reading outside the grid's rows or the reaction graph without a
-// reaction column; a value the field cannot hold (its whole part too wide, or
-// not a finite number) is refused: nothing changes and `refused` is set.
+// reaction column; a step beyond a double, or a value the field cannot hold
+// (its whole part too wide, or not a finite number), is refused: nothing changes and `refused` is set.
 struct AverageStep {
     std::optional<QString> label;
     bool refused = false;

@@ -1,6 +1,7 @@
 // The clipboard text and the arithmetic of the readings grids.
 #include "readings/grid_tools.h"
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 #include "readings/reading_records.h"
 
@@ -38,7 +39,7 @@ void PasteColumn(platform::GridCells& grid, const QString& text, int row, int co
     for (int k = 0; row + k <= lastRow; ++k) {
         const qsizetype end = text.indexOf(QStringLiteral("\r\n"), position);
         if (end < 0) break;
-        if (const auto value = ReadingText(LeadingNumber(text.mid(position, end - position))))
+        if (const auto value = platform::TypedFieldText(text.mid(position, end - position), "####0.00"))
             grid.setTextMatrix(row + k, col, *value);
         position = end + 2;
     }

@@ -2,6 +2,7 @@
 // row tools, the arithmetic tools, the clipboard, and the buttons that leave
 // the grid for other windows.
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 #include "platform/draw/surface.h"
 #include "platform/ui/cell_editor.h"
@@ -165,7 +166,13 @@ void Form6::ArithmeticPass(bool fromCell, bool throughCurrentCell) {
     const auto [startRow, startCol, endRow, endCol] = selection_;
     const int lastRow = fromCell ? rowCount() : endRow;
     const Operation op = Chosen(fromCell ? ui.Option1 : ui.Option2);
-    const double x = platform::LeadingNumber((fromCell ? ui.Text5 : ui.Text4)->text());
+    // An operand beyond a double changes no cell.
+    const auto operand = platform::FieldNumber((fromCell ? ui.Text5 : ui.Text4)->text(), platform::kAnyWidth);
+    if (!operand) {
+        shell_.services().beeper.beep();
+        return;
+    }
+    const double x = *operand;
     grid.setRedraw(false);
     if (!throughCurrentCell) {
         ArithmeticOverBlock(grid, startRow, startCol, lastRow, endCol, op, x);

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include "platform/core/field_text.h"
 #include "platform/core/text.h"
 #include "platform/ui/cell_editor.h"
 #include "platform/ui/clipboard.h"
@@ -141,7 +142,11 @@ void Form6::FirstActivation() {
     FillGaugeCells(*ui.MSFlexGrid1, rowCount(), record.conditions, record.readings);
     ui.MSFlexGrid1->setFixedCols(4);
     ui.MSFlexGrid1->setRedraw(true);
-    ui.Text6->setText(platform::FormatPicture(record.analysis.CreepCoefficient.number(), "#####0.000"));
+    // The coefficient as its field keeps it, as the creep-coefficient window
+    // shows it.
+    const double creep = record.analysis.CreepCoefficient.number();
+    ui.Text6->setText(
+        platform::FieldText(creep, "#####0.000").value_or(platform::FormatPicture(creep, "#####0.000")));
     EnterTextPress = false;
     FirstActivationPending = false;
 }
@@ -358,7 +363,7 @@ void Form6::Grid_MouseUp(int) {
 
 void Form6::Commit() {
     Grid& grid = *ui_->MSFlexGrid1;
-    const auto text = ReadingText(platform::LeadingNumber(ui_->Text1->box().text()));
+    const auto text = platform::CellEditor::CommitText(ui_->Text1->box().text());
     // A value the reading field cannot hold puts the text back the cell had.
     if (!text) shell_.services().beeper.beep();
     grid.setText(text ? *text : shell_.state().readingEditor.CellTextBeforeEdit);
@@ -389,7 +394,7 @@ void Form6::Editor_GotFocus() {
     box.setText(grid.Text());
     if (!shell_.state().readingEditor.GridReordered) {
         const QString typed = box.text();
-        if (const auto text = ReadingText(platform::LeadingNumber(typed))) {
+        if (const auto text = platform::CellEditor::CommitText(typed)) {
             const QSignalBlocker mirror(&box);  // the editor keeps the text as it was
             grid.setText(*text);
         }

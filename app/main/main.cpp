@@ -29,6 +29,7 @@ QString ShippedDataFolder() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    platform::UseCNumberFormats();
     QApplication::setApplicationName(QStringLiteral("Rilvanto"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::InstallJapaneseTranslations(application);

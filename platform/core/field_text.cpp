@@ -66,7 +66,8 @@ std::optional<QString> FieldText(double value, std::string_view picture, int wid
 
 std::optional<double> FieldNumber(const QString& text, int width) {
     const auto read = LeadingValue(text);
-    if (!read || !std::isfinite(*read)) return std::nullopt;
+    if (!read) return 0.0;
+    if (!std::isfinite(*read)) return std::nullopt;
     // Beyond an underflow the value is the one every reader takes.
     const double value = LeadingNumber(text);
     // The whole part as digits, with its sign.
@@ -75,6 +76,16 @@ std::optional<double> FieldNumber(const QString& text, int width) {
         whole == 0 && std::signbit(value) ? QStringLiteral("-0") : QString::number(whole, 'f', 0);
     if (digits.size() > width) return std::nullopt;
     return value;
+}
+
+bool StartsWithNumber(const QString& text) {
+    return LeadingValue(text).has_value();
+}
+
+std::optional<QString> TypedFieldText(const QString& text, std::string_view picture, int width) {
+    const auto value = FieldNumber(text, width);
+    if (!value) return std::nullopt;
+    return FieldText(*value, picture, width);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -21,10 +22,25 @@ inline constexpr int kNumberFieldWidth = 8;
 // 100,000,000 up or -10,000,000 down for 8 characters).
 std::optional<QString> FieldText(double value, std::string_view picture, int width = kNumberFieldWidth);
 
-// The number a typed text gives a field of `width` characters: its leading
-// number (see LeadingNumber). Empty when the text does not start with a
-// number ("nan", "abc"), when the number is not finite ("1e309"), or when
-// its whole part does not fit.
+// A width for a typed number that no field holds (an operand, a step, a
+// coefficient): only a magnitude beyond a double refuses it.
+inline constexpr int kAnyWidth = std::numeric_limits<int>::max();
+
+// The number a typed or pasted text gives a field of `width` characters,
+// the one reading of a typed number for every window: its leading number
+// (see LeadingNumber), 0 when the text starts with no number ("abc", "nan",
+// "inf"). Empty, that is refused, when the number's magnitude is beyond a
+// double ("1e309", "-1e309", a run of 400 digits) or when its whole part
+// with its sign does not fit the field.
 std::optional<double> FieldNumber(const QString& text, int width = kNumberFieldWidth);
+
+// The text starts with a number, blanks aside ("abc", "nan", "inf" and the
+// empty text do not): for the editors that refuse a text without one.
+bool StartsWithNumber(const QString& text);
+
+// A typed or pasted text as its field stores it: the FieldText of its
+// FieldNumber; empty when either refuses it.
+std::optional<QString> TypedFieldText(const QString& text, std::string_view picture,
+                                      int width = kNumberFieldWidth);
 
 }  // namespace platform

@@ -103,7 +103,7 @@ CellEditor::CellEditor(Grid& grid, Hooks hooks) : QObject(&grid), grid_(grid), h
 }
 
 std::optional<QString> CellEditor::CommitText(const QString& text) {
-    return FieldText(LeadingNumber(text), "####0.00");
+    return TypedFieldText(text, "####0.00");
 }
 
 void CellEditor::placeOverCurrentCell() {

@@ -100,9 +100,9 @@ public:
     // Gives the editor the focus; with selectAll its whole text is selected
     // (selectWhole), otherwise the caret goes to the end.
     void focusEditor(bool selectAll);
-    // The text as committed: the leading number with two decimals, as an
-    // 8-character field keeps it; empty when the field cannot hold it (see
-    // FieldText).
+    // The text as committed: the typed number with two decimals, as an
+    // 8-character field keeps it; empty when the field refuses it (see
+    // TypedFieldText).
     static std::optional<QString> CommitText(const QString& text);
 
 private:

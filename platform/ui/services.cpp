@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
+#include <clocale>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -163,6 +164,10 @@ void InstallJapaneseTranslations(QCoreApplication& application) {
             return;
         }
     }
+}
+
+void UseCNumberFormats() {
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 MessageBoxes& QtMessageBoxes() {

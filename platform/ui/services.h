@@ -13,6 +13,12 @@ namespace platform {
 // like) into the application. Called once at start.
 void InstallJapaneseTranslations(QCoreApplication& application);
 
+// Makes the C library write and read numbers with "." whatever the desktop's
+// locale (which the application object takes from the environment): the
+// workbooks' number cells are written by the C library. Called right after
+// the application object is made.
+void UseCNumberFormats();
+
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
 enum class MsgResult { OK, Cancel, Yes, No };

@@ -109,6 +109,16 @@ TEST(CreepQuotient, StoredAndShownTexts) {
         EXPECT_EQ(ShownCreepCoefficient(stored), QLatin1String(c.shown));
     }
     EXPECT_EQ(CreepCoefficientText(0.1048214123), QStringLiteral("0.104821"));
+    // A quotient whose shown text is wider than the field is stored and
+    // shown as the field keeps it, its last kept digit rounded.
+    for (const auto& [quotient, text] :
+         {std::pair{20959009.69, "20959010"}, std::pair{12345.6789, "12345.68"},
+          std::pair{-1234567.6, "-1234568"}}) {
+        EXPECT_EQ(CreepCoefficientText(quotient), QLatin1String(text)) << quotient;
+        record::Text8 stored;
+        stored.store(CreepCoefficientText(quotient));
+        EXPECT_EQ(ShownCreepCoefficient(stored), QLatin1String(text)) << quotient;
+    }
     EXPECT_FALSE(CreepQuotient(1, 0, -10, 1));
     // Times a hair apart: 1 / log10(1.00000001) has no place in 8 characters.
     EXPECT_FALSE(CreepQuotient(1, 0, 10.0000001, 10));

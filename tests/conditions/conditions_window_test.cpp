@@ -23,6 +23,7 @@ namespace {
 
 using conditions::Form4;
 using platform::MsgResult;
+using namespace Qt::StringLiterals;
 
 class ConditionsWindowTest : public ShellTest {
 protected:
@@ -373,17 +374,102 @@ TEST_F(ConditionsWindowTest, ProjectNameLinesTakeTwentySixCharacters) {
     EXPECT_EQ(beeper.count, 2);
 }
 
-TEST_F(ConditionsWindowTest, AUnitSwitchWhoseNumberItsFieldCannotHoldLeavesThatBoxWithABeep) {
+// Texts typed into the maximum test load box and left with Enter: a number
+// the field holds is rewritten and stored; one too wide for the field or
+// beyond a double keeps the box and the focus with a beep, and the window
+// does not finish on it; a text without a number reads 0.
+TEST_F(ConditionsWindowTest, TypedLoadsAreStoredAsShownOrRefused) {
+    struct Case {
+        QString typed;
+        QString stored;  // empty: refused
+    };
+    const Case cases[] = {
+        {u"600"_s, u"600.0"_s}, {u"123456789"_s, {}}, {u"1e308"_s, {}},
+        {u"1e309"_s, {}},       {u"-1e309"_s, {}},    {QString(400, u'9'), {}},
+        {u"abc"_s, u"0.0"_s},   {u"nan"_s, u"0.0"_s}, {u"inf"_s, u"0.0"_s},
+    };
     open();
-    typeFourTendonAnchor();
-    click(option(QStringLiteral("Option3(1)")));  // 重力単位
-    enter(QStringLiteral("Text16"), QStringLiteral("99999999"));
-    key(Qt::Key_Return);
-    const int beeps = beeper.count;
-    click(option(QStringLiteral("Option3(0)")));
-    EXPECT_EQ(beeper.count, beeps + 1);
-    EXPECT_EQ(text(QStringLiteral("Text16")), QStringLiteral("99999999"));
-    EXPECT_EQ(text(QStringLiteral("Text15")), QStringLiteral("500"));
+    for (const Case& c : cases) {
+        const std::string name = c.typed.left(12).toStdString();
+        const int beeps = beeper.count;
+        enter(QStringLiteral("Text15"), c.typed);
+        key(Qt::Key_Return);
+        const bool refused = c.stored.isEmpty();
+        EXPECT_EQ(beeper.count, beeps + (refused ? 1 : 0)) << name;
+        EXPECT_EQ(text(QStringLiteral("Text15")), refused ? c.typed : c.stored) << name;
+        EXPECT_EQ(focusName(), refused ? QStringLiteral("Text15") : QStringLiteral("Text16")) << name;
+        if (!refused) continue;
+        click(button(QStringLiteral("Command1")));  // 完了
+        EXPECT_TRUE(visible(WindowId::Form4)) << name;
+        EXPECT_TRUE(messages.shown.empty()) << name;
+        // Mended before the next.
+        box(QStringLiteral("Text15"))->selectAll();
+        typeKeys(QStringLiteral("600"));
+        key(Qt::Key_Return);
+    }
+    click(button(QStringLiteral("Command1")));
+    EXPECT_FALSE(visible(WindowId::Form4));
+    EXPECT_EQ(shell->record().conditions.MaxTestLoad.toQString(), u"0.0     "_s);
+}
+
+// The unit switch converts every box or none: a box whose converted number
+// its field cannot hold, or a box that holds a text it refused, keeps every
+// box, the unit option and the captions as they were.
+TEST_F(ConditionsWindowTest, AUnitSwitchThatOneBoxRefusesChangesNothing) {
+    struct Case {
+        bool fromGravity;
+        const char* box;
+        QString typed;
+        bool leftFirst;  // the box was left with Enter, so that it holds a value
+    };
+    const Case cases[] = {
+        {true, "Text16", u"99999999"_s, true},     // 980,665,000 kN has no place
+        {false, "Text15", u"123456789"_s, false},  // a refused text is no value
+        {true, "Text15", u"1e309"_s, false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.typed.toStdString();
+        open();
+        typeFourTendonAnchor();
+        if (c.fromGravity) click(option(QStringLiteral("Option3(1)")));
+        const QString unit = c.fromGravity ? u"tf"_s : u"kN"_s;
+        enter(QString::fromLatin1(c.box), c.typed);
+        if (c.leftFirst) key(Qt::Key_Return);
+        QStringList before;
+        for (const char* b : {"Text10", "Text14", "Text15", "Text16", "Text17"})
+            before << text(QString::fromLatin1(b));
+        const int beeps = beeper.count;
+        const std::size_t shown = messages.shown.size();
+        messages.answer(MsgResult::OK);
+        click(option(c.fromGravity ? QStringLiteral("Option3(0)") : QStringLiteral("Option3(1)")));
+        QStringList after;
+        for (const char* b : {"Text10", "Text14", "Text15", "Text16", "Text17"})
+            after << text(QString::fromLatin1(b));
+        EXPECT_EQ(after, before) << name;
+        EXPECT_GT(beeper.count, beeps) << name;
+        EXPECT_EQ(option(QStringLiteral("Option3(1)"))->value(), c.fromGravity) << name;
+        EXPECT_EQ(caption(QStringLiteral("Label6(13)")), unit) << name;
+        EXPECT_EQ(focusName(), QString::fromLatin1(c.box)) << name;
+        if (c.leftFirst) {
+            // The message names the box and says why.
+            ASSERT_EQ(messages.shown.size(), shown + 1) << name;
+            EXPECT_EQ(
+                messages.shown.back().text,
+                u"設計アンカー力の値は、S I 単位に換算すると8桁に収まりません。値を直してから単位を切り替えて下さい。"_s);
+            EXPECT_EQ(messages.shown.back().title, u"要求"_s);
+        }
+        // Mended, the switch converts every box.
+        box(QString::fromLatin1(c.box))->selectAll();
+        typeKeys(QStringLiteral("100"));
+        key(Qt::Key_Return);
+        click(option(c.fromGravity ? QStringLiteral("Option3(0)") : QStringLiteral("Option3(1)")));
+        EXPECT_EQ(option(QStringLiteral("Option3(1)"))->value(), !c.fromGravity) << name;
+        EXPECT_EQ(caption(QStringLiteral("Label6(13)")), c.fromGravity ? u"kN"_s : u"tf"_s) << name;
+        EXPECT_NE(text(QStringLiteral("Text10")), before[0]) << name;
+        click(button(QStringLiteral("Command1")));
+        EXPECT_FALSE(visible(WindowId::Form4)) << name;
+        EXPECT_EQ(shell->record().conditions.UnitSystem, c.fromGravity ? 0 : 1) << name;
+    }
 }
 
 TEST_F(ConditionsWindowTest, UnitSwitchConvertsThereAndBack) {

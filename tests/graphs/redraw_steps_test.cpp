@@ -6,6 +6,7 @@
 
 #include "graphs/redraw_steps.h"
 #include "platform/core/grid_cells.h"
+#include "readings/averages_logic.h"
 #include "readings/reading_records.h"
 
 namespace graphs {
@@ -29,7 +30,7 @@ protected:
     // averages.
     void edit(int r, const QString& headAverage) {
         averages->HeadAverage[1][std::size_t(r)].store(headAverage);
-        ConvertEditedAverages(grid, 3, conditions, *averages, *bases);
+        readings::AverHenkan(grid, 3, readings::GaugesOf(conditions), *averages, *bases);
         readings::RecomputeAverages(grid, 3, conditions, *averages);
     }
     QString average(int r) { return averages->HeadAverage[0][std::size_t(r)].toQString().trimmed(); }
@@ -85,7 +86,7 @@ TEST_F(RedrawStepsTest, UnchangedZeroAndUnsetAveragesLeaveTheReadings) {
     averages->HeadAverage[1][1].store(u"2.00"_s);
     averages->HeadAverage[1][2].store(u"4.00"_s);
     averages->HeadAverage[1][3].store(u"0"_s);
-    ConvertEditedAverages(grid, 3, conditions, *averages, *bases);
+    readings::AverHenkan(grid, 3, readings::GaugesOf(conditions), *averages, *bases);
     EXPECT_EQ(cell(1, 4), u"1.234"_s);
     EXPECT_EQ(cell(1, 5), u"2.766"_s);
     EXPECT_EQ(cell(2, 4), u"0"_s);

@@ -129,7 +129,10 @@ TEST_F(ControlPanelTest, AScaledReadingItsFieldCannotHoldKeepsTheReadingWithABee
     readings.grid.setTextMatrix(1, 4, QStringLiteral("5.00"));
     open();
     connect();
-    for (const QString& coefficient : {QStringLiteral("99999999"), QStringLiteral("1") + QString(40, u'0')}) {
+    // Too wide for the field, or beyond a double: refused alike.
+    for (const QString& coefficient :
+         {QStringLiteral("99999999"), QStringLiteral("1") + QString(40, u'0'), QStringLiteral("1e309"),
+          QStringLiteral("-1e309"), QString(400, u'9')}) {
         type(panelId, QStringLiteral("Text3(1)"), coefficient);
         const int beeps = beeper.count;
         scan();
@@ -138,6 +141,11 @@ TEST_F(ControlPanelTest, AScaledReadingItsFieldCannotHoldKeepsTheReadingWithABee
         EXPECT_EQ(beeper.count, beeps + 1);
         shell->record().stages.CurrentPoint = 1;
     }
+    // A coefficient without a number reads 0.
+    type(panelId, QStringLiteral("Text3(1)"), QStringLiteral("inf"));
+    scan();
+    EXPECT_EQ(head(0, 1), QStringLiteral("0.00    "));
+    shell->record().stages.CurrentPoint = 1;
     // One that fits loses only the decimals its field cannot hold.
     type(panelId, QStringLiteral("Text3(1)"), QStringLiteral("10000"));
     scan();
@@ -288,6 +296,8 @@ TEST(ChannelScaling, Values) {
         {"    5.00", "", 1, TC31K, QStringLiteral("0.0")},
         {"    5.00", "abc", 0, TC31K, QStringLiteral("0")},
         {"1e308", "1e308", 2, TC31K, std::nullopt},
+        {"    5.00", "1e309", 2, TC31K, std::nullopt},
+        {"    5.00", "nan", 2, TC31K, QStringLiteral("0.00")},
         {"    5.00", "1", 3, TC31K, std::nullopt},
     };
     for (const Case& c : cases)

@@ -7,9 +7,11 @@
 #include "loadplan/plan_export_command.h"
 #include "platform/sheet/recording_sheet.h"
 #include "platform/sheet/xlsx_workbook.h"
+#include "platform/ui/services.h"
 #include "record/crash_marker.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/platform/sheet/xlsx_reader.h"
+#include "tests/support/comma_locale.h"
 
 namespace loadplan {
 namespace {
@@ -137,6 +139,25 @@ TEST_F(PlanExportTest, TheWorkbookHoldsThePlanAndIsOpenedOnTheDesktop) {
     EXPECT_EQ(held->at({3, 2}).format, QStringLiteral("0.0"));
     EXPECT_FALSE(held->at({1, 2}).number);
     EXPECT_EQ(messages.shown.size(), 1u);  // the question only: nothing is reported
+}
+
+TEST_F(PlanExportTest, UnderACommaLocaleTheWorkbookHoldsNumbersWithAPoint) {
+    if (!rilvanto_tests::HaveUnzip()) GTEST_SKIP() << "unzip is not installed";
+    rilvanto_tests::CommaLocale comma;
+    ASSERT_TRUE(comma.active()) << "no de_DE.UTF-8 locale: localedef and the locales package are needed";
+    platform::UseCNumberFormats();  // as the program's start does
+    shell->record().stages.PointLoad[1].store(u"24.5");
+    shell->record().stages.PointElapsedTime[2].store(u"10.25");
+    messages.answer(platform::MsgResult::Yes);
+    ExportPlan(*shell);
+    ASSERT_EQ(opener.files.size(), 1);
+    const auto held = rilvanto_tests::ReadXlsxSheet(opener.files[0]);
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(held->count({4, 1}));
+    EXPECT_EQ(held->at({3, 2}).value, QStringLiteral("24.5"));
+    EXPECT_EQ(held->at({4, 1}).value, QStringLiteral("10.25"));
+    for (const auto& [at, cell] : *held)
+        EXPECT_FALSE(cell.number && cell.value.contains(u',')) << at.first << "," << at.second;
 }
 
 }  // namespace

@@ -175,6 +175,55 @@ TEST_F(PointEditorTest, ARefusedInsertionKeepsThePanel) {
     }
 }
 
+// An insertion that would write a time its field cannot hold inserts
+// nothing: a beep, the panel hidden and the box that keeps it from being
+// made given the focus, as for a typed number its field cannot hold.
+TEST_F(PointEditorTest, AnInsertionWhoseTimesHaveNoPlaceShowsTheBoxThatKeepsIt) {
+    struct Case {
+        const char16_t* load;
+        std::vector<const char16_t*> holds;
+        const char16_t* box;
+    };
+    const Case cases[] = {
+        {u"20", {u"99999999"}, u"Text2(0)"},        // the new point's time
+        {u"20", {u"0", u"99999999"}, u"Text2(1)"},  // the later points' delay
+        {u"99999999", {u"0"}, u"Text1"},            // the change of load alone delays them
+    };
+    selectPoint(2);
+    openPointEditor();
+    const auto before = RowsOf(table(), 12);
+    for (const Case& c : cases) {
+        const std::string name = QString::fromUtf16(c.box).toStdString();
+        for (int n = 0; n < 12; ++n) replace(editorBox(u"Text2(%1)"_s.arg(n)), QString());
+        replace(editorBox(u"Text1"_s), QString::fromUtf16(c.load));
+        for (std::size_t n = 0; n < c.holds.size(); ++n)
+            replace(editorBox(u"Text2(%1)"_s.arg(n)), QString::fromUtf16(c.holds[n]));
+        const int beeps = beeper.count;
+        addAndConfirm();
+        EXPECT_EQ(beeper.count, beeps + 1) << name;
+        EXPECT_FALSE(panelShown()) << name;
+        EXPECT_EQ(shell->window(WindowId::Form5).widget()->focusWidget(),
+                  editorBox(QString::fromUtf16(c.box)))
+            << name;
+        EXPECT_EQ(RowsOf(table(), 12), before) << name;
+        EXPECT_EQ(table().PointCount, 7) << name;
+    }
+    // Later points whose times fill their fields: a change of load delays
+    // them past the field, and the load box keeps the insertion.
+    const char16_t* lateTimes[] = {u"9999999", u"10000000", u"10000004", u"10000005"};
+    for (int r = 3; r <= 6; ++r)
+        shell->record().stages.PointElapsedTime[std::size_t(r)].store(lateTimes[r - 3]);
+    for (int n = 0; n < 12; ++n) replace(editorBox(u"Text2(%1)"_s.arg(n)), QString());
+    replace(editorBox(u"Text1"_s), u"12"_s);
+    replace(editorBox(u"Text2(0)"_s), u"0"_s);
+    const auto late = RowsOf(table(), 12);
+    const int beeps = beeper.count;
+    addAndConfirm();
+    EXPECT_EQ(beeper.count, beeps + 1);
+    EXPECT_EQ(shell->window(WindowId::Form5).widget()->focusWidget(), editorBox(u"Text1"_s));
+    EXPECT_EQ(RowsOf(table(), 12), late);
+}
+
 TEST_F(PointEditorTest, KindChangeAndDeletion) {
     selectPoint(5);
     openPointEditor();

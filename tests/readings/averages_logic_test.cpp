@@ -104,9 +104,10 @@ TEST(AverageConversion, ZeroAveragesAndZeroEditsKeepTheReadings) {
 
 TEST(AverageConversion, WritesOnlyWhatTheCellsFieldHolds) {
     // Per row: the readings, the edited average, the cells after the
-    // conversion. A ratio or a product whose whole part does not fit in 8
-    // characters leaves its cells as they were; one that fits keeps as many
-    // decimals as the field holds, so that a cell shows what is stored.
+    // conversion. A ratio or any product whose whole part does not fit in 8
+    // characters leaves every cell of the row as it was; one that fits keeps
+    // as many decimals as the field holds, so that a cell shows what is
+    // stored.
     struct Case {
         QStringList readings;
         QString edited;
@@ -115,9 +116,10 @@ TEST(AverageConversion, WritesOnlyWhatTheCellsFieldHolds) {
     const Case cases[] = {
         {{u"1.00"_s, u"3.00"_s}, u"500000"_s, {u"250000.0"_s, u"750000.0"_s}},
         {{u"1.00"_s, u"3.00"_s}, u"9999999"_s, {u"4999999"_s, u"14999997"_s}},
-        {{u"0.01"_s, u"0.01"_s}, u"99999999"_s, {u"0.01"_s, u"0.01"_s}},         // the ratio
-        {{u"0.01"_s, u"60.00"_s}, u"99999999"_s, {u"33327.77"_s, u"60.00"_s}},   // one product
-        {{u"-1.00"_s, u"-3.00"_s}, u"-9999999"_s, {u"-4999999"_s, u"-3.00"_s}},  // the sign counts
+        {{u"0.01"_s, u"0.01"_s}, u"99999999"_s, {u"0.01"_s, u"0.01"_s}},      // the ratio
+        {{u"0.01"_s, u"60.00"_s}, u"99999999"_s, {u"0.01"_s, u"60.00"_s}},    // one product
+        {{u"-1.00"_s, u"-3.00"_s}, u"-9999999"_s, {u"-1.00"_s, u"-3.00"_s}},  // the sign counts
+        {{u"6.00"_s, u"6.40"_s}, u"9999999"_s, {u"9677418"_s, u"10322579"_s}},
     };
     for (const auto& c : cases) {
         Editor editor({c.readings}, {2, 0});

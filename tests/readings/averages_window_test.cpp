@@ -23,6 +23,7 @@ protected:
         QCoreApplication::processEvents();
     }
     QString cell(int row, int col) { return averagesGrid().TextMatrix(row, col); }
+    void typedAveragesAcrossRows(bool graphOpen);
 };
 
 TEST_F(AveragesWindowTest, OpeningListsLoadsKindsAndAveragesAndHidesTheReadings) {
@@ -167,21 +168,66 @@ TEST_F(AveragesWindowTest, AnAverageItsFieldCannotHoldKeepsTheCellWithABeep) {
     EXPECT_EQ(cell(1, 4), u"1234568"_s);  // what the field keeps
 }
 
-TEST_F(AveragesWindowTest, AConversionItsCellsCannotHoldLeavesThemAsTheyWere) {
-    // 99999999 over readings of 0.01 and 60.00: the second reading would be
-    // 199,966,680; over 0.01 and 0.01 the ratio itself has no place.
-    setUpTest(2, 0, {{u"0.01"_s, u"60.00"_s}, {u"0.01"_s, u"0.01"_s}, {u"1.00"_s, u"3.00"_s}});
+// Typed averages over rows that each read 6.00 and 6.40 (average 6.20): an
+// average stored as the cell shows it and converted once from the readings
+// as they were, or one refused where it is typed (a beep, the cell keeps its
+// average, the row its readings), as the too-wide one is; the editor goes on
+// to the next row either way. With the graph window closed and open alike.
+void AveragesWindowTest::typedAveragesAcrossRows(bool graphOpen) {
+    struct Case {
+        QString typed;
+        QString cell;
+        bool refused;
+        QStringList readings;
+    };
+    const QStringList kept{u"6.00"_s, u"6.40"_s};
+    const Case cases[] = {
+        {u"12.4"_s, u"12.40"_s, false, {u"12.00"_s, u"12.80"_s}},
+        {u"100000000"_s, u"6.20"_s, true, kept},  // too wide
+        {u"1e309"_s, u"6.20"_s, true, kept},      // beyond a double
+        {u"-1e309"_s, u"6.20"_s, true, kept},
+        {QString(400, u'9'), u"6.20"_s, true, kept},
+        {u"99999999"_s, u"6.20"_s, true, kept},  // 6.40 × 16129032 has no place
+        {u"-1e8"_s, u"6.20"_s, true, kept},
+        {u"abc"_s, u"0.00"_s, false, kept},  // no number: 0, which converts nothing
+        {u"nan"_s, u"0.00"_s, false, kept},
+        {u"inf"_s, u"0.00"_s, false, kept},
+    };
+    const int rows = int(std::size(cases));
+    setUpTest(2, 0, std::vector<QStringList>(std::size_t(rows), kept));
+    if (graphOpen) openGraph();
     openAverages();
-    const int beeps = beeper.count;
-    typeAverage(1, 4, u"99999999"_s);
-    typeAverage(2, 4, u"99999999"_s);
-    typeAverage(3, 4, u"500000"_s);
-    EXPECT_EQ(beeper.count, beeps);  // the averages themselves fit
-    EXPECT_EQ(readingCells(1), (QStringList{u"33327.77"_s, u"60.00"_s}));
-    EXPECT_EQ(readingCells(2), (QStringList{u"0.01"_s, u"0.01"_s}));
-    EXPECT_EQ(readingCells(3), (QStringList{u"250000.0"_s, u"750000.0"_s}));
+    for (int i = 0; i < rows; ++i) {
+        const Case& c = cases[i];
+        const int row = i + 1;
+        const int beeps = beeper.count;
+        // The editor goes on from row to row, its text selected.
+        if (i == 0) {
+            typeAverage(row, 4, c.typed);
+        } else {
+            QTest::keyClicks(&editor(), c.typed);
+            QTest::keyClick(&editor(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        const std::string name = c.typed.left(12).toStdString();
+        EXPECT_EQ(cell(row, 4), c.cell) << name;
+        EXPECT_EQ(beeper.count, beeps + (c.refused ? 1 : 0)) << name;
+        EXPECT_EQ(averagesGrid().Row(), row == rows ? 1 : row + 1) << name;
+        EXPECT_EQ(readingCells(row), c.readings) << name;
+    }
+    // Another conversion changes nothing more.
+    typeAverage(1, 4, u"12.40"_s);
     press(u"Command4"_s);
-    for (int row = 1; row <= 3; ++row) EXPECT_EQ(stored(row), readingCells(row)) << row;
+    for (int i = 0; i < rows; ++i)
+        EXPECT_EQ(stored(i + 1), cases[i].readings) << cases[i].typed.left(12).toStdString();
+}
+
+TEST_F(AveragesWindowTest, TypedAveragesWithTheGraphClosed) {
+    typedAveragesAcrossRows(false);
+}
+
+TEST_F(AveragesWindowTest, TypedAveragesWithTheGraphOpen) {
+    typedAveragesAcrossRows(true);
 }
 
 TEST_F(AveragesWindowTest, FinishWithTheGraphClosedStoresTheEditedAverage) {

@@ -134,11 +134,14 @@ TEST_F(CorrectionWindowTest, AStepItsFieldCannotHoldLeavesThePointWithABeep) {
     shell->state().graph.SelectedReading = 1;
     auto* updown = control<platform::UpDown>(WindowId::Form11, u"UpDown1"_s);
     const std::size_t drawn = graphWindow().canvas.calls().size();
-    for (const QString& step : {u"1e300"_s, u"-99999999"_s}) {
-        stepBox()->setText(step);
+    // Too wide for the field, or beyond a double: refused alike.
+    const QString steps[] = {u"1e300"_s, u"-99999999"_s, u"1e309"_s, u"-1e309"_s, QString(400, u'9')};
+    for (const QString& step : steps) {
+        stepBox()->selectAll();
+        QTest::keyClicks(stepBox(), step);
         click(updown->downButton());
     }
-    EXPECT_EQ(beeper.count, 2);
+    EXPECT_EQ(beeper.count, 5);
     EXPECT_EQ(averagesGrid().TextMatrix(1, 4), u"2.00"_s);
     EXPECT_EQ(head0(1), u"2.00"_s);
     EXPECT_EQ(label(1), u"2.00"_s);
@@ -147,7 +150,7 @@ TEST_F(CorrectionWindowTest, AStepItsFieldCannotHoldLeavesThePointWithABeep) {
     // label and the readings the finish stores show what is stored.
     stepBox()->setText(u"-123454.789"_s);
     click(updown->downButton());
-    EXPECT_EQ(beeper.count, 2);
+    EXPECT_EQ(beeper.count, 5);
     EXPECT_EQ(averagesGrid().TextMatrix(1, 4), u"123456.8"_s);
     EXPECT_EQ(head0(1), u"123456.8"_s);
     EXPECT_EQ(label(1), u"123456.8"_s);

@@ -4,10 +4,12 @@
 #include "platform/sheet/export_sheet.h"
 #include "platform/sheet/recording_sheet.h"
 #include "platform/sheet/xlsx_workbook.h"
+#include "platform/ui/services.h"
 #include "readings/data_sheet.h"
 #include "readings/readings_tables.h"
 #include "readings_fixture.h"
 #include "tests/platform/sheet/xlsx_reader.h"
+#include "tests/support/comma_locale.h"
 
 namespace readings::testing {
 namespace {
@@ -98,6 +100,29 @@ TEST_F(WorkbookOutputsTest, ReadingsSheetIsAWorkbookOpenedOnTheDesktop) {
     EXPECT_TRUE(held->at({3, 4}).number);
     EXPECT_EQ(held->at({3, 4}).value, u"1.25"_s);
     EXPECT_FALSE(held->at({1, 4}).number);
+}
+
+TEST_F(WorkbookOutputsTest, ReadingsSheetUnderACommaLocaleHoldsNumbersWithAPoint) {
+    if (!rilvanto_tests::HaveUnzip()) GTEST_SKIP() << "unzip is not installed";
+    rilvanto_tests::CommaLocale comma;
+    ASSERT_TRUE(comma.active()) << "no de_DE.UTF-8 locale: localedef and the locales package are needed";
+    platform::UseCNumberFormats();  // as the program's start does
+    storePoints({{u"SJS", 24.5, 0}, {u"SJE", 20, 5.5}}, 1, 1);
+    storeHead(0, 2, u"0.25"_s);
+    open();
+    messages.answer(platform::MsgResult::Yes);
+    QTest::mouseClick(ctl<platform::CommandButton>("Command16"), Qt::LeftButton);
+    ASSERT_EQ(opener.files.size(), 1);
+    const auto held = rilvanto_tests::ReadXlsxSheet(opener.files[0]);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->at({3, 4}).value, u"0.25"_s);
+    for (const auto& [at, cell] : *held)
+        EXPECT_FALSE(cell.number && cell.value.contains(u',')) << at.first << "," << at.second;
+    const auto cells = rilvanto_tests::ReadXlsxCells(opener.files[0]);
+    ASSERT_TRUE(cells);
+    rilvanto_tests::XlsxCells expected;
+    for (const ExportCell& c : ReadingsExportCells(shell->record())) expected[{c.row, c.column}] = c.text;
+    EXPECT_EQ(*cells, expected);
 }
 
 TEST(ReadingsSheet, PointThousandHasNoReadingCells) {

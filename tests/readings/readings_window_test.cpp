@@ -96,6 +96,64 @@ TEST_F(ReadingsTest, EscPutsBackTheTextAndAnOversizedValueIsNotStored) {
     EXPECT_EQ(shell->record().readings.HeadDisplacement[0][1].toQString(), u"123456.8"_s);
 }
 
+// Texts typed over readings of 0.75, one row each: a number the field holds
+// is stored as the cell shows it; one too wide for the field or beyond a
+// double is refused alike (a beep, the cell and the stored reading kept, the
+// editor on to the next row); a text without a number reads 0.
+TEST_F(ReadingsTest, TypedAndPastedNumbersAreStoredAsShownOrRefused) {
+    struct Case {
+        QString text;
+        QString cell;
+        bool refused;
+    };
+    const Case cases[] = {
+        {u"2.5"_s, u"2.50"_s, false},   {u"100000000"_s, u"0.75"_s, true},
+        {u"1e308"_s, u"0.75"_s, true},  {u"1e309"_s, u"0.75"_s, true},
+        {u"-1e309"_s, u"0.75"_s, true}, {QString(400, u'9'), u"0.75"_s, true},
+        {u"abc"_s, u"0.00"_s, false},   {u"nan"_s, u"0.00"_s, false},
+        {u"inf"_s, u"0.00"_s, false},
+    };
+    const int rows = int(std::size(cases));
+    storeSimplePlan(rows + 1, 2);
+    for (int r = 1; r <= rows; ++r) {
+        shell->record().readings.HeadDisplacement[0][std::size_t(r)].store(u"0.75");
+        shell->record().readings.HeadDisplacement[1][std::size_t(r)].store(u"0.75");
+    }
+    open();
+    for (int i = 0; i < rows; ++i) {
+        const Case& c = cases[i];
+        const std::string name = c.text.left(12).toStdString();
+        const int beeps = beeper.count;
+        // The editor stays open from row to row, its text selected.
+        if (i == 0) {
+            clickCell(1, 4);
+            typeInGrid(c.text);
+        } else {
+            QTest::keyClicks(editor(), c.text);
+        }
+        keyIn(editor(), Qt::Key_Return);
+        EXPECT_EQ(cell(i + 1, 4), c.cell) << name;
+        EXPECT_EQ(beeper.count, beeps + (c.refused ? 1 : 0)) << name;
+        EXPECT_EQ(grid().Row(), i + 2) << name;
+        EXPECT_TRUE(editor()->hasFocus()) << name;
+    }
+    // Pasted into the second gauge's column, a line each.
+    QString pasted;
+    for (const Case& c : cases) pasted += (c.text.size() > 100 ? QString(100001, u'9') : c.text) + u"\r\n"_s;
+    clickCell(1, 5);
+    clipboard.held = pasted;
+    shell->windowAs<Form6>(WindowId::Form6).DataPastA_Click();
+    shell->windowAs<Form6>(WindowId::Form6).StoreReadingsGrid();
+    for (int i = 0; i < rows; ++i) {
+        const std::string name = cases[i].text.left(12).toStdString();
+        EXPECT_EQ(cell(i + 1, 5), cases[i].cell) << name;
+        for (std::size_t g : {0u, 1u})
+            EXPECT_EQ(shell->record().readings.HeadDisplacement[g][std::size_t(i + 1)].toQString().trimmed(),
+                      cases[i].cell)
+                << name;
+    }
+}
+
 TEST_F(ReadingsTest, EnterToTheRightWrapsToTheNextRowAndFromTheLastCellToTheFirst) {
     storeSimplePlan(2);
     open();

@@ -11,6 +11,7 @@ namespace {
 
 using platform::FieldNumber;
 using platform::FieldText;
+using platform::StartsWithNumber;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -68,15 +69,27 @@ TEST(FieldTextTest, TypedTextsGiveANumberOnlyWhenTheFieldCanHoldIt) {
         {"100000000", std::nullopt},
         {"-10000000", std::nullopt},
         {"1e309", std::nullopt},
+        {"-1e309", std::nullopt},
         {"1e8", std::nullopt},
-        {"nan", std::nullopt},
-        {"abc", std::nullopt},
-        {"", std::nullopt},
-        {"-", std::nullopt},
-        {".", std::nullopt},
-        {"inf", std::nullopt},
+        {"1e-400", 0},
+        // No leading number reads as 0.
+        {"nan", 0},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {".", 0},
+        {"inf", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(FieldNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+    // A pasted run of digits beyond a double, and any width.
+    EXPECT_EQ(FieldNumber(QString(100001, u'9')), std::nullopt);
+    EXPECT_EQ(FieldNumber(QString(100001, u'9'), platform::kAnyWidth), std::nullopt);
+    EXPECT_EQ(FieldNumber(QStringLiteral("1e308"), platform::kAnyWidth), 1e308);
+    EXPECT_EQ(FieldNumber(QStringLiteral("-1e309"), platform::kAnyWidth), std::nullopt);
+    // The editors that refuse a text without a number tell it from 0.
+    EXPECT_TRUE(StartsWithNumber(QStringLiteral(" -.5x")));
+    EXPECT_FALSE(StartsWithNumber(QStringLiteral("nan")));
+    EXPECT_FALSE(StartsWithNumber(QString()));
 }
 
 }  // namespace
