@@ -6,6 +6,7 @@
 
 #include "analysis/creep_coefficient.h"
 #include "platform/core/text.h"
+#include "platform/draw/palette.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
@@ -47,7 +48,7 @@ void Form10::build(QWidget& widget) {
     widget.setFixedSize(platform::TwipsToPixels(4980), platform::TwipsToPixels(3420));
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::Window, platform::ColorFromValue(platform::draw::kSilver));
     widget.setPalette(palette);
     widget.setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 
@@ -55,13 +56,15 @@ void Form10::build(QWidget& widget) {
         Caption(&widget, QStringLiteral("※クリープ係数は、最大荷重時の保持時間が1０分以上の場合設定。"), 120,
                 30, 4815, 255, 8.25);
     note->setAlignment(Qt::AlignCenter);
-    note->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    note->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                            .arg(platform::StyleColor(platform::draw::kBlue)));
     Caption(&widget, QStringLiteral("計画最大荷重"), 240, 390, 1155, 255);
     ui.Text1 = new platform::TextBox(&widget);
     platform::PlaceTwips(ui.Text1, 420, 690, 795, 255);
     platform::NameControl(ui.Text1, QStringLiteral("Text1"), QStringLiteral("計画最大荷重"));
     ui.Text1->setAlignment(Qt::AlignRight);
-    ui.Text1->setStyleSheet(QStringLiteral("background: #C0C0C0;"));
+    ui.Text1->setStyleSheet(
+        QStringLiteral("background: %1;").arg(platform::StyleColor(platform::draw::kSilver)));
 
     auto* range = Caption(&widget, QStringLiteral("算出範囲（分後）"), 1740, 270, 1275, 255);
     QFont underlined = range->font();
@@ -83,7 +86,9 @@ void Form10::build(QWidget& widget) {
     ui.Label4 = platform::MakeLabel(&widget, QStringLiteral("Label4"), QString(), 3480, 690, 855, 255);
     ui.Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui.Label4->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ui.Label4->setStyleSheet(QStringLiteral("color: #FF0000; background: #80FFFF;"));
+    ui.Label4->setStyleSheet(QStringLiteral("color: %1; background: %2;")
+                                 .arg(platform::StyleColor(platform::draw::kRed),
+                                      platform::StyleColor(platform::draw::kLightCyan)));
 
     Subscripted(&widget, QStringLiteral("S"), QStringLiteral("t2"), 240, 1110);
     Caption(&widget, QStringLiteral(","), 660, 1110, 120, 255);
@@ -109,11 +114,13 @@ void Form10::build(QWidget& widget) {
     auto* base = Caption(&widget, QStringLiteral("※分母は基準により、log10 になるように設定して下さい。"),
                          330, 2490, 4515, 255);
     base->setAlignment(Qt::AlignCenter);
-    base->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
+    base->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                            .arg(platform::StyleColor(platform::draw::kRed)));
     auto* print = Caption(&widget, QStringLiteral("クリープ係数は、クリープグラフで印刷出来ます。"), 480,
                           2700, 4005, 255);
     print->setAlignment(Qt::AlignCenter);
-    print->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    print->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                             .arg(platform::StyleColor(platform::draw::kBlue)));
 
     ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("O  K"), 1500,
                                        2970, 1905, 375);

@@ -13,8 +13,8 @@ namespace analysis {
 
 namespace {
 
-constexpr platform::draw::ColorValue kStartColour = 0xFF0000;  // blue
-constexpr platform::draw::ColorValue kEndColour = 0x0000FF;    // red
+constexpr platform::draw::ColorValue kStartColour = platform::draw::kBlue;
+constexpr platform::draw::ColorValue kEndColour = platform::draw::kRed;
 
 // The cursor load as its caption shows it, from its plain text read back.
 QString LoadCaption(float load) {

@@ -24,8 +24,8 @@ using platform::draw::LineStyle;
 namespace {
 
 constexpr int kElasticPlastic = 2;
-constexpr ColorValue kStartColour = 0xFF0000;  // blue
-constexpr ColorValue kEndColour = 0x0000FF;    // red
+constexpr ColorValue kStartColour = platform::draw::kBlue;
+constexpr ColorValue kEndColour = platform::draw::kRed;
 
 platform::Label* Caption(QWidget* parent, const QString& text, int left, int top, int width = 1400) {
     auto* label = platform::MakeLabel(parent, QString(), text, left, top, width, 255);
@@ -63,7 +63,8 @@ void Form12::build(QWidget& widget) {
     QWidget* frame = ui.Frame1;
 
     auto* startHeading = Caption(frame, QStringLiteral("直線部分の始まりの荷重と変位"), 120, 240, 2800);
-    startHeading->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    startHeading->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                    .arg(platform::StyleColor(platform::draw::kBlue)));
     ui.Command2 =
         platform::MakeButton(frame, QStringLiteral("Command2"), QStringLiteral("決定"), 1440, 450, 1335, 285);
     Caption(frame, QStringLiteral("荷重"), 60, 540, 400);
@@ -79,7 +80,8 @@ void Form12::build(QWidget& widget) {
         platform::MakeButton(frame, QStringLiteral("Command5(1)"), QStringLiteral(">>"), 2580, 780, 375, 345);
 
     auto* endHeading = Caption(frame, QStringLiteral("直線部分の終わりの荷重と変位"), 120, 1200, 2800);
-    endHeading->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
+    endHeading->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                  .arg(platform::StyleColor(platform::draw::kRed)));
     ui.Command1 = platform::MakeButton(frame, QStringLiteral("Command1"), QStringLiteral("決定"), 1380, 1410,
                                        1365, 285);
     Caption(frame, QStringLiteral("荷重"), 60, 1500, 400);
@@ -101,7 +103,8 @@ void Form12::build(QWidget& widget) {
 
     auto* again = Caption(frame, QStringLiteral("再設定時これをクリック↓"), 90, 2190, 2400);
     again->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
-    again->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
+    again->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                             .arg(platform::StyleColor(platform::draw::kDarkGrey)));
     ui.Command7 = platform::MakeButton(frame, QStringLiteral("Command7"), QStringLiteral("全てクリア"), 930,
                                        2370, 1215, 315);
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "analysis/friction_cursor.h"
-#include "graphs/elastic_plastic_parts.h"
+#include "graphs/elastic_panel.h"
 #include "platform/core/hold_repeat.h"
 #include "shell/shell.h"
 

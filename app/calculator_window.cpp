@@ -49,8 +49,8 @@ void Calculator::build(QWidget& widget) {
                           Qt::WindowCloseButtonHint);
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 128));
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Window, platform::ColorFromValue(platform::draw::kNavy));
+    palette.setColor(QPalette::WindowText, platform::ColorFromValue(platform::draw::kWhite));
     widget.setPalette(palette);
 
     ui.Text3 = new platform::TextBox(&widget);
@@ -78,7 +78,7 @@ void Calculator::build(QWidget& widget) {
 
     // The grey panel: the memory frame, the keypad and the keyboard hint.
     auto* panel = new platform::PictureBox(&widget);
-    panel->setBackColor(QColor(192, 192, 192));
+    panel->setBackColor(platform::ColorFromValue(platform::draw::kSilver));
     platform::PlaceTwips(panel, 60, 1140, 4200, 3720);
     platform::NameControl(panel, QStringLiteral("Picture1"), QStringLiteral("電卓"));
 
@@ -87,7 +87,9 @@ void Calculator::build(QWidget& widget) {
     platform::PlaceTwips(ui.Frame1, 60, 30, 4080, 840);
     platform::NameControl(ui.Frame1, QStringLiteral("Frame1"));
     ui.Text1 = new platform::TextBox(ui.Frame1);
-    ui.Text1->setStyleSheet(QStringLiteral("color: blue; background: white;"));
+    ui.Text1->setStyleSheet(
+        QStringLiteral("color: %1; background: %2;")
+            .arg(platform::StyleColor(platform::draw::kBlue), platform::StyleColor(platform::draw::kWhite)));
     ui.Text1->setToolTip(QStringLiteral("ここに表示中の数値は範囲指定し、右ｸﾘｯｸでコピーが可能。"));
     platform::PlaceTwips(ui.Text1, 120, 330, 1380, 360);
     platform::NameControl(ui.Text1, QStringLiteral("Text1"), QStringLiteral("メモリ"));
@@ -119,7 +121,8 @@ void Calculator::build(QWidget& widget) {
     ui.Cancel->setToolTip(QStringLiteral("スペースキーでも同じ"));
 
     ui.Label2 = new platform::Label(QStringLiteral("アクティブ時テンキーで直接入力可"), panel);
-    ui.Label2->setStyleSheet(QStringLiteral("color: cyan; background: transparent;"));
+    ui.Label2->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                 .arg(platform::StyleColor(platform::draw::kCyan)));
     platform::PlaceTwips(ui.Label2, 90, 3360, 4020, 300);
     platform::NameControl(ui.Label2, QStringLiteral("Label2"));
 
@@ -135,7 +138,8 @@ void Calculator::build(QWidget& widget) {
         platform::NameControl(ui.Label1[i], QStringLiteral("Label1(%1)").arg(i), resizeTip);
     }
     ui.mnuTopmost = new platform::CheckBox(kReleasedCaption, &widget);
-    ui.mnuTopmost->setStyleSheet(QStringLiteral("color: white;"));
+    ui.mnuTopmost->setStyleSheet(
+        QStringLiteral("color: %1;").arg(platform::StyleColor(platform::draw::kWhite)));
     platform::PlaceTwips(ui.mnuTopmost, 1320, 4920, 2100, 300);
     platform::NameControl(ui.mnuTopmost, QStringLiteral("mnuTopmost"));
     ui.mnuTopmost->raise();

@@ -35,7 +35,7 @@ void Form9::build(QWidget& widget) {
     files::PaintWindow(widget);
 
     ui.Picture1 = new platform::PictureBox(&widget);
-    ui.Picture1->setBackColor(QColor(0, 0, 0));
+    ui.Picture1->setBackColor(platform::ColorFromValue(platform::draw::kBlack));
     platform::PlaceTwips(ui.Picture1, 180, 180, 1680, 1380);
     platform::NameControl(ui.Picture1, QStringLiteral("Picture1"), QStringLiteral("ファイル操作"));
     ui.Animation1 = new platform::AnimationControl(shell_.services().clock, ui.Picture1);

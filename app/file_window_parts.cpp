@@ -15,7 +15,7 @@ namespace app::files {
 void PaintWindow(QWidget& widget) {
     widget.setAutoFillBackground(true);
     QPalette colors = widget.palette();
-    colors.setColor(QPalette::Window, QColor(128, 0, 0));
+    colors.setColor(QPalette::Window, platform::ColorFromValue(platform::draw::kMaroon));
     widget.setPalette(colors);
 }
 

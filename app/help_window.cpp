@@ -41,16 +41,17 @@ void Form13::build(QWidget& widget) {
     widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::Window, platform::ColorFromValue(platform::draw::kSilver));
     widget.setPalette(palette);
 
     // Where the manual is.
     ui.Picture1 = new platform::PictureBox(&widget);
-    ui.Picture1->setBackColor(Qt::white);
+    ui.Picture1->setBackColor(platform::ColorFromValue(platform::draw::kWhite));
     platform::PlaceTwips(ui.Picture1, 120, 120, 6360, 1620);
     platform::NameControl(ui.Picture1, QStringLiteral("Picture1"), QStringLiteral("マニュアルについて"));
     const QFont bold = platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25, true);
-    const QString blue = QStringLiteral("blue"), red = QStringLiteral("red");
+    const QString blue = platform::StyleColor(platform::draw::kBlue),
+                  red = platform::StyleColor(platform::draw::kRed);
     MakeLabel(ui.Picture1, QStringLiteral("Label1(0)"), QStringLiteral("ヘルプはCD-ROMを挿入し、その中の"),
               bold, blue, 240, 120, 6000, 300);
     MakeLabel(ui.Picture1, QStringLiteral("Label1(1)"), QStringLiteral("チュートリアルを参照してください。"),
@@ -66,15 +67,15 @@ void Form13::build(QWidget& widget) {
     platform::PlaceTwips(ui.Image1, 120, 1920, 1200, 1200);
     platform::NameControl(ui.Image1, QStringLiteral("Image1"), QStringLiteral("Rilvanto"));
     ui.Picture2 = new platform::PictureBox(&widget);
-    ui.Picture2->setBackColor(QColor(224, 224, 224));
+    ui.Picture2->setBackColor(platform::ColorFromValue(platform::draw::kLightGrey));
     ui.Picture2->setFrameShape(QFrame::StyledPanel);
     platform::PlaceTwips(ui.Picture2, 1440, 1920, 5040, 2280);
     platform::NameControl(ui.Picture2, QStringLiteral("Picture2"), QStringLiteral("連絡先"));
     const QFont name = platform::MakeFont(QStringLiteral("ＭＳ Ｐ明朝"), 15.75, true);
     const QFont text = platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
-    const QString black = QStringLiteral("black");
+    const QString black = platform::StyleColor(platform::draw::kBlack);
     MakeLabel(ui.Picture2, QStringLiteral("Label2(0)"), QStringLiteral("Rilvanto"), name,
-              QStringLiteral("navy"), 180, 120, 4680, 480);
+              platform::StyleColor(platform::draw::kNavy), 180, 120, 4680, 480);
     MakeLabel(ui.Picture2, QStringLiteral("Label2(1)"),
               QStringLiteral("グラウンドアンカー試験 データ処理システム"), text, black, 180, 660, 4680, 270);
     MakeLabel(ui.Picture2, QStringLiteral("Label2(2)"), settings::MakerName(), text, black, 180, 1080, 4680,

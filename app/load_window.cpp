@@ -64,7 +64,7 @@ void ReadForm::build(QWidget& widget) {
     widget.setWindowTitle(QStringLiteral("データファイルの読み込み"));
     files::FixedDialogFrame(widget);
 
-    ui.Label7 = files::MakeFloppyNotice(widget, 8760, QStringLiteral("red"));
+    ui.Label7 = files::MakeFloppyNotice(widget, 8760, platform::StyleColor(platform::draw::kRed));
 
     // The frames that group the controls, each with its caption.
     struct FrameSpec {

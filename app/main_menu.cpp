@@ -43,13 +43,13 @@ void Form1::build(QWidget& widget) {
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(64, 64, 64));
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Window, platform::ColorFromValue(platform::draw::kDarkGrey));
+    palette.setColor(QPalette::WindowText, platform::ColorFromValue(platform::draw::kWhite));
     widget.setPalette(palette);
 
     // The banner with the name, its shadow and the subtitle.
     ui.Picture1 = new platform::PictureBox(&widget);
-    ui.Picture1->setBackColor(QColor(0, 0, 160));
+    ui.Picture1->setBackColor(platform::ColorFromValue(platform::draw::kDarkBlue));
     ui.Picture1->setToolTip(QStringLiteral("バージョン情報"));
     ui.Picture1->setCursor(pointer);
     platform::PlaceTwips(ui.Picture1, 0, 0, 9900, 900);
@@ -58,8 +58,9 @@ void Form1::build(QWidget& widget) {
     for (int i = 1; i >= 0; --i) {
         auto* label = new platform::Label(QStringLiteral("Rilvanto"), ui.Picture1);
         label->setFont(nameFont);
-        label->setStyleSheet(i == 0 ? QStringLiteral("color: white; background: transparent;")
-                                    : QStringLiteral("color: rgb(128, 192, 255); background: transparent;"));
+        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                 .arg(i == 0 ? platform::StyleColor(platform::draw::kWhite)
+                                             : platform::StyleColor(platform::draw::kSkyBlue)));
         platform::PlaceTwips(label, 240 + i * 30, 90 + i * 30, 4200, 450);
         label->setToolTip(QStringLiteral("バージョン情報"));
         label->setCursor(pointer);
@@ -69,7 +70,8 @@ void Form1::build(QWidget& widget) {
     ui.Label1[0] =
         new platform::Label(QStringLiteral("グラウンドアンカー試験 データ処理システム"), ui.Picture1);
     ui.Label1[0]->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐ明朝"), 9));
-    ui.Label1[0]->setStyleSheet(QStringLiteral("color: silver; background: transparent;"));
+    ui.Label1[0]->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                    .arg(platform::StyleColor(platform::draw::kSilver)));
     ui.Label1[0]->setToolTip(QStringLiteral("バージョン情報"));
     ui.Label1[0]->setCursor(pointer);
     platform::PlaceTwips(ui.Label1[0], 270, 570, 6000, 270);
@@ -114,7 +116,7 @@ void Form1::build(QWidget& widget) {
 
     // The grey help panel.
     auto* help = new platform::PictureBox(&widget);
-    help->setBackColor(QColor(192, 192, 192));
+    help->setBackColor(platform::ColorFromValue(platform::draw::kSilver));
     platform::PlaceTwips(help, placeOf(0).x(), placeOf(0).y(), 1980, 1980);
     platform::NameControl(help, QStringLiteral("Picture2"), QStringLiteral("ヘルプ"));
     ui.Animation1[0]->setParent(help);

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/painter_surface.h"
+#include "platform/draw/palette.h"
+
 namespace app {
 
 namespace {
@@ -30,15 +33,16 @@ QPixmap ProductEmblem(int size, double ratio) {
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = size;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 48, 160));
+    painter.setBrush(platform::draw::ToQColor(platform::draw::kEmblemBlue));
     painter.drawRoundedRect(QRectF(0, 0, s, s), s * 0.15, s * 0.15);
     // The tendon going down into the ground, the plate and the head nut.
-    painter.setBrush(QColor(150, 110, 60));
+    painter.setBrush(platform::draw::ToQColor(platform::draw::kEmblemGround));
     painter.drawRect(QRectF(0, s * 0.62, s, s * 0.38));
-    painter.setPen(QPen(Qt::white, s * 0.07, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(
+        QPen(platform::draw::ToQColor(platform::draw::kWhite), s * 0.07, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(s * 0.5, s * 0.18), QPointF(s * 0.5, s * 0.9));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(platform::draw::ToQColor(platform::draw::kWhite));
     painter.drawRect(QRectF(s * 0.24, s * 0.52, s * 0.52, s * 0.09));
     painter.drawRect(QRectF(s * 0.38, s * 0.36, s * 0.24, s * 0.14));
     return pixmap;
@@ -50,8 +54,8 @@ QPixmap ProductPicture(int width, int height, double ratio) {
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, h);
-    sky.setColorAt(0, QColor(170, 210, 255));
-    sky.setColorAt(1, QColor(235, 245, 255));
+    sky.setColorAt(0, platform::draw::ToQColor(platform::draw::kSkyTop));
+    sky.setColorAt(1, platform::draw::ToQColor(platform::draw::kSkyBottom));
     painter.fillRect(QRectF(0, 0, w, h), sky);
 
     // The slope and the ground behind it.
@@ -62,14 +66,15 @@ QPixmap ProductPicture(int width, int height, double ratio) {
     ground.lineTo(0, h);
     ground.lineTo(0, h * 0.85);
     ground.closeSubpath();
-    painter.fillPath(ground, QColor(160, 120, 70));
+    painter.fillPath(ground, platform::draw::ToQColor(platform::draw::kSlope));
 
     // The anchor: tendon and bonded body set into the slope at an angle.
     const QPointF head(w * 0.3, h * 0.45);
     const QPointF end(w * 0.92, h * 0.9);
-    painter.setPen(QPen(QColor(60, 60, 60), std::max(2.0, h * 0.03)));
+    painter.setPen(QPen(platform::draw::ToQColor(platform::draw::kTendon), std::max(2.0, h * 0.03)));
     painter.drawLine(head, end);
-    painter.setPen(QPen(QColor(110, 110, 110), std::max(5.0, h * 0.08), Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(platform::draw::ToQColor(platform::draw::kBondedBody), std::max(5.0, h * 0.08),
+                        Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(w * 0.65, h * 0.7), end);
 
     // The bearing plate, the jack and the dial gauge at the head.
@@ -77,12 +82,12 @@ QPixmap ProductPicture(int width, int height, double ratio) {
     painter.translate(head);
     painter.rotate(36);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(90, 90, 110));
+    painter.setBrush(platform::draw::ToQColor(platform::draw::kBearingPlate));
     painter.drawRect(QRectF(-w * 0.02, -h * 0.16, w * 0.03, h * 0.32));
-    painter.setBrush(QColor(200, 40, 40));
+    painter.setBrush(platform::draw::ToQColor(platform::draw::kJack));
     painter.drawRect(QRectF(-w * 0.13, -h * 0.09, w * 0.11, h * 0.18));
-    painter.setBrush(Qt::white);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(platform::draw::ToQColor(platform::draw::kWhite));
+    painter.setPen(QPen(platform::draw::ToQColor(platform::draw::kBlack), 1));
     painter.drawEllipse(QPointF(-w * 0.075, h * 0.15), h * 0.06, h * 0.06);
     painter.restore();
     return pixmap;

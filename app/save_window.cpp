@@ -71,7 +71,7 @@ void SaveForm::build(QWidget& widget) {
     files::FixedDialogFrame(widget);
     files::PaintWindow(widget);
 
-    ui.Label7 = files::MakeFloppyNotice(widget, 7860, QStringLiteral("white"));
+    ui.Label7 = files::MakeFloppyNotice(widget, 7860, platform::StyleColor(platform::draw::kWhite));
 
     // The three lists with their headings.
     ui.Label1[0] = platform::MakeLabel(&widget, QStringLiteral("Label1(0)"), QStringLiteral("ドライブ"), 120,

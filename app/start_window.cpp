@@ -20,7 +20,7 @@ constexpr int kSplashFrames = 31;  // frames 0..30 of the clip
 // The loading notice of the panel, drawn in one colour on black.
 QPixmap LoadingNotice(const QColor& color, QSize size) {
     QPixmap pixmap(size);
-    pixmap.fill(Qt::black);
+    pixmap.fill(platform::ColorFromValue(platform::draw::kBlack));
     QPainter painter(&pixmap);
     painter.setPen(color);
     painter.setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 14, true));
@@ -33,10 +33,10 @@ QPixmap StillPicture(QSize size) {
     QPixmap pixmap(size);
     QPainter painter(&pixmap);
     QLinearGradient gradient(0, 0, 0, size.height());
-    gradient.setColorAt(0, QColor(0, 0, 96));
-    gradient.setColorAt(1, QColor(0, 64, 128));
+    gradient.setColorAt(0, platform::ColorFromValue(platform::draw::kStillPictureTop));
+    gradient.setColorAt(1, platform::ColorFromValue(platform::draw::kStillPictureBottom));
     painter.fillRect(pixmap.rect(), gradient);
-    painter.setPen(Qt::white);
+    painter.setPen(platform::ColorFromValue(platform::draw::kWhite));
     painter.setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐ明朝"), 24, true));
     painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Rilvanto"));
     return pixmap;
@@ -57,7 +57,7 @@ void StartForm::build(QWidget& widget) {
     widget.setWindowTitle(QStringLiteral("Rilvanto"));
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::Window, platform::ColorFromValue(platform::draw::kSilver));
     widget.setPalette(palette);
 
     // The clip area: the still picture behind, the clip, the panel in front.
@@ -78,17 +78,17 @@ void StartForm::build(QWidget& widget) {
     platform::NameControl(ui.Animation1, QStringLiteral("Animation1"), QStringLiteral("Rilvanto"));
 
     ui.Picture3 = new platform::PictureBox(area);
-    ui.Picture3->setBackColor(Qt::black);
+    ui.Picture3->setBackColor(platform::ColorFromValue(platform::draw::kBlack));
     ui.Picture3->setGeometry(0, 0, areaSize.width(), areaSize.height());
     platform::NameControl(ui.Picture3, QStringLiteral("Picture3"), QStringLiteral("Now Loading"));
     const QSize noticeSize(areaSize.width() - 40, areaSize.height() / 2);
     const QPoint noticeAt(20, areaSize.height() / 4);
     ui.Image2 = new QLabel(ui.Picture3);
-    ui.Image2->setPixmap(LoadingNotice(QColor(0, 128, 128), noticeSize));
+    ui.Image2->setPixmap(LoadingNotice(platform::ColorFromValue(platform::draw::kTeal), noticeSize));
     ui.Image2->setGeometry(QRect(noticeAt, noticeSize));
     platform::NameControl(ui.Image2, QStringLiteral("Image2"), QStringLiteral("Now Loading"));
     ui.Image3 = new QLabel(ui.Picture3);
-    ui.Image3->setPixmap(LoadingNotice(QColor(128, 0, 128), noticeSize));
+    ui.Image3->setPixmap(LoadingNotice(platform::ColorFromValue(platform::draw::kPurple), noticeSize));
     ui.Image3->setGeometry(QRect(noticeAt, noticeSize));
     platform::NameControl(ui.Image3, QStringLiteral("Image3"), QStringLiteral("Now Loading"));
 
@@ -96,7 +96,8 @@ void StartForm::build(QWidget& widget) {
     for (int i = 0; i < 2; ++i) {
         ui.Image1[i] = new QLabel(&widget);
         QPixmap mark(platform::TwipsToPixels(360), platform::TwipsToPixels(360));
-        mark.fill(i == 0 ? QColor(0, 0, 128) : QColor(0, 128, 128));
+        mark.fill(i == 0 ? platform::ColorFromValue(platform::draw::kNavy)
+                         : platform::ColorFromValue(platform::draw::kTeal));
         ui.Image1[i]->setPixmap(mark);
         platform::PlaceTwips(ui.Image1[i], 120 + i * 5340, 2940, 360, 360);
         platform::NameControl(ui.Image1[i], QStringLiteral("Image1(%1)").arg(i), QStringLiteral("Rilvanto"));
@@ -105,7 +106,9 @@ void StartForm::build(QWidget& widget) {
                                QStringLiteral("Version 1.0.2")};
     for (int i = 0; i < 2; ++i) {
         ui.Label1[i] = new platform::Label(lines[i], &widget);
-        ui.Label1[i]->setStyleSheet(QStringLiteral("color: white; background: rgb(64, 64, 64);"));
+        ui.Label1[i]->setStyleSheet(QStringLiteral("color: %1; background: %2;")
+                                        .arg(platform::StyleColor(platform::draw::kWhite),
+                                             platform::StyleColor(platform::draw::kDarkGrey)));
         ui.Label1[i]->setAlignment(Qt::AlignCenter);
         platform::PlaceTwips(ui.Label1[i], 600, 2940 + i * 200, 4860, 200);
         platform::NameControl(ui.Label1[i], QStringLiteral("Label1(%1)").arg(i));

@@ -26,7 +26,7 @@ platform::Label* MakeLabel(QWidget* parent, const QString& name, const QString& 
 platform::PictureBox* MakePanel(QWidget* parent, const QString& name, int left, int top, int width,
                                 int height) {
     auto* panel = new platform::PictureBox(parent);
-    panel->setBackColor(QColor(212, 208, 200));
+    panel->setBackColor(platform::ColorFromValue(platform::draw::kButtonFace));
     panel->setFrameShape(QFrame::StyledPanel);
     platform::PlaceTwips(panel, left, top, width, height);
     platform::NameControl(panel, name);
@@ -63,7 +63,7 @@ void Form16::build(QWidget& widget) {
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::Window, platform::ColorFromValue(platform::draw::kSilver));
     widget.setPalette(palette);
 
     // Name, version and maker.

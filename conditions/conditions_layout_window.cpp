@@ -72,16 +72,16 @@ platform::CommandButton* MakeButton(QWidget* parent, const QString& name, const 
 // The overwrite-save symbol: a black floppy disk of 16 × 15 pixels on grey.
 QPixmap FloppySymbol() {
     QPixmap pixmap(16, 15);
-    pixmap.fill(QColor(192, 192, 192));
+    pixmap.fill(platform::ColorFromValue(platform::draw::kSilver));
     QPainter p(&pixmap);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(platform::ColorFromValue(platform::draw::kBlack));
     p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(14, 0), QPoint(16, 2), QPoint(16, 15), QPoint(0, 15)}));
-    p.setBrush(QColor(192, 192, 192));
+    p.setBrush(platform::ColorFromValue(platform::draw::kSilver));
     p.drawRect(4, 1, 8, 5);  // the shutter
-    p.setBrush(Qt::black);
+    p.setBrush(platform::ColorFromValue(platform::draw::kBlack));
     p.drawRect(9, 2, 2, 3);  // its window
-    p.setBrush(Qt::white);
+    p.setBrush(platform::ColorFromValue(platform::draw::kWhite));
     p.drawRect(3, 9, 10, 5);  // the label
     return pixmap;
 }
@@ -99,7 +99,7 @@ void Form4::build(QWidget& widget) {
     // The gauge counts come first in the tab order.
     auto* gauges =
         new platform::Frame(QStringLiteral("変位計使用本数（平均値に影響しますので必ず入力。）"), &widget);
-    gauges->setCaptionColor(QColor(0, 0, 255));
+    gauges->setCaptionColor(platform::ColorFromValue(platform::draw::kBlue));
     PlaceTwips(gauges, 120, 60, 4860, 720);
     platform::NameControl(gauges, QStringLiteral("Frame1"));
     ui.Label2[0] =
@@ -197,7 +197,8 @@ void Form4::build(QWidget& widget) {
         ui.Label3[i] =
             MakeLabel(results, QStringLiteral("Label3(%1)").arg(i), QString(), 1980, top, 780, 270);
         ui.Label3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui.Label3[i]->setStyleSheet(QStringLiteral("color: red;"));
+        ui.Label3[i]->setStyleSheet(
+            QStringLiteral("color: %1;").arg(platform::StyleColor(platform::draw::kRed)));
         if (i < 3) {
             ui.Label5[i] = MakeLabel(results, QStringLiteral("Label5(%1)").arg(i), QStringLiteral("㎜"), 2820,
                                      top, 360, 270);
@@ -324,7 +325,9 @@ void Form4::buildAnchorItems(QWidget& widget) {
     PlaceTwips(ui.Combo2, 60, rowTop(row) - 15, kCaptionWidth, 300);
     platform::NameControl(ui.Combo2, QStringLiteral("Combo2"), QStringLiteral("角度の種類"));
     ui.Combo2->setText(QStringLiteral("アンカー傾角"));
-    ui.Combo2->setStyleSheet(QStringLiteral("QComboBox { color: black; background: rgb(224, 224, 224); }"));
+    ui.Combo2->setStyleSheet(QStringLiteral("QComboBox { color: %1; background: %2; }")
+                                 .arg(platform::StyleColor(platform::draw::kBlack),
+                                      platform::StyleColor(platform::draw::kLightGrey)));
     numberBox(Box::Text9, row);
     // The angle box is read by the angle kind the combo beside it shows.
     box(Box::Text9)->setAccessibleName(ui.Combo2->text());
@@ -397,10 +400,12 @@ void Form4::buildPreview(QWidget& widget) {
         // White text on the black picture; the box is drawn white with a
         // black tick, as a tick box is, so that it shows on the black.
         QPalette colors = ui.Check1[i]->palette();
-        for (auto role : {QPalette::WindowText, QPalette::ButtonText}) colors.setColor(role, Qt::white);
-        colors.setColor(QPalette::Text, Qt::black);
-        colors.setColor(QPalette::Base, Qt::white);
-        for (auto role : {QPalette::Window, QPalette::Button}) colors.setColor(role, Qt::black);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+            colors.setColor(role, platform::ColorFromValue(platform::draw::kWhite));
+        colors.setColor(QPalette::Text, platform::ColorFromValue(platform::draw::kBlack));
+        colors.setColor(QPalette::Base, platform::ColorFromValue(platform::draw::kWhite));
+        for (auto role : {QPalette::Window, QPalette::Button})
+            colors.setColor(role, platform::ColorFromValue(platform::draw::kBlack));
         ui.Check1[i]->setPalette(colors);
         ui.Check1[i]->setAutoFillBackground(true);
         platform::NameControl(ui.Check1[i], QStringLiteral("Check1(%1)").arg(i));
@@ -437,7 +442,7 @@ void Form4::buildPreview(QWidget& widget) {
                            QStringLiteral("※ このグラフは表示のみです。　印刷設定には影響しません。"), 90,
                            720, 2580, 345);
     note->setFont(platform::draw::MakeFont(kGothic, 8.25));
-    note->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    note->setStyleSheet(QStringLiteral("color: %1;").arg(platform::StyleColor(platform::draw::kBlue)));
     note->setWordWrap(true);
     // The note breaks at its ideographic blank, not inside "印刷設定": the
     // label is as wide as the first sentence.

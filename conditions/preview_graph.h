@@ -12,12 +12,12 @@
 namespace conditions {
 
 namespace preview {
-constexpr platform::draw::ColorValue kBackground = 0x000000;
-constexpr platform::draw::ColorValue kText = 0x00FF00;
-constexpr platform::draw::ColorValue kGrid = 0x008000;
-constexpr platform::draw::ColorValue kLimitLines = 0x0000FF;
-constexpr platform::draw::ColorValue kTs = 0xFF8080;
-constexpr platform::draw::ColorValue kTr = 0xFFFF00;
+constexpr platform::draw::ColorValue kBackground = platform::draw::kBlack;
+constexpr platform::draw::ColorValue kText = platform::draw::kLime;
+constexpr platform::draw::ColorValue kGrid = platform::draw::kGreen;
+constexpr platform::draw::ColorValue kLimitLines = platform::draw::kRed;
+constexpr platform::draw::ColorValue kTs = platform::draw::kLightBlue;
+constexpr platform::draw::ColorValue kTr = platform::draw::kCyan;
 // The picture's size as laid out, twips.
 constexpr double kWidth = 5175;
 constexpr double kHeight = 3795;

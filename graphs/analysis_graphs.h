@@ -1,7 +1,7 @@
 // The analysis renderers: the elastic and plastic graph, the creep graph on
 // a logarithmic time axis, the log load–log displacement graph and the four
 // quadrants of the four-quadrant graph. Same arguments as the single-curve
-// renderers (screen_graphs.h); the geometry gives the drawing area's size.
+// renderers (single_curve_graphs.h); the geometry gives the drawing area's size.
 #pragma once
 
 #include "graphs/graph_frame.h"
@@ -36,8 +36,8 @@ QString CreepCoefficientText(const record::AnalysisResults& analysis);
 struct LogGraphStyle {
     LinePen grid;
     SeriesPen curve;
-    platform::draw::ColorValue curveColour = 0xFF0000;  // blue
-    platform::draw::ColorValue markColour = 0x0000FF;   // red
+    platform::draw::ColorValue curveColour = platform::draw::kBlue;
+    platform::draw::ColorValue markColour = platform::draw::kRed;
     std::array<double, 4> logYLabelLefts{240, 160, 80, 1};
     bool strictUpwardAverages = true;
 };

@@ -3,7 +3,7 @@
 // of the load cycles with their result texts, and the friction-loss and
 // free-length annotation once the straight part of the elastic curve is set.
 #include "graphs/analysis_graphs.h"
-#include "graphs/elastic_plastic_parts.h"
+#include "graphs/elastic_panel.h"
 #include "platform/core/math.h"
 
 namespace graphs {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "graphs/analysis_graphs.h"
-#include "graphs/elastic_plastic_parts.h"
+#include "graphs/elastic_panel.h"
 #include "platform/core/math.h"
 #include "platform/core/text.h"
 

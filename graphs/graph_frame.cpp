@@ -172,8 +172,8 @@ void DrawSeries(Surface& surface, const PlotFrame& frame, const std::vector<Seri
     bool first = true;
     for (const auto& point : points) {
         if (point.kind == QLatin1String("XWE"))
-            colourIndex = pen.cycleColours ? NextCycleColour(colourIndex) : 0;
-        const ColorValue colour = CyclePaletteColour(colourIndex);
+            colourIndex = pen.cycleColours ? platform::draw::NextCycleColour(colourIndex) : 0;
+        const ColorValue colour = platform::draw::CyclePaletteColour(colourIndex);
         const double px = frame.X(point.x);
         const double py = frame.Y(point.y);
         if (!Finite(px, py)) continue;

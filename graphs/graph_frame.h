@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/draw/surface.h"
-#include "readings/cycle_colours.h"
 #include "record/test_record.h"
 
 namespace graphs {
@@ -172,13 +171,8 @@ std::optional<std::int16_t> GridCount(double maximum, double interval);
 // any other value.
 int TickClass(double t);
 
-// The load-cycle colours (the step at each "XWE" point and the palette), the
-// same for the correction window's view of the curves.
-using readings::CyclePaletteColour;
-using readings::NextCycleColour;
-
-constexpr platform::draw::ColorValue kGridColour = 0xC0C0C0;
-constexpr platform::draw::ColorValue kCrossHairColour = 0xFF0000;
+constexpr platform::draw::ColorValue kGridColour = platform::draw::kSilver;
+constexpr platform::draw::ColorValue kCrossHairColour = platform::draw::kBlue;
 
 // The pen of grid lines: their colour, and the style and width set before
 // each line (left as the surface has them where empty). The screen draws its

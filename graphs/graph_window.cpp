@@ -16,7 +16,7 @@
 #include "graphs/graph_scales.h"
 #include "graphs/graph_window_boxes.h"
 #include "graphs/redraw_steps.h"
-#include "graphs/screen_graphs.h"
+#include "graphs/single_curve_graphs.h"
 #include "platform/core/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/control_factory.h"
@@ -125,10 +125,12 @@ void Form7::buildCommands(QWidget& widget) {
     for (int i = 0; i < kGraphKinds; ++i) {
         auto* option = new platform::OptionButton(QString::fromUtf8(kCaptions[i]), &widget);
         // Drawn as a push button: the selected one looks pressed.
-        option->setStyleSheet(QStringLiteral(
-            "QRadioButton { border: 1px solid gray; background: palette(button); padding-left: 4px; }"
-            "QRadioButton:checked { background: palette(mid); }"
-            "QRadioButton::indicator { width: 0; height: 0; }"));
+        option->setStyleSheet(
+            QStringLiteral(
+                "QRadioButton { border: 1px solid %1; background: palette(button); padding-left: 4px; }"
+                "QRadioButton:checked { background: palette(mid); }"
+                "QRadioButton::indicator { width: 0; height: 0; }")
+                .arg(platform::StyleColor(platform::draw::kGrey)));
         option->setToolTip(QString::fromUtf8(kTips[i]));
         PlaceTwips(option, kPlaces[i][0], kPlaces[i][1], 1215, 315);
         platform::NameControl(option, Indexed("Option1", i));
@@ -222,11 +224,13 @@ void Form7::buildCanvas(QWidget& widget) {
                           1815, 255);
     ui.Check3->setChecked(true);
     ui.Check3->hide();
-    for (auto* box : {ui.Check2, ui.Check3}) box->setStyleSheet(QStringLiteral("background: white;"));
+    for (auto* box : {ui.Check2, ui.Check3})
+        box->setStyleSheet(
+            QStringLiteral("background: %1;").arg(platform::StyleColor(platform::draw::kWhite)));
     ui.Label3 = platform::MakeLabel(canvas, QStringLiteral("Label3"), QString(), 5820, 4740, 1875, 195);
     ui.Label3->setFont(SmallFont());
     ui.Label3->setAlignment(Qt::AlignCenter);
-    ui.Label3->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    ui.Label3->setStyleSheet(QStringLiteral("color: %1;").arg(platform::StyleColor(platform::draw::kRed)));
     ui.Label3->hide();
 }
 

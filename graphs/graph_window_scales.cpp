@@ -8,7 +8,7 @@
 #include "graphs/graph_scales.h"
 #include "graphs/graph_window.h"
 #include "graphs/graph_window_boxes.h"
-#include "graphs/screen_graphs.h"
+#include "graphs/single_curve_graphs.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
@@ -39,7 +39,7 @@ constexpr PanelFrame kPanelFrames[7] = {
 // The index of Frame5 that holds each frame after Frame1.
 constexpr int kFrame5Index[7] = {-1, 0, 1, 2, 5, 3, 4};
 
-const QColor kHighlight = platform::ColorFromValue(0x8080FF);
+const QColor kHighlight = platform::ColorFromValue(platform::draw::kLightRed);
 
 void SetBack(QWidget* widget, const QColor& colour) {
     QPalette colours = widget->palette();

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "platform/draw/palette.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
@@ -51,7 +52,8 @@ void TDSForm4::build(QWidget& widget) {
     auto* note = platform::MakeLabel(&widget, QStringLiteral("Label9"),
                                      QStringLiteral("※ 通常は、そのまま次へをクリックして下さい。"), 120,
                                      3600, 4620, 255);
-    note->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
+    note->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold").arg(platform::StyleColor(platform::draw::kBlue)));
     ui.Command1 = platform::MakeButton(&widget, QStringLiteral("Command1"), QStringLiteral("次へ"), 1500,
                                        3930, 1815, 420);
     connect(ui.Command1, &QPushButton::clicked, this, &TDSForm4::Command1_Click);

@@ -13,6 +13,7 @@
 #include "instrument/port_line.h"
 #include "instrument/readings_link.h"
 #include "platform/core/text.h"
+#include "platform/draw/palette.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
@@ -33,20 +34,27 @@ constexpr int kSmallSettingsWidth = 7680, kSmallSettingsHeight = 3210;
 constexpr int kFrameWidth = 120, kFrameHeight = 375;
 constexpr int kBottomGap = 400;
 
-const char* const kIdle = "background: rgb(64,64,64); color: rgb(128,128,128); border: 1px solid black";
-const char* const kLive = "background: rgb(0,255,255); color: rgb(0,0,255); border: 1px solid black";
+// A value display's look: idle, or live while its monitor runs.
+QString DisplayStyle(bool live) {
+    using namespace platform::draw;
+    return QStringLiteral("background: %1; color: %2; border: 1px solid %3")
+        .arg(platform::StyleColor(live ? kCyan : kDarkGrey), platform::StyleColor(live ? kBlue : kGrey),
+             platform::StyleColor(kBlack));
+}
 
-platform::Label* Lamp(QWidget* parent, const QString& name, const char* colour, int left, int top, int size) {
+platform::Label* Lamp(QWidget* parent, const QString& name, platform::draw::ColorValue colour, int left,
+                      int top, int size) {
     auto* lamp = platform::MakeLabel(parent, name, QString(), left, top, size, size);
-    lamp->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px; border: 1px solid rgb(64,64,64)")
-                            .arg(QString::fromLatin1(colour))
-                            .arg(platform::TwipsToPixels(size) / 2));
+    lamp->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px; border: 1px solid %3")
+                            .arg(platform::StyleColor(colour))
+                            .arg(platform::TwipsToPixels(size) / 2)
+                            .arg(platform::StyleColor(platform::draw::kDarkGrey)));
     return lamp;
 }
 
 platform::PictureBox* Panel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
     auto* panel = new platform::PictureBox(parent);
-    panel->setBackColor(QColor(128, 128, 128));
+    panel->setBackColor(platform::ColorFromValue(platform::draw::kGrey));
     platform::PlaceTwips(panel, left, top, width, height);
     platform::NameControl(panel, name);
     return panel;
@@ -88,12 +96,16 @@ void ControlPanel::build(QWidget& widget) {
                                             QStringLiteral("接続待ちです。"), 0, 0, 1185, 225)
                       : platform::MakeLabel(connectArea, QStringLiteral("Label4"),
                                             QStringLiteral("接続待ちです。"), 30, 30, 1455, 255);
-    ui.Label4->setStyleSheet(
-        QStringLiteral("background: black; color: rgb(0,255,0); border: 1px solid white"));
+    ui.Label4->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid %3")
+                                 .arg(platform::StyleColor(platform::draw::kBlack),
+                                      platform::StyleColor(platform::draw::kLime),
+                                      platform::StyleColor(platform::draw::kWhite)));
     ui.Label4->setAlignment(Qt::AlignCenter);
     const int lampLeft = small ? 90 : 120, lampTop = 360, lampSize = small ? 165 : 255;
-    ui.Image1 = Lamp(connectArea, QStringLiteral("Image1"), "rgb(0,0,255)", lampLeft, lampTop, lampSize);
-    ui.Image2 = Lamp(connectArea, QStringLiteral("Image2"), "rgb(160,160,160)", lampLeft, lampTop, lampSize);
+    ui.Image1 =
+        Lamp(connectArea, QStringLiteral("Image1"), platform::draw::kBlue, lampLeft, lampTop, lampSize);
+    ui.Image2 =
+        Lamp(connectArea, QStringLiteral("Image2"), platform::draw::kMidGrey, lampLeft, lampTop, lampSize);
     ui.Command2 = small ? platform::MakeButton(connectArea, QStringLiteral("Command2"),
                                                QStringLiteral("接続"), 360, 300, 765, 315)
                         : platform::MakeButton(connectArea, QStringLiteral("Command2"),
@@ -124,12 +136,16 @@ void ControlPanel::build(QWidget& widget) {
     const int scanLeft = small ? 60 : 1770;
     auto* heading = platform::MakeLabel(&widget, QStringLiteral("Label7"), QStringLiteral("最新SCANデータ"),
                                         scanLeft, scanTop, 1995, 255);
-    heading->setStyleSheet(
-        QStringLiteral("background: black; color: rgb(0,255,255); border: 1px solid white"));
+    heading->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid %3")
+                               .arg(platform::StyleColor(platform::draw::kBlack),
+                                    platform::StyleColor(platform::draw::kCyan),
+                                    platform::StyleColor(platform::draw::kWhite)));
     heading->setAlignment(Qt::AlignCenter);
     ui.Text1 = new QPlainTextEdit(&widget);
     ui.Text1->setReadOnly(true);
-    ui.Text1->setStyleSheet(QStringLiteral("background: black; color: rgb(0,255,0)"));
+    ui.Text1->setStyleSheet(
+        QStringLiteral("background: %1; color: %2")
+            .arg(platform::StyleColor(platform::draw::kBlack), platform::StyleColor(platform::draw::kLime)));
     platform::PlaceTwips(ui.Text1, scanLeft, scanTop + 270, 1995, 1695);
     platform::NameControl(ui.Text1, QStringLiteral("Text1"), QStringLiteral("最新SCANデータ"));
     ui.Combo1 = new platform::ComboBox(&widget);
@@ -161,7 +177,8 @@ void ControlPanel::build(QWidget& widget) {
     }
     platform::NameControl(first, QStringLiteral("Frame1"));
     platform::NameControl(second, QStringLiteral("Frame2"));
-    for (auto* frame : {first, second}) frame->setCaptionColor(Qt::white);
+    for (auto* frame : {first, second})
+        frame->setCaptionColor(platform::ColorFromValue(platform::draw::kWhite));
     // On the small panel the channel captions end before the value and the
     // channel box beside them.
     platform::MakeLabel(first, QStringLiteral("Label2(0)"), QStringLiteral("CH.0"), small ? 30 : 180,
@@ -185,12 +202,13 @@ void ControlPanel::build(QWidget& widget) {
             small ? 180 : 180 + i * 90, small ? 1065 : 2415, small ? 315 : 555);
         value->setFont(valueFont);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setStyleSheet(QString::fromLatin1(kIdle));
+        value->setStyleSheet(DisplayStyle(false));
         ui.Label1[std::size_t(i)] = value;
     }
     const int lamp = small ? 135 : 255;
     for (int i = 0; i < 2; ++i) {
-        const char* colour = i == 0 ? "rgb(255,0,255)" : "rgb(160,160,160)";
+        const platform::draw::ColorValue colour =
+            i == 0 ? platform::draw::kMagenta : platform::draw::kMidGrey;
         ui.Image3[std::size_t(i)] = Lamp(first, QStringLiteral("Image3(%1)").arg(i), colour,
                                          small ? 1560 : 3180, small ? 240 : 330, lamp);
         ui.Image4[std::size_t(i)] = Lamp(second, QStringLiteral("Image4(%1)").arg(i), colour,
@@ -220,8 +238,10 @@ void ControlPanel::build(QWidget& widget) {
     platform::MakeLabel(peak, QStringLiteral("Label6"), QStringLiteral("2nd Peek"), 120, 300, 855, 255);
     ui.Label5 = platform::MakeLabel(peak, QStringLiteral("Label5"), QStringLiteral("0.00"), small ? 990 : 990,
                                     small ? 240 : 270, small ? 900 : 1155, small ? 195 : 255);
-    ui.Label5->setStyleSheet(
-        QStringLiteral("color: rgb(255,0,0); background: white; border: 1px solid black"));
+    ui.Label5->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid %3")
+                                 .arg(platform::StyleColor(platform::draw::kRed),
+                                      platform::StyleColor(platform::draw::kWhite),
+                                      platform::StyleColor(platform::draw::kBlack)));
     ui.Label5->setAlignment(Qt::AlignCenter);
 
     buildSettings(widget, small);
@@ -248,7 +268,7 @@ void ControlPanel::build(QWidget& widget) {
 void ControlPanel::buildSettings(QWidget& widget, bool small) {
     auto& ui = *ui_;
     ui.Picture1 = new platform::PictureBox(&widget);
-    ui.Picture1->setBackColor(QColor(192, 192, 192));
+    ui.Picture1->setBackColor(platform::ColorFromValue(platform::draw::kSilver));
     platform::PlaceTwips(ui.Picture1, small ? 30 : 0, 0, 7575, 2805);
     platform::NameControl(ui.Picture1, QStringLiteral("Picture1"));
     auto* panel = ui.Picture1;
@@ -256,7 +276,7 @@ void ControlPanel::buildSettings(QWidget& widget, bool small) {
         panel, QStringLiteral("Label9(1)"),
         QStringLiteral("TDS302は、必ず各チャンネルの小数点以下を第何位まで有効にするか選択してください。"),
         60, 60, 6255, 255);
-    instruction->setStyleSheet(QStringLiteral("color: red"));
+    instruction->setStyleSheet(QStringLiteral("color: %1").arg(platform::StyleColor(platform::draw::kRed)));
     platform::MakeLabel(panel, QStringLiteral("Label9(0)"), QStringLiteral("CH."), 180, 330, 495, 195);
     platform::MakeLabel(panel, QStringLiteral("Label9(2)"), QStringLiteral("校正係数"), 720, 330, 1000, 195);
     platform::MakeLabel(panel, QStringLiteral("Label9(3)"),
@@ -289,13 +309,13 @@ void ControlPanel::buildSettings(QWidget& widget, bool small) {
         panel, QStringLiteral("Label9(4)"),
         small ? QStringLiteral("←1st モニター固定(ALL)") : QStringLiteral("←1st モニター固定です"), 5730, 570,
         1800, 195);
-    remark->setStyleSheet(QStringLiteral("color: blue"));
+    remark->setStyleSheet(QStringLiteral("color: %1").arg(platform::StyleColor(platform::draw::kBlue)));
     auto* note = platform::MakeLabel(panel, QStringLiteral("Label9(5)"),
                                      QStringLiteral("（注意）　　　　　　　ここで校正係数を設定する場合は、測"
                                                     "定器側の校正係数は 1.000 に設定して下さい。"),
                                      6000, 930, 1275, 975);
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: red"));
+    note->setStyleSheet(QStringLiteral("color: %1").arg(platform::StyleColor(platform::draw::kRed)));
     ui.Command8 = platform::MakeButton(panel, QStringLiteral("Command8"), QStringLiteral("設定完了"), 6000,
                                        2160, 1215, 405);
     ui.Picture1->hide();
@@ -319,7 +339,9 @@ void ControlPanel::buildInterval(QWidget& widget, bool small) {
                         255);
     ui.Label12 = platform::MakeLabel(&widget, QStringLiteral("Label12"),
                                      small ? QStringLiteral("0") : QString(), 3150, top, 1000, 375);
-    ui.Label12->setStyleSheet(QStringLiteral("background: rgb(0,255,255); border: 1px solid black"));
+    ui.Label12->setStyleSheet(
+        QStringLiteral("background: %1; border: 1px solid %2")
+            .arg(platform::StyleColor(platform::draw::kCyan), platform::StyleColor(platform::draw::kBlack)));
     ui.Label12->setAlignment(Qt::AlignCenter);
     ui.Label12->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
     platform::MakeLabel(&widget, QStringLiteral("Label11(1)"), QStringLiteral("秒"), 4200, top + 60, 300,
@@ -381,7 +403,7 @@ void ControlPanel::showConnection(bool connected) {
 }
 
 void ControlPanel::colour(int display, bool live) {
-    if (ui_) ui_->Label1[std::size_t(display)]->setStyleSheet(QString::fromLatin1(live ? kLive : kIdle));
+    if (ui_) ui_->Label1[std::size_t(display)]->setStyleSheet(DisplayStyle(live));
 }
 
 void ControlPanel::lamps(bool first, bool second) {

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "platform/draw/palette.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
@@ -23,7 +24,7 @@ void TDSForm16::build(QWidget& widget) {
     auto* label =
         platform::MakeLabel(&widget, QStringLiteral("Label1"),
                             QStringLiteral("作業する項目をクリックして下さい。"), 120, 60, 3255, 255);
-    label->setStyleSheet(QStringLiteral("color: blue"));
+    label->setStyleSheet(QStringLiteral("color: %1").arg(platform::StyleColor(platform::draw::kBlue)));
     auto* picture = new platform::PictureBox(&widget);
     platform::PlaceTwips(picture, 120, 360, 1455, 1275);
     platform::NameControl(picture, QStringLiteral("Picture1"));
@@ -44,7 +45,7 @@ void TDSForm16::build(QWidget& widget) {
     ui.Command2 = button(&widget, QStringLiteral("Command2"), QStringLiteral("計　　測"), 1680, 820);
     ui.Command3 = button(&widget, QStringLiteral("Command3"), QStringLiteral("戻る"), 1680, 1240);
     ui.Picture2 = new platform::PictureBox(&widget);
-    ui.Picture2->setBackColor(QColor(0, 0, 255));
+    ui.Picture2->setBackColor(platform::ColorFromValue(platform::draw::kBlue));
     platform::PlaceTwips(ui.Picture2, 1620, 360, 1815, 1335);
     platform::NameControl(ui.Picture2, QStringLiteral("Picture2"));
     ui.Command4 = button(ui.Picture2, QStringLiteral("Command4"), QStringLiteral("標準パネル"), 60, 40);

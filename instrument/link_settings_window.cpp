@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/core/text.h"
+#include "platform/draw/palette.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
@@ -70,7 +71,8 @@ void TDSForm2::build(QWidget& widget) {
         platform::MakeLabel(counts, QStringLiteral("Label2"), QStringLiteral("頭部本数"), 120, 270, 855, 255);
     auto* reactionLabel = platform::MakeLabel(counts, QStringLiteral("Label3"), QStringLiteral("反力本数"),
                                               1740, 270, 855, 255);
-    for (auto* caption : {headLabel, reactionLabel}) caption->setStyleSheet(QStringLiteral("color: red"));
+    for (auto* caption : {headLabel, reactionLabel})
+        caption->setStyleSheet(QStringLiteral("color: %1").arg(platform::StyleColor(platform::draw::kRed)));
     ui.Text1 = new platform::InputBox(counts);
     platform::PlaceTwips(ui.Text1, 1000, 240, 555, 270);
     platform::NameControl(ui.Text1, QStringLiteral("Text1"), QStringLiteral("頭部本数"));
@@ -119,7 +121,8 @@ void TDSForm2::build(QWidget& widget) {
     models->setCaptionColor(kBlue);
     MakeOptions<3>(ui.Option6, models, QStringLiteral("Option6"), {"TC-31K", "TDS-303", "TDS-302"}, 3, 1600,
                    0);
-    for (auto* option : ui.Option6) option->setStyleSheet(QStringLiteral("color: red"));
+    for (auto* option : ui.Option6)
+        option->setStyleSheet(QStringLiteral("color: %1").arg(platform::StyleColor(platform::draw::kRed)));
 
     ui.Command2 = platform::MakeButton(&widget, QStringLiteral("Command2"), QStringLiteral("メニュー"), 120,
                                        4440, 2355, 855);

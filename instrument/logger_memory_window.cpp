@@ -10,6 +10,7 @@
 #include "instrument/access_code.h"
 #include "instrument/command_window.h"
 #include "platform/core/text.h"
+#include "platform/draw/palette.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
@@ -76,7 +77,9 @@ void TDSForm1::build(QWidget& widget) {
                                     2640, 180, 2655, 315);
     ui.Label6->setFrameShape(QFrame::Box);
     ui.Label6->setAlignment(Qt::AlignCenter);
-    ui.Label6->setStyleSheet(QStringLiteral("color: #00ff00; background: black"));
+    ui.Label6->setStyleSheet(
+        QStringLiteral("color: %1; background: %2")
+            .arg(platform::StyleColor(platform::draw::kLime), platform::StyleColor(platform::draw::kBlack)));
     ui.Label6->setFont(Points(widget, 9.75));
     ui.Command5 = platform::MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("強制終了"), 2640,
                                        540, 1215, 255);
@@ -102,7 +105,8 @@ void TDSForm1::build(QWidget& widget) {
                                        2100, 1215, 495);
     ui.Label7 =
         platform::MakeLabel(&widget, QStringLiteral("Label7"), QStringLiteral("↓"), 5190, 2430, 195, 165);
-    ui.Label7->setStyleSheet(QStringLiteral("color: #404040"));
+    ui.Label7->setStyleSheet(
+        QStringLiteral("color: %1").arg(platform::StyleColor(platform::draw::kDarkGrey)));
     ui.Label7->setFont(Points(widget, 8.25));
 
     ui.Frame5 = new platform::Frame(QStringLiteral("パスワード入力"), &widget);
@@ -157,7 +161,7 @@ void TDSForm1::build(QWidget& widget) {
                                          5970, 1350, 5175, 555);
     cardNote->setWordWrap(true);
     cardNote->setFrameShape(QFrame::Box);
-    cardNote->setStyleSheet(QStringLiteral("color: #404040"));
+    cardNote->setStyleSheet(QStringLiteral("color: %1").arg(platform::StyleColor(platform::draw::kDarkGrey)));
     cardNote->setFont(Points(widget, 8.25));
     platform::MakeLabel(&widget, QStringLiteral("Label3"), QStringLiteral("ﾃﾞｰﾀﾘｽﾄ（ﾁｬﾝﾈﾙ別）"), 5970, 1950,
                         1695, 255);

@@ -34,12 +34,12 @@ DiagramFrame FrameForPicture(double width, double height, double margin = 300);
 
 // Colours of the marks, 0x00BBGGRR.
 namespace diagram_color {
-inline constexpr platform::draw::ColorValue kVirginStart = 0xFF0000;   // blue
-inline constexpr platform::draw::ColorValue kVirginEnd = 0x0000FF;     // red
-inline constexpr platform::draw::ColorValue kInitialEnd = 0xC000C0;    // purple
-inline constexpr platform::draw::ColorValue kInitialStart = 0x404040;  // dark grey
-inline constexpr platform::draw::ColorValue kOther = 0x008000;         // green
-inline constexpr platform::draw::ColorValue kCursor = 0x8080FF;        // light red
+inline constexpr platform::draw::ColorValue kVirginStart = platform::draw::kBlue;
+inline constexpr platform::draw::ColorValue kVirginEnd = platform::draw::kRed;
+inline constexpr platform::draw::ColorValue kInitialEnd = platform::draw::kBrightPurple;
+inline constexpr platform::draw::ColorValue kInitialStart = platform::draw::kDarkGrey;
+inline constexpr platform::draw::ColorValue kOther = platform::draw::kGreen;
+inline constexpr platform::draw::ColorValue kCursor = platform::draw::kLightRed;
 }  // namespace diagram_color
 // The colour of a point's mark by its kind code.
 platform::draw::ColorValue MarkColor(const QString& trimmedKind);

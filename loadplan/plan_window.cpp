@@ -128,11 +128,11 @@ void Form3::buildInputs(QWidget& widget) {
     // The two notes fill the frame under the last box; the second one takes
     // two lines and stays clear of the frame's edge.
     auto* maxNote = MakeLabel(ui.Frame2, QStringLiteral("最大は必ず入力。"), 60, 3285, 1300, 165);
-    maxNote->setStyleSheet(QStringLiteral("color: red;"));
+    maxNote->setStyleSheet(QStringLiteral("color: %1;").arg(platform::StyleColor(platform::draw::kRed)));
     maxNote->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 8));
     auto* confirmNote =
         MakeLabel(ui.Frame2, QStringLiteral("※確認荷重も入力　して下さい。"), 90, 3435, 1230, 300);
-    confirmNote->setStyleSheet(QStringLiteral("color: blue;"));
+    confirmNote->setStyleSheet(QStringLiteral("color: %1;").arg(platform::StyleColor(platform::draw::kBlue)));
     confirmNote->setWordWrap(true);
     confirmNote->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 7));
 
@@ -207,7 +207,7 @@ void Form3::buildHistory(QWidget& widget) {
     ui.Command6 = MakeButton(speeds, QStringLiteral("Command6"), QStringLiteral("Auto"), 2040, 300, 660, 360);
 
     auto* unit = new platform::Frame(QStringLiteral("使用単位選択"), ui.Frame6);
-    unit->setCaptionColor(QColor(128, 0, 0));
+    unit->setCaptionColor(platform::ColorFromValue(platform::draw::kMaroon));
     PlaceTwips(unit, 60, 2460, 2820, 840);
     platform::NameControl(unit, QStringLiteral("Frame8"));
     ui.Option2[0] = new platform::OptionButton(QStringLiteral("SI単位"), unit);
@@ -223,7 +223,7 @@ void Form3::buildHistory(QWidget& widget) {
     PlaceTwips(ui.Text17, 1260, 240, 720, 270);
     platform::NameControl(ui.Text17, QStringLiteral("Text17"), QStringLiteral("使用単位"));
     auto* direct = MakeLabel(unit, QStringLiteral("※ 直接入力可"), 1260, 540, 1500, 210);
-    direct->setStyleSheet(QStringLiteral("color: blue;"));
+    direct->setStyleSheet(QStringLiteral("color: %1;").arg(platform::StyleColor(platform::draw::kBlue)));
 
     // The icons at the right of the frame.
     ui.Command14 = MakeButton(ui.Frame6, QStringLiteral("Command14"), QString(), 2970, 180, 480, 480,
@@ -250,7 +250,7 @@ void Form3::buildHistory(QWidget& widget) {
 
     // The banner strip under the frame.
     ui.Picture2 = new platform::PictureBox(&widget);
-    ui.Picture2->setBackColor(QColor(0, 255, 255));
+    ui.Picture2->setBackColor(platform::ColorFromValue(platform::draw::kCyan));
     PlaceTwips(ui.Picture2, 6600, 3405, 3540, 330);
     platform::NameControl(ui.Picture2, QStringLiteral("Picture2"));
     ui.Label10 = MakeLabel(ui.Picture2, QStringLiteral("この荷重段階は、追加削除編集していません。"), 60, 45,
@@ -270,7 +270,8 @@ void Form3::buildDiagramAndCommands(QWidget& widget) {
                   2700, 30, 5280, 420);
     note->setWordWrap(true);
     note->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 7.5));
-    note->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    note->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                            .arg(platform::StyleColor(platform::draw::kRed)));
     const QString totals[2] = {QStringLiteral("総試験時間 :"), QStringLiteral("総計測回数 :")};
     for (int i = 0; i < 2; ++i) {
         auto* caption = MakeLabel(ui.Picture1, totals[i], 60, 30 + i * 225, 1080, 210);
@@ -322,7 +323,7 @@ void Form3::buildDiagramAndCommands(QWidget& widget) {
         auto* box = new platform::TextBox(points);
         box->setReadOnly(true);
         box->setAlignment(i == 3 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
-        SetBackground(box, QColor(192, 192, 192));
+        SetBackground(box, platform::ColorFromValue(platform::draw::kSilver));
         if (i < 3)
             PlaceTwips(box, 1035, top, 795, 240);
         else

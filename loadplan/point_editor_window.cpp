@@ -36,8 +36,9 @@ QString Indexed(const char* array, int index) {
 }
 
 // The options' text colours, in option order.
-const QColor kKindColors[8] = {QColor(0, 0, 255), QColor(255, 0, 0),  QColor(0, 128, 0),   QColor(0, 128, 0),
-                               QColor(0, 128, 0), QColor(64, 64, 64), QColor(192, 0, 192), QColor(0, 128, 0)};
+constexpr platform::draw::ColorValue kKindColors[8] = {
+    platform::draw::kBlue,  platform::draw::kRed,      platform::draw::kGreen,        platform::draw::kGreen,
+    platform::draw::kGreen, platform::draw::kDarkGrey, platform::draw::kBrightPurple, platform::draw::kGreen};
 
 // The options' places in their three rows: option, left, top, width.
 struct OptionPlace {
@@ -79,7 +80,7 @@ void Form5::build(QWidget& widget) {
         2880, 2895, 555);
     note->setFont(platform::MakeFont(kFace, 8.25));
     note->setWordWrap(true);
-    SetTextColor(note, QColor(255, 0, 0));
+    SetTextColor(note, platform::ColorFromValue(platform::draw::kRed));
     ui.Command6 = EditorButton(&widget, QStringLiteral("Command6"), QStringLiteral("数値表で編集する"), 4590,
                                2940, 2145, 465, 11.25, true);
     ui.Command3 =
@@ -110,7 +111,7 @@ void Form5::buildKinds(QWidget& frame) {
         const auto k = static_cast<std::size_t>(place.option);
         auto* option = new platform::OptionButton(QString::fromUtf16(kKindOptions[k].caption), ui.Frame3);
         option->setFont(platform::MakeFont(kFace, 9, true));
-        SetTextColor(option, kKindColors[k]);
+        SetTextColor(option, platform::ColorFromValue(kKindColors[k]));
         PlaceTwips(option, place.left, place.top, place.width, 255);
         platform::NameControl(option, Indexed("Option1", place.option));
         ui.Option1[k] = option;
@@ -127,7 +128,7 @@ void Form5::buildInsertion(QWidget& frame) {
     ui.Shape1 = new QFrame(&frame);
     ui.Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui.Shape1->setLineWidth(3);
-    SetTextColor(ui.Shape1, QColor(255, 0, 0));
+    SetTextColor(ui.Shape1, platform::ColorFromValue(platform::draw::kRed));
     PlaceTwips(ui.Shape1, 330, 1530, 3645, 405);
     auto* loadCaption =
         platform::MakeLabel(&frame, QStringLiteral("Label1(0)"),
@@ -165,7 +166,7 @@ void Form5::buildInsertion(QWidget& frame) {
                                      QStringLiteral("※新たに荷重段階を設定する場合、必ず始めは、０ を入力。"),
                                      120, 2520, 4335, 255);
     hint->setFont(platform::MakeFont(kFace, 8.25));
-    SetTextColor(hint, QColor(192, 0, 0));
+    SetTextColor(hint, platform::ColorFromValue(platform::draw::kDarkRed));
     for (auto* label : {loadCaption, holdCaption, move}) {
         label->setFont(plain);
         SetTextColor(label, blue);
@@ -177,7 +178,7 @@ void Form5::buildPanel(QWidget& frame) {
     const QColor white(255, 255, 255);
     ui.Frame4 = new platform::Frame(QStringLiteral("追加確認"), &frame);
     ui.Frame4->setFont(platform::MakeFont(kFace, 9, true));
-    SetBackColor(ui.Frame4, QColor(255, 0, 0));
+    SetBackColor(ui.Frame4, platform::ColorFromValue(platform::draw::kRed));
     ui.Frame4->setCaptionColor(white);
     PlaceTwips(ui.Frame4, 120, 90, 7515, 2655);
     platform::NameControl(ui.Frame4, QStringLiteral("Frame4"));
@@ -225,7 +226,7 @@ void Form5::buildCurrentPoint(QWidget& widget) {
                                           pair.index == 3 ? QStringLiteral("新規荷重START") : QString(),
                                           pair.valueLeft, 240, pair.valueWidth, 255);
         platform::NameControl(value, Indexed("Label2", pair.index), QString());
-        SetBackColor(name, QColor(255, 192, 192));
+        SetBackColor(name, platform::ColorFromValue(platform::draw::kPaleRed));
         SetBackColor(value, widget.palette().color(QPalette::Base));
         for (auto* label : {name, value}) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -9,6 +9,7 @@
 
 #include "loadplan/plan_schedule.h"
 #include "loadplan/plan_text.h"
+#include "platform/draw/palette.h"
 
 namespace loadplan {
 
@@ -285,7 +286,7 @@ QString BannerText(Banner banner) {
 }
 
 std::uint32_t BannerColor(Banner banner) {
-    return banner == Banner::Edited ? 0x0000FFu : 0x000000u;
+    return banner == Banner::Edited ? platform::draw::kRed : platform::draw::kBlack;
 }
 
 Banner BannerFor(std::int16_t planEdited) {

@@ -112,7 +112,7 @@ void Form17::buildFields(QWidget& widget) {
     for (int j = 0; j < 8; ++j) {
         const auto k = static_cast<std::size_t>(kOptionOrder[j]);
         auto* option = new platform::OptionButton(QString::fromUtf16(kKindOptions[k].caption), ui.Frame3);
-        SetTextColor(option, QColor(0, 0, 0));
+        SetTextColor(option, platform::ColorFromValue(platform::draw::kBlack));
         PlaceTwips(option, 120, 240 + 270 * j, 1860, 255);
         platform::NameControl(option, QStringLiteral("Option1(%1)").arg(kOptionOrder[j]));
         ui.Option1[k] = option;
@@ -140,7 +140,7 @@ void Form17::buildCommands(QWidget& widget) {
     auto* place =
         platform::MakeLabel(box, QStringLiteral("Label6"), QStringLiteral("編集位置"), 540, 90, 1020, 255);
     place->setAlignment(Qt::AlignCenter);
-    SetTextColor(place, QColor(0, 0, 255));
+    SetTextColor(place, platform::ColorFromValue(platform::draw::kBlue));
     ui.Command8[0] =
         platform::MakeButton(box, QStringLiteral("Command8(0)"), QStringLiteral("▼"), 1620, 45, 420, 345);
     ui.Command6 = platform::MakeButton(&widget, QStringLiteral("Command6"), QStringLiteral("戻　る"), 5460,
@@ -239,7 +239,7 @@ void Form17::List1_Click() {
 void Form17::setKindHolder(const QString& code) {
     auto& ui = *ui_;
     ui.Label2->setText(code);
-    for (auto* option : ui.Option1) SetTextColor(option, QColor(0, 0, 0));
+    for (auto* option : ui.Option1) SetTextColor(option, platform::ColorFromValue(platform::draw::kBlack));
     const auto k = KindOptionOf(code);
     if (!k) return;
     // The point's option is chosen, and shown chosen, also when it was chosen
@@ -254,8 +254,9 @@ void Form17::setKindHolder(const QString& code) {
 void Form17::Option1_Click(int index) {
     if (!ui_ || index < 0 || index >= 8) return;
     auto& ui = *ui_;
-    for (auto* option : ui.Option1) SetTextColor(option, QColor(0, 0, 0));
-    SetTextColor(ui.Option1[static_cast<std::size_t>(index)], QColor(0, 0, 255));
+    for (auto* option : ui.Option1) SetTextColor(option, platform::ColorFromValue(platform::draw::kBlack));
+    SetTextColor(ui.Option1[static_cast<std::size_t>(index)],
+                 platform::ColorFromValue(platform::draw::kBlue));
     ui.Label5->setText(QString::fromUtf16(kKindOptions[static_cast<std::size_t>(index)].code));
     // A virgin stage's start is read when its load is reached.
     if (index == 0) {

@@ -35,7 +35,7 @@ void Form15::build(QWidget& widget) {
 
     ui.Label1 = new platform::Label(QStringLiteral("印刷する用紙サイズはA4のみです。"), &widget);
     ui.Label1->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
-    ui.Label1->setStyleSheet(QStringLiteral("color: blue;"));
+    ui.Label1->setStyleSheet(QStringLiteral("color: %1;").arg(platform::StyleColor(platform::draw::kBlue)));
     platform::PlaceTwips(ui.Label1, 120, 60, 3435, 255);
     platform::NameControl(ui.Label1, QStringLiteral("Label1"));
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "graphs/screen_graphs.h"
+#include "graphs/single_curve_graphs.h"
 #include "printing/sheet_job.h"
 
 namespace printing {

@@ -3,8 +3,10 @@
 // then DXPSPrint2).
 #include "graphs/elastic_analysis.h"
 #include "platform/core/math.h"
-#include "printing/analysis_sheet_parts.h"
 #include "printing/analysis_sheets.h"
+#include "printing/printed_elastic_panel.h"
+#include "printing/sheet_captions.h"
+#include "printing/sheet_panels.h"
 
 namespace printing {
 
@@ -17,7 +19,8 @@ using namespace sheets;
 
 // The X and Y boxes of the elastic-plastic graph.
 graphs::ScaleSet ElasticBoxes(const SheetSources& sources) {
-    return {Box(sources, 13), Box(sources, 14), Box(sources, 15), Box(sources, 16)};
+    return {ScaleBoxNumber(sources, 13), ScaleBoxNumber(sources, 14), ScaleBoxNumber(sources, 15),
+            ScaleBoxNumber(sources, 16)};
 }
 
 // The frame inside an area of the given width and height (on the landscape

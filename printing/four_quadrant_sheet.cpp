@@ -5,10 +5,13 @@
 // graph lower right (PTSPrint4). PTSPrint1 runs the sheet job, which ends
 // after the last quadrant, whatever a quadrant did.
 #include "graphs/elastic_analysis.h"
-#include "graphs/elastic_plastic_parts.h"
+#include "graphs/elastic_panel.h"
 #include "platform/core/math.h"
-#include "printing/analysis_sheet_parts.h"
+#include "platform/core/text.h"
 #include "printing/analysis_sheets.h"
+#include "printing/printed_elastic_panel.h"
+#include "printing/sheet_captions.h"
+#include "printing/sheet_panels.h"
 
 namespace printing {
 
@@ -40,58 +43,75 @@ struct Quadrants {
 
 constexpr double kLeftGridLeft = 430;
 
+// The time–load quadrant, upper left: time to the left from the centre,
+// load upwards from (H − H/8)/2 − 100 over the boxes of the load–displacement
+// graph, the load numbers in the gap right of it; the curve is the plan.
+graphs::CurvePanel TimeLoadQuadrant(const SheetSources& sources) {
+    const Quadrants q(sources);
+    graphs::CurvePanel panel = SheetCurvePanel(sources.settings);
+    panel.curve = graphs::PanelCurve::TimeLoad;
+    panel.boxes = graphs::ScaleBoxSpec{21, 22, 7, 8};
+    panel.scales = PanelScales(sources, panel.boxes);
+    const double loadZeroY = q.height + 300;
+    panel.x = {q.timeZeroX, q.width, graphs::XDirection::Left};
+    panel.y = {loadZeroY, q.height, graphs::YDirection::Up};
+    panel.xGrid.from = 300;
+    panel.xGrid.to = loadZeroY;
+    panel.yGrid.from = q.timeZeroX;
+    panel.yGrid.to = kLeftGridLeft;
+    graphs::PanelTicks& loads = panel.yGrid.ticks;
+    loads.shown = true;
+    loads.column = q.timeZeroX;
+    loads.offsets = {-10, 70, 150, 210};
+    panel.title.x = q.width / 4 + 1050;
+    panel.title.y = 400;
+    panel.title.text = QStringLiteral("時間 - 荷重曲線");
+    return panel;
+}
+
 void PTSPrint4(Surface& page, SheetSources& sources) {
     DrawLoadDisplacementPanel(page, sources, LoadDisplacementPlace::Quadrant);
 }
 
-// The time–displacement quadrant, lower left: its time grid lines stand on
-// the times that the tick numbers in the gap above it name.
-void PTSPrint3(Surface& page, SheetSources& sources) {
-    const record::PrintSettings& settings = sources.settings;
-    const auto& record = sources.state.record;
-    const double tMax = Box(sources, 5);
-    const double dMax = Box(sources, 9);
-    const double tInterval = Box(sources, 6);
-    const double dInterval = Box(sources, 10);
+// The time–displacement quadrant, lower left: time to the left from the
+// centre, displacement downwards from (H − H/8)/2 + 100, the time numbers in
+// the gap above it, where they serve both left quadrants.
+graphs::CurvePanel TimeDisplacementQuadrant(const SheetSources& sources) {
     const Quadrants q(sources);
+    graphs::CurvePanel panel = SheetCurvePanel(sources.settings);
+    panel.curve = graphs::PanelCurve::TimeDisplacement;
+    panel.boxes = graphs::ScaleBoxSpec{5, 6, 9, 10};
+    panel.scales = PanelScales(sources, panel.boxes);
     const double zeroY = (q.H - q.H / 8) / 2 + 100;
-    const double timeScale = platform::ScaleFactor(q.width, tMax);
-    const double displacementScale = platform::ScaleFactor(q.height, dMax);
+    panel.x = {q.timeZeroX, q.width, graphs::XDirection::Left};
+    panel.y = {zeroY, q.height, graphs::YDirection::Down};
+    panel.xGrid.from = zeroY;
+    panel.xGrid.to = zeroY + q.height;
+    graphs::PanelTicks& times = panel.xGrid.ticks;
+    times.shown = true;
+    times.offsets = {60, 100, 180, 240};
+    times.top = (q.H - q.H / 8) / 2 - 70;
+    panel.yGrid.from = q.timeZeroX;
+    panel.yGrid.to = kLeftGridLeft;
+    panel.title.x = q.width / 4;
+    panel.title.y = (q.H - q.H / 8) - 600;
+    panel.title.text = QStringLiteral("時間 - 変位量曲線");
+    return panel;
+}
 
-    page.setFontSize(8);
-    page.setLineStyle(LineStyle::Solid);
-    static constexpr std::array<double, 4> kTimeOffsets{60, 100, 180, 240};
-    if (const auto n = graphs::GridCount(tMax, tInterval)) {
-        for (int i = 0; i <= *n; ++i) {
-            const double x = q.timeZeroX - i * tInterval * timeScale;
-            GridLine(page, settings, x, zeroY, x, zeroY + q.height);
-            TickNumber(page, x, kTimeOffsets, (q.H - q.H / 8) / 2 - 70, tInterval * i);
-        }
-    }
-    if (const auto m = graphs::GridCount(dMax, dInterval)) {
-        for (int j = 0; j <= *m; ++j) {
-            const double e = j * dInterval * displacementScale;
-            GridLine(page, settings, q.timeZeroX, zeroY + e, kLeftGridLeft, zeroY + e);
-        }
-    }
-    if (sources.pumpEvents) sources.pumpEvents();
-    page.setLineStyle(LineStyle::Solid);
+// Pending events run once between the grid and the curve.
+void PTSPrint3(Surface& page, SheetSources& sources) {
+    const auto& record = sources.state.record;
+    const Quadrants q(sources);
+    const graphs::CurvePanel panel = TimeDisplacementQuadrant(sources);
+    DrawSheetPanel(page, panel, sources, true);
 
-    const auto& heads = sources.state.averages.HeadAverage[0];
-    DrawCurve(page, settings,
-              graphs::ReadingSeries(
-                  record, [&](int r) { return record.stages.PointElapsedTime[std::size_t(r - 1)].number(); },
-                  [&](int r) { return heads[std::size_t(r)].number(); }),
-              q.timeZeroX, -timeScale, zeroY, displacementScale, graphs::YDirection::Down);
-
-    const double titleY = (q.H - q.H / 8) - 600;
-    Title(page, q.width / 4, titleY, QStringLiteral("時間 - 変位量曲線"));
     page.setFontSize(12);
-    Text(page, q.width / 4 + 2700, titleY, platform::Trimmed(record.conditions.AnchorHoleNo));
+    PrintAt(page, q.width / 4 + 2700, panel.title.y, platform::Trimmed(record.conditions.AnchorHoleNo));
     page.setFontSize(8);
-    Text(page, 500, q.height + 600, QStringLiteral("経過時間(分)"));
+    PrintAt(page, 500, q.height + 600, ElapsedTimeCaption());
     for (int k = 0; k < 4; ++k)
-        Text(page, q.width + 50, 1.5 * q.height + 200 * (k + 1), DisplacementCaption()[std::size_t(k)]);
+        PrintAt(page, q.width + 50, 1.5 * q.height + 200 * (k + 1), DisplacementCaption()[std::size_t(k)]);
     page.setForeColor(platform::draw::kBlack);
 
     PTSPrint4(page, sources);
@@ -107,7 +127,8 @@ void PTSPrint2(Surface& page, SheetSources& sources) {
     const double H = q.H;
 
     graphs::ElasticPanel panel = PrintedElasticPanel(sources.settings);
-    panel.scales = {Box(sources, 7), Box(sources, 8), StoredBox(sources, 15), StoredBox(sources, 16)};
+    panel.scales = {ScaleBoxNumber(sources, 7), ScaleBoxNumber(sources, 8), StoredScaleNumber(sources, 15),
+                    StoredScaleNumber(sources, 16)};
     graphs::ElasticPanelFrame& frame = panel.frame;
     frame.plotLeft = (W - W / 8) / 2 + 400;
     frame.plotBottom = (H - H / 8) / 2 - 255;
@@ -154,14 +175,7 @@ std::optional<SheetAnalysis> DrawFourQuadrantSheet(Surface& page, SheetSources& 
     const record::PrintSettings& settings = sources.settings;
     const auto& record = sources.state.record;
 
-    const double tMax = Box(sources, 21);
-    const double lMax = Box(sources, 7);
-    const double tInterval = Box(sources, 22);
-    const double lInterval = Box(sources, 8);
     const Quadrants q(sources);
-    const double loadZeroY = q.height + 300;
-    const double timeScale = platform::ScaleFactor(q.width, tMax);
-    const double loadScale = platform::ScaleFactor(q.height, lMax);
     page.setLineWidth(1);
     const double sheetLeft = ((q.W - q.W / 14) - 2 * q.width) / 2;
     const double sheetTop = ((q.H - q.H / 14) - 2 * q.height) / 2;
@@ -171,39 +185,12 @@ std::optional<SheetAnalysis> DrawFourQuadrantSheet(Surface& page, SheetSources& 
     page.setLineStyle(LineStyle::Solid);
     page.rectangle(100, 50, 2 * q.width + sheetLeft, 2 * q.height + sheetTop + 100, platform::draw::kBlack);
 
-    page.setFontSize(8);
     page.setLineWidth(settings.PrintScaleLineWidth);
-    if (const auto n = graphs::GridCount(tMax, tInterval)) {
-        for (int i = 0; i <= *n; ++i) {
-            const double x = q.timeZeroX - i * tInterval * timeScale;
-            GridLine(page, settings, x, 300, x, loadZeroY);
-        }
-    }
-    // The load numbers stand in the gap right of the quadrant.
-    static constexpr std::array<double, 4> kLoadOffsets{-10, 70, 150, 210};
-    if (const auto m = graphs::GridCount(lMax, lInterval)) {
-        for (int j = 0; j <= *m; ++j) {
-            const double e = j * lInterval * loadScale;
-            GridLine(page, settings, q.timeZeroX, loadZeroY - e, kLeftGridLeft, loadZeroY - e);
-            TickNumber(page, q.timeZeroX, kLoadOffsets, loadZeroY - e - 50, lInterval * j);
-        }
-    }
-    page.setLineStyle(LineStyle::Solid);
+    DrawSheetPanel(page, TimeLoadQuadrant(sources), sources, false);
 
-    // The planned time–load course.
-    const auto& stages = record.stages;
-    DrawCurve(page, settings,
-              graphs::ReadingSeries(
-                  record, [&](int r) { return stages.PointElapsedTime[std::size_t(r - 1)].number(); },
-                  [&](int r) { return stages.PointLoad[std::size_t(r - 1)].number(); }),
-              q.timeZeroX, -timeScale, loadZeroY, loadScale, graphs::YDirection::Up);
-    page.setForeColor(platform::draw::kBlack);
-
-    Title(page, q.width / 4 + 1050, 400, QStringLiteral("時間 - 荷重曲線"));
-    Text(page, q.width + 50, q.height / 2 - 200, QStringLiteral(" 荷"));
-    Text(page, q.width + 50, q.height / 2, QStringLiteral(" 重"));
-    Text(page, q.width + 50, q.height / 2 + 200,
-         QStringLiteral("(") + record::LoadUnit(record.plan) + QStringLiteral(")"));
+    const QStringList loadItems = LoadCaptionItems(record);
+    for (qsizetype k = 0; k < loadItems.size(); ++k)
+        PrintAt(page, q.width + 50, q.height / 2 + 200 * double(k - 1), loadItems[k]);
 
     PTSPrint2(page, sources);
     return AnalysisOf(sources);

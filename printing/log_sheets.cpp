@@ -12,9 +12,6 @@ namespace {
 
 using platform::draw::Surface;
 
-constexpr platform::draw::ColorValue kBlue = 0xFF0000;
-constexpr platform::draw::ColorValue kRed = 0x0000FF;
-
 // The pens of a logarithmic sheet: its grids in the sheet style, its curves
 // and circles solid at the value-line width, in the sheet's colours in
 // colour mode and black in monochrome.
@@ -23,8 +20,8 @@ graphs::LogGraphStyle LogSheetStyle(const record::PrintSettings& settings, const
     graphs::LogGraphStyle style;
     style.grid = sheet.grid();
     style.curve = sheet.curve(false);
-    style.curveColour = sheet.colour ? kBlue : platform::draw::kBlack;
-    style.markColour = sheet.colour ? kRed : platform::draw::kBlack;
+    style.curveColour = sheet.colour ? platform::draw::kBlue : platform::draw::kBlack;
+    style.markColour = sheet.colour ? platform::draw::kRed : platform::draw::kBlack;
     style.logYLabelLefts = frame.geometry.yLabelLefts;
     style.strictUpwardAverages = false;
     return style;

@@ -42,7 +42,8 @@ platform::Label* MakeNote(QWidget& parent, const QString& name, const QString& c
     auto* note = platform::MakeLabel(&parent, name, caption, left, top, width, height);
     note->setFont(NoteFont());
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    note->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                            .arg(platform::StyleColor(platform::draw::kBlue)));
     return note;
 }
 

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "graphs/graph_scales.h"
+#include "platform/core/text.h"
+
 namespace printing {
 
 namespace {
@@ -36,6 +39,17 @@ SheetSources::SheetSources(const GraphSheetInputs& inputs, const Printer& printe
     for (int box = 1; box <= graphs::kScaleBoxes; ++box) boxes.setText(box, inputs.boxes.text(box));
 }
 
+double ScaleBoxNumber(const SheetSources& sources, int box) {
+    return platform::LeadingNumber(sources.boxes.text(box));
+}
+
+double StoredScaleNumber(const SheetSources& sources, int box) {
+    const int slot = graphs::SlotOfBox(box);
+    const auto& stored = sources.state.record.scales.GraphScaleSlots;
+    if (slot < 0 || slot >= int(stored.size())) return 0;
+    return stored[std::size_t(slot)].number();
+}
+
 SheetAnalysis AnalysisOf(const SheetSources& sources) {
     return {sources.state.elasticCurve, sources.state.record.analysis.LoadAxisIntercept};
 }
@@ -58,7 +72,7 @@ SheetResult PrintGraphSheet(Printer& printer, const GraphSheetInputs& inputs,
 SheetStyle SheetStyleOf(const record::PrintSettings& settings) {
     SheetStyle style;
     style.colour = settings.PrintColourMode == 1;
-    style.gridColour = style.colour ? platform::draw::Rgb(128, 128, 128) : platform::draw::kBlack;
+    style.gridColour = style.colour ? platform::draw::kGrey : platform::draw::kBlack;
     style.gridWidth = settings.PrintScaleLineWidth;
     style.valueWidth = settings.PrintValueLineWidth;
     style.cycleColours = settings.PrintCycleColours == 1;

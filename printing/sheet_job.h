@@ -51,6 +51,12 @@ struct SheetSources {
     double pageHeight = 0;
 };
 
+// The number a scale box read when the print started.
+double ScaleBoxNumber(const SheetSources& sources, int box);
+// The stored scale value of the slot that keeps the box's text; 0 for a box
+// without a slot.
+double StoredScaleNumber(const SheetSources& sources, int box);
+
 // What an elastic-plastic drawing on a sheet computed: the elastic curve
 // record the cycle analysis filled and the load-axis intercept (recomputed
 // from the straight part, or the stored one). The caller stores them where

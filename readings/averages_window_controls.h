@@ -7,9 +7,9 @@
 
 namespace readings {
 
-constexpr unsigned kDataBack = 0xC0FFC0;   // light green (192, 255, 192)
-constexpr unsigned kFixedBack = 0xC0C0FF;  // light red (255, 192, 192)
-constexpr unsigned kSortedReadingsBack = 0xFFFFFF;
+constexpr unsigned kDataBack = platform::draw::kPaleGreen;
+constexpr unsigned kFixedBack = platform::draw::kPaleRed;
+constexpr unsigned kSortedReadingsBack = platform::draw::kWhite;
 
 struct Form8::Controls {
     platform::Grid* MSFlexGrid1 = nullptr;             // AveragesGrid

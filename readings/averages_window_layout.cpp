@@ -39,7 +39,7 @@ platform::Frame* MakeGreenFrame(QWidget* parent, const QString& name, const QStr
                                 int top) {
     auto* frame =
         platform::MakeFrame(parent, name, caption, left, top, 2235, caption == u"行の並び替え" ? 1995 : 1515);
-    frame->setCaptionColor(QColor(0, 255, 0));
+    frame->setCaptionColor(platform::ColorFromValue(platform::draw::kLime));
     return frame;
 }
 
@@ -63,7 +63,7 @@ void Form8::build(QWidget& widget) {
                           Qt::MSWindowsFixedSizeDialogHint);
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(128, 128, 128));
+    palette.setColor(QPalette::Window, platform::ColorFromValue(platform::draw::kGrey));
     widget.setPalette(palette);
 
     ui.MSFlexGrid1 = new platform::Grid(&widget);
@@ -75,7 +75,8 @@ void Form8::build(QWidget& widget) {
     ui.Label7 = platform::MakeLabel(&widget, QStringLiteral("Label7(0)"),
                                     QStringLiteral("※ Enter キーで確定。"), 120, 0, 1875, 240);
     ui.Label7->setFont(platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
-    ui.Label7->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+    ui.Label7->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
+                                 .arg(platform::StyleColor(platform::draw::kWhite)));
 
     buildArithmeticFrames(widget);
 
@@ -106,7 +107,8 @@ void Form8::build(QWidget& widget) {
 
     ui.Label8 = platform::MakeLabel(&widget, QStringLiteral("Label8"),
                                     QStringLiteral("個別変位ウィンドウの列移動 ⇒"), 180, 7680, 2475, 255);
-    ui.Label8->setStyleSheet(QStringLiteral("background: transparent; color: rgb(128, 255, 128);"));
+    ui.Label8->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
+                                 .arg(platform::StyleColor(platform::draw::kLightGreen)));
     ui.UpDown1 = new platform::UpDown(Qt::Horizontal, &widget);
     platform::PlaceTwips(ui.UpDown1, 2700, 7620, 1215, 240);
     platform::NameControl(ui.UpDown1, QStringLiteral("UpDown1"),

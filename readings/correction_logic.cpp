@@ -6,7 +6,6 @@
 
 #include "platform/core/field_text.h"
 #include "readings/averages_logic.h"
-#include "readings/cycle_colours.h"
 
 namespace readings {
 
@@ -14,9 +13,8 @@ namespace {
 
 using platform::LeadingNumber;
 using platform::draw::ColorValue;
-using platform::draw::Rgb;
 
-constexpr ColorValue kCrossHairBlue = Rgb(0, 0, 255);
+constexpr ColorValue kCrossHairBlue = platform::draw::kBlue;
 constexpr double kLeft = 400;
 constexpr double kTop = 200;
 
@@ -129,10 +127,10 @@ void DrawCorrectionView(platform::draw::Surface& canvas, const CorrectionView& v
         bool placed = false;
         const int rows = std::min<int>(stages.PointCount, kMaxAverageRows);
         for (int i = 1; i <= rows; ++i) {
-            if (kindCode(stages, i - 1) == u"XWE") colour = NextCycleColour(colour);
+            if (kindCode(stages, i - 1) == u"XWE") colour = platform::draw::NextCycleColour(colour);
             const double x = kLeft + xValue(view, stages, i) * plot.kx;
             const double y = canvasY(view, plot, yValue(view, averages, i));
-            const ColorValue pen = CyclePaletteColour(colour);
+            const ColorValue pen = platform::draw::CyclePaletteColour(colour);
             if (!placed) {
                 canvas.line(x, y, x, y, pen);
                 placed = true;

@@ -70,7 +70,8 @@ void Form11::build(QWidget& widget) {
                                           60 + 240 * i, 915, 255);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
-        label->setStyleSheet(QStringLiteral("background: white;"));
+        label->setStyleSheet(
+            QStringLiteral("background: %1;").arg(platform::StyleColor(platform::draw::kWhite)));
         label->setAccessibleName(QString::fromUtf16(values[i]));
         ui.Label2[std::size_t(i)] = label;
     }

@@ -51,7 +51,7 @@ void Form6::RestoreReadingOrder() {
 
 namespace {
 void WhiteAndFocus(Grid& grid) {
-    grid.setBackColor(0xFFFFFF);
+    grid.setBackColor(platform::draw::kWhite);
     grid.setFocusToGrid();
 }
 }  // namespace

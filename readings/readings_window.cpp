@@ -84,7 +84,7 @@ void Form6::build(QWidget& widget) {
     auto& box = ui.Text1->box();
     PlaceTwips(&box, 120, 120, 915, 270);
     platform::NameControl(&box, QStringLiteral("Text1"), QStringLiteral("セルの値"));
-    box.setLook(0xFFFF80, 0xFFFFFF);
+    box.setLook(platform::draw::kLightCyan, platform::draw::kWhite);
 
     buildTools(widget);
     buildCommands(widget);
@@ -379,7 +379,7 @@ void Form6::ColourReset(int startRow, int startCol, int endRow, int endCol) {
             grid.setRow(r);
             grid.setCol(c);
             grid.setCellForeColor(Grid::kDefaultColor);
-            grid.setCellBackColor(0xFFFFFF);
+            grid.setCellBackColor(platform::draw::kWhite);
         }
     }
     grid.setRow(row);
@@ -439,7 +439,7 @@ void Form6::Editor_Enter() {
     box.selectWhole();
     selection_ = {grid.Row(), grid.Col(), grid.Row(), grid.Col()};
     grid.setCellForeColor(Grid::kDefaultColor);
-    grid.setCellBackColor(0xFFFFFF);
+    grid.setCellBackColor(platform::draw::kWhite);
 }
 
 void Form6::Editor_UpDown(int key) {

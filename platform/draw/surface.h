@@ -20,9 +20,10 @@
 // leaves the current position as it was.
 //
 // Colours are numbers with blue in the high byte, green in the middle and red
-// in the low byte (0x00BBGGRR). A line, point, circle or rectangle is drawn in
-// the colour given with the call, or in the fore colour when none is given;
-// texts are drawn in the fore colour with a transparent background.
+// in the low byte (0x00BBGGRR), named in palette.h. A line, point, circle or
+// rectangle is drawn in the colour given with the call, or in the fore colour
+// when none is given; texts are drawn in the fore colour with a transparent
+// background.
 //
 // Two layers: drawing goes to the persistent image, or, after
 // setLayer(Layer::Overlay), to a transient overlay over it. clear() while on
@@ -36,26 +37,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/draw/palette.h"
+
 namespace platform::draw {
-
-// 0x00BBGGRR.
-using ColorValue = std::uint32_t;
-
-constexpr ColorValue Rgb(int red, int green, int blue) {
-    return static_cast<ColorValue>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
-}
-constexpr int RedOf(ColorValue color) {
-    return static_cast<int>(color & 0xFF);
-}
-constexpr int GreenOf(ColorValue color) {
-    return static_cast<int>((color >> 8) & 0xFF);
-}
-constexpr int BlueOf(ColorValue color) {
-    return static_cast<int>((color >> 16) & 0xFF);
-}
-
-constexpr ColorValue kBlack = 0x000000;
-constexpr ColorValue kWhite = 0xFFFFFF;
 
 enum class LineStyle {
     Solid,

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/draw/palette.h"
+
 namespace platform {
 
 class Grid;
@@ -51,12 +53,12 @@ private:
 
 // Colours of the editor and the cells, as the windows use them.
 namespace cell_colors {
-constexpr unsigned kEditingBack = 0xFFFFC0;  // light cyan
-constexpr unsigned kEditingText = 0x0000FF;  // red
-constexpr unsigned kCursorBack = 0xFF0000;   // blue
-constexpr unsigned kCursorText = 0xFFFFFF;   // white
-constexpr unsigned kCurrentText = 0x0000FF;  // the current cell's text, red
-constexpr unsigned kFixedText = 0x800000;    // navy, in the columns 0 and 1
+constexpr unsigned kEditingBack = draw::kPaleCyan;
+constexpr unsigned kEditingText = draw::kRed;
+constexpr unsigned kCursorBack = draw::kBlue;
+constexpr unsigned kCursorText = draw::kWhite;
+constexpr unsigned kCurrentText = draw::kRed;  // the current cell's text
+constexpr unsigned kFixedText = draw::kNavy;   // in the columns 0 and 1
 }  // namespace cell_colors
 
 class CellEditor : public QObject {

@@ -15,10 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/draw/palette.h"
+
 namespace platform {
 
 // Colours are held as one number, blue in the high byte, red in the low one.
 QColor ColorFromValue(unsigned value);
+// The colour as a style sheet writes it ("#rrggbb").
+QString StyleColor(unsigned value);
 
 // Maps a font name of the windows and sheets ("ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック",
 // "ＭＳ ゴシック", "標準明朝", ...) to an installed face and builds the font.

@@ -14,6 +14,10 @@ QColor ColorFromValue(unsigned value) {
                   static_cast<int>((value >> 16) & 0xFFu));
 }
 
+QString StyleColor(unsigned value) {
+    return ColorFromValue(value).name();
+}
+
 QString FontFamilyFor(const QString& name) {
     return draw::FontFamilyFor(name);
 }

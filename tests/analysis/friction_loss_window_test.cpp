@@ -23,8 +23,8 @@ using platform::draw::Layer;
 
 constexpr double W = 8595;
 constexpr double H = 6795;
-constexpr platform::draw::ColorValue kBlue = 0xFF0000;
-constexpr platform::draw::ColorValue kRed = 0x0000FF;
+using platform::draw::kBlue;
+using platform::draw::kRed;
 
 // The graph window as the friction-loss window sees it: a recording canvas
 // on which the elastic and plastic graph is drawn from the record.

@@ -35,7 +35,7 @@
 #include "conditions/preview_graph.h"
 #include "graphs/graph_scales.h"
 #include "graphs/graph_window.h"
-#include "graphs/screen_graphs.h"
+#include "graphs/single_curve_graphs.h"
 #include "loadplan/plan_diagram.h"
 #include "platform/draw/recording_printer.h"
 #include "platform/draw/recording_surface.h"

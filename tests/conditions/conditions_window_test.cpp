@@ -117,11 +117,11 @@ protected:
             ->imageSurface()
             .persistentImage();
     }
-    int pixelsOf(const QImage& image, QRgb color) {
+    int pixelsOf(const QImage& image, platform::draw::ColorValue color) {
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if ((image.pixel(x, y) & 0xFFFFFF) == color) ++count;
+                if (platform::draw::FromQColor(image.pixelColor(x, y)) == color) ++count;
         return count;
     }
 
@@ -170,7 +170,7 @@ TEST_F(ConditionsWindowTest, OpensInItsInitialStateAndStoresItOnFinishing) {
     EXPECT_EQ(scaleBoxes(), (QStringList{QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("100"),
                                          QStringLiteral("10")}));
     EXPECT_EQ(caption(QStringLiteral("Label14(0)")), QStringLiteral("30"));
-    EXPECT_EQ(pixelsOf(preview(), 0x000000), preview().width() * preview().height());  // empty
+    EXPECT_EQ(pixelsOf(preview(), platform::draw::kBlack), preview().width() * preview().height());  // empty
     EXPECT_FALSE(label(QStringLiteral("Label3(3)"))->isVisible());
 
     click(button(QStringLiteral("Command1")));  // 「完了」
@@ -203,18 +203,18 @@ TEST_F(ConditionsWindowTest, FourTendonAnchorTypedAlongTheEnterChain) {
     EXPECT_EQ(scaleBoxes(), (QStringList{QStringLiteral("630.0"), QStringLiteral("63.0"),
                                          QStringLiteral("60"), QStringLiteral("6.0")}));
     EXPECT_EQ(shell->record().theoretical.LoadTS, 425.0f);
-    EXPECT_GT(pixelsOf(preview(), 0xFF0000), 100);  // the red δet lines
-    EXPECT_GT(pixelsOf(preview(), 0x008000), 100);  // the grid
+    EXPECT_GT(pixelsOf(preview(), platform::draw::kRed), 100);    // the δet lines
+    EXPECT_GT(pixelsOf(preview(), platform::draw::kGreen), 100);  // the grid
 
     // The TR and TS points: shown once the switch is cleared.
     click(check(QStringLiteral("Check1(2)")));
     EXPECT_TRUE(label(QStringLiteral("Label3(3)"))->isVisible());
     EXPECT_TRUE(label(QStringLiteral("Label3(4)"))->isVisible());
-    EXPECT_GT(pixelsOf(preview(), 0x00FFFF), 10);  // the TR colour
+    EXPECT_GT(pixelsOf(preview(), platform::draw::kCyan), 10);  // the TR colour
     // The control-limit curves off: δet″, δet′, TR and TS hidden.
     click(check(QStringLiteral("Check1(0)")));
     for (int i = 1; i <= 4; ++i) EXPECT_FALSE(label(QStringLiteral("Label3(%1)").arg(i))->isVisible()) << i;
-    EXPECT_EQ(pixelsOf(preview(), 0x00FFFF), 0);
+    EXPECT_EQ(pixelsOf(preview(), platform::draw::kCyan), 0);
     click(check(QStringLiteral("Check1(0)")));
     EXPECT_TRUE(label(QStringLiteral("Label3(1)"))->isVisible());
     EXPECT_TRUE(label(QStringLiteral("Label3(4)"))->isVisible());

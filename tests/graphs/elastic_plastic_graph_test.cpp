@@ -10,11 +10,11 @@ using namespace testing;
 using platform::draw::LineStyle;
 
 // The graph's colours, blue in the high byte.
-constexpr platform::draw::ColorValue kTheoryColour = 0xFF8080;
-constexpr platform::draw::ColorValue kTrTsColour = 0xC000C0;
-constexpr platform::draw::ColorValue kElasticColour = 0x0000FF;
-constexpr platform::draw::ColorValue kPlasticColour = 0x404040;
-constexpr platform::draw::ColorValue kPlasticMarkColour = 0x00C000;
+constexpr platform::draw::ColorValue kTheoryColour = platform::draw::kLightBlue;
+constexpr platform::draw::ColorValue kTrTsColour = platform::draw::kBrightPurple;
+constexpr platform::draw::ColorValue kElasticColour = platform::draw::kRed;
+constexpr platform::draw::ColorValue kPlasticColour = platform::draw::kDarkGrey;
+constexpr platform::draw::ColorValue kPlasticMarkColour = platform::draw::kMediumGreen;
 
 class ElasticPlasticGraph : public RendererTest {
 protected:

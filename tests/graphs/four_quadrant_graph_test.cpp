@@ -12,7 +12,7 @@ using namespace testing;
 constexpr double w = RendererTest::W / 2 - 650;
 constexpr double h = RendererTest::H / 2 - 400;
 constexpr double kTimeOrigin = RendererTest::W / 2 - 220;
-constexpr platform::draw::ColorValue kBlue = 0xFF0000;
+using platform::draw::kBlue;
 
 class FourQuadrantGraph : public RendererTest {
 protected:

@@ -115,15 +115,15 @@ TEST(GraphFrame, CycleColoursStepAtEveryUnloadingEnd) {
     ASSERT_EQ(circles.size(), points.size());
     const int expected[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 1, 2, 3};
     for (std::size_t i = 0; i < circles.size(); ++i) {
-        EXPECT_EQ(circles[i].pen.color, CyclePaletteColour(expected[i])) << i;
+        EXPECT_EQ(circles[i].pen.color, platform::draw::CyclePaletteColour(expected[i])) << i;
         EXPECT_EQ(circles[i].radius, 30);
     }
     // The first point puts the pen down with a line of no length; the
     // segment into an "XWE" point already has the next cycle's colour.
     const auto lines = drawn.surface.lines();
     EXPECT_EQ(lines[0].x1, lines[0].x2);
-    EXPECT_EQ(lines[1].pen.color, CyclePaletteColour(1));
-    EXPECT_EQ(CyclePaletteColour(1), platform::draw::Rgb(0, 0, 128));
+    EXPECT_EQ(lines[1].pen.color, platform::draw::CyclePaletteColour(1));
+    EXPECT_EQ(platform::draw::CyclePaletteColour(1), platform::draw::kNavy);
 }
 
 // The boxes as the window holds them, recording the order of the writes.
@@ -178,16 +178,18 @@ TEST(GraphFrame, PensAreSetBeforeEveryLineAndColoursNeedNotStep) {
     Drawn drawn;
     const ScaleSet scales{100, 50, 100, 50};
     drawn.frame = BeginFrame(drawn.surface, scales, drawn.geometry, YDirection::Up);
-    const LinePen x{0x808080, platform::draw::LineStyle::Dot, 3};
-    const LinePen y{0x000000, platform::draw::LineStyle::Dot, std::nullopt};
+    const LinePen x{platform::draw::kGrey, platform::draw::LineStyle::Dot, 3};
+    const LinePen y{platform::draw::kBlack, platform::draw::LineStyle::Dot, std::nullopt};
     drawn.surface.setLineWidth(2);
     DrawYGrid(drawn.surface, drawn.frame, scales, drawn.geometry, y);
     DrawXGrid(drawn.surface, drawn.frame, scales, drawn.geometry, x);
     const auto lines = drawn.surface.lines();
     ASSERT_EQ(lines.size(), 6u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(lines[i].pen, (platform::draw::Pen{0x000000, platform::draw::LineStyle::Dot, 2}));
-        EXPECT_EQ(lines[i + 3].pen, (platform::draw::Pen{0x808080, platform::draw::LineStyle::Dot, 3}));
+        EXPECT_EQ(lines[i].pen,
+                  (platform::draw::Pen{platform::draw::kBlack, platform::draw::LineStyle::Dot, 2}));
+        EXPECT_EQ(lines[i + 3].pen,
+                  (platform::draw::Pen{platform::draw::kGrey, platform::draw::LineStyle::Dot, 3}));
     }
     DrawSeries(drawn.surface, drawn.frame, {{u"SJE"_s, 1, 1}, {u"XWE"_s, 2, 2}, {u"XWE"_s, 3, 3}},
                drawn.geometry, SeriesPen{platform::draw::LineStyle::Solid, 4, false});

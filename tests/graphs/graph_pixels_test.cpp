@@ -16,7 +16,8 @@ using namespace testing;
 int Inked(const QImage& image) {
     int inked = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) inked += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        for (int x = 0; x < image.width(); ++x)
+            inked += platform::draw::FromQColor(image.pixelColor(x, y)) != platform::draw::kWhite;
     return inked;
 }
 

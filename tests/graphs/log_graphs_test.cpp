@@ -10,8 +10,8 @@ namespace {
 
 using namespace testing;
 
-constexpr platform::draw::ColorValue kRed = 0x0000FF;
-constexpr platform::draw::ColorValue kBlue = 0xFF0000;
+using platform::draw::kBlue;
+using platform::draw::kRed;
 constexpr double kPlotWidth = RendererTest::W - 650;
 constexpr double kPlotHeight = RendererTest::H - 400;
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "graphs/analysis_graphs.h"
-#include "graphs/screen_graphs.h"
+#include "graphs/single_curve_graphs.h"
 #include "platform/draw/recording_surface.h"
 #include "record/test_record.h"
 

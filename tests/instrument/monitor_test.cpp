@@ -60,7 +60,7 @@ TEST_F(MonitorTest, FirstMonitorShowsChannelZeroScaled) {
     EXPECT_EQ(text(QStringLiteral("Label1(0)")), QStringLiteral("24.7"));
     EXPECT_TRUE(control<QWidget>(WindowId::TDSForm17, QStringLiteral("Label1(0)"))
                     ->styleSheet()
-                    .contains(QStringLiteral("0,255,255")));
+                    .contains(platform::StyleColor(platform::draw::kCyan)));
     const QStringList sent = queries();
     ASSERT_GE(sent.size(), 3);
     EXPECT_EQ(sent.count(QStringLiteral("MQ0")), sent.size());
@@ -79,7 +79,7 @@ TEST_F(MonitorTest, FirstMonitorShowsChannelZeroScaled) {
     EXPECT_FALSE(panel().monitorRunning());
     EXPECT_TRUE(control<QWidget>(WindowId::TDSForm17, QStringLiteral("Label1(0)"))
                     ->styleSheet()
-                    .contains(QStringLiteral("64,64,64")));
+                    .contains(platform::StyleColor(platform::draw::kDarkGrey)));
     EXPECT_EQ(text(QStringLiteral("Label1(0)")), QStringLiteral("24.7"));
 }
 

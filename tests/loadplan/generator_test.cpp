@@ -6,6 +6,7 @@
 #include "loadplan/plan_schedule.h"
 #include "loadplan/stage_generator.h"
 #include "plan_tables.h"
+#include "platform/draw/palette.h"
 
 namespace loadplan::testing {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(GeneratorTest, AnEditedPlanOnlySetsTheBanner) {
     EXPECT_EQ(RowsOf(*table, 41), before);
     EXPECT_EQ(table->MaxLoad, 300.0f);
     EXPECT_EQ(state.LevelCount, 4);
-    EXPECT_EQ(BannerColor(edited.banner), 0x0000FFu);
+    EXPECT_EQ(BannerColor(edited.banner), platform::draw::kRed);
     EXPECT_EQ(BannerText(edited.banner), u"この荷重段階は、追加削除編集しています。"_s);
     // Any other value leaves even the banner alone.
     EXPECT_EQ(run(2).banner, Banner::Unchanged);

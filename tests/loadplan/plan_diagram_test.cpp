@@ -53,12 +53,12 @@ TEST_F(PlanDiagramTest, FourLevelPlan) {
     EXPECT_DOUBLE_EQ(circles[0].x1, 300);
     EXPECT_DOUBLE_EQ(circles[0].y1, yOf(30));
     EXPECT_EQ(circles[0].radius, 30);
-    EXPECT_EQ(circles[0].pen.color, 0xFF0000u);   // SJS
-    EXPECT_EQ(circles[1].pen.color, 0x008000u);   // SJM
-    EXPECT_EQ(circles[3].pen.color, 0x0000FFu);   // SJE
-    EXPECT_EQ(circles[8].pen.color, 0x404040u);   // XWS
-    EXPECT_EQ(circles[10].pen.color, 0xC000C0u);  // XWE
-    EXPECT_EQ(circles[11].pen.color, 0x008000u);  // UPP
+    EXPECT_EQ(circles[0].pen.color, platform::draw::kBlue);           // SJS
+    EXPECT_EQ(circles[1].pen.color, platform::draw::kGreen);          // SJM
+    EXPECT_EQ(circles[3].pen.color, platform::draw::kRed);            // SJE
+    EXPECT_EQ(circles[8].pen.color, platform::draw::kDarkGrey);       // XWS
+    EXPECT_EQ(circles[10].pen.color, platform::draw::kBrightPurple);  // XWE
+    EXPECT_EQ(circles[11].pen.color, platform::draw::kGreen);         // UPP
     EXPECT_NEAR(circles[29].x1, xOf(88.8), 1e-9);
     EXPECT_NEAR(circles[29].y1, 535.909090909, 1e-6);  // the maximum load
 
@@ -86,7 +86,7 @@ TEST_F(PlanDiagramTest, FourLevelPlan) {
     EXPECT_EQ(surface.findText(QStringLiteral("0")), nullptr);
 
     // The cursor on the last point, across the whole frame.
-    const auto cursor = surface.linesIn(0x8080FF);
+    const auto cursor = surface.linesIn(platform::draw::kLightRed);
     ASSERT_EQ(cursor.size(), 2u);
     EXPECT_EQ(cursor[0].x1, 300);
     EXPECT_EQ(cursor[0].x2, 7755);
@@ -95,7 +95,7 @@ TEST_F(PlanDiagramTest, FourLevelPlan) {
     EXPECT_EQ(cursor[1].y1, 2895);
     EXPECT_EQ(cursor[1].y2, 300);
     EXPECT_EQ(circles.back().radius, 80);
-    EXPECT_EQ(circles.back().pen.color, 0x8080FFu);
+    EXPECT_EQ(circles.back().pen.color, platform::draw::kLightRed);
 }
 
 TEST_F(PlanDiagramTest, AnEmptyTableDrawsTheAxesAndTicksAtTheEdge) {
@@ -112,7 +112,7 @@ TEST_F(PlanDiagramTest, AnEmptyTableDrawsTheAxesAndTicksAtTheEdge) {
     for (const auto& tick : ticks()) EXPECT_EQ(tick.x1, 0);
     for (const auto& text : surface.texts()) EXPECT_EQ(text.text, QStringLiteral("0"));
     // The cursor of no point lies on the picture's top and left edges.
-    const auto cursor = surface.linesIn(0x8080FF);
+    const auto cursor = surface.linesIn(platform::draw::kLightRed);
     EXPECT_EQ(cursor[0].y1, 0);
     EXPECT_EQ(cursor[1].x1, 0);
     EXPECT_EQ(surface.circles().back().x1, 0);
@@ -181,7 +181,7 @@ TEST(ScheduleDiagramCacheTest, EveryRedrawAsAWholeDrawing) {
         [] {},
         [&] {
             window.setLayer(platform::draw::Layer::Overlay);
-            window.line(0, 0, 8000, 3000, 0x00FF00);
+            window.line(0, 0, 8000, 3000, platform::draw::kLime);
         },
         [&] { table->PointLoad[7].store(u"250"); },
         [&] { table->TotalTestTime = 200; },

@@ -55,7 +55,8 @@ TEST_F(PlanEditingTest, DeletingThePointMarksThePlanEdited) {
     EXPECT_EQ(table().CurrentPoint, 2);
     EXPECT_EQ(label(u"Label6(1)"_s)->text(), u"39"_s);
     EXPECT_EQ(label(u"Label10"_s)->text(), u"この荷重段階は、追加削除編集しています。"_s);
-    EXPECT_EQ(label(u"Label10"_s)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(label(u"Label10"_s)->palette().color(QPalette::WindowText),
+              platform::ColorFromValue(platform::draw::kRed));
     // R = 10: the next stage start comes forward and is re-timed from the
     // point before it by 70 / 30 (the speeds in the boxes), to two decimals.
     EXPECT_EQ(rowElapsed(2), u"5"_s);

@@ -115,7 +115,7 @@ TEST_F(PlanPrintDialogTest, NextPrintsTheChartShowsTheNoticeForTwoSecondsAndClos
     QTimer::singleShot(0, [&] {
         if (auto* notice = ctl<QLabel>(QStringLiteral("Label1"))) {
             noticeDuringWait = notice->text();
-            EXPECT_TRUE(notice->styleSheet().contains(QStringLiteral("red")));
+            EXPECT_TRUE(notice->styleSheet().contains(platform::StyleColor(platform::draw::kRed)));
         }
         if (auto* button = ctl<QAbstractButton>(QStringLiteral("Command1")))
             buttonEnabledDuringWait = button->isEnabled();

@@ -38,7 +38,7 @@ TEST_F(PlanWindowTest, OpeningFillsTheBoxesAndGeneratesThePlan) {
     auto* canvas = shell->window(WindowId::Form3).widget()->findChild<QWidget*>(u"Picture1"_s);
     ASSERT_NE(canvas, nullptr);
     const QImage image = canvas->grab().toImage();
-    EXPECT_EQ(image.pixelColor(200, 193), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(200, 193), platform::ColorFromValue(platform::draw::kBlack));
 }
 
 TEST_F(PlanWindowTest, EveryChangeRegeneratesAndSpeedsWhenLeft) {

@@ -68,8 +68,8 @@ TEST_F(TableEditorTest, TheSelectionSetsTheKindOptions) {
     EXPECT_EQ(field(2), u"5"_s);
     EXPECT_EQ(field(3), u"0.0"_s);
     EXPECT_TRUE(kindOption(1)->value());
-    EXPECT_EQ(captionColor(1), QColor(0, 0, 255));
-    EXPECT_EQ(captionColor(0), QColor(0, 0, 0));
+    EXPECT_EQ(captionColor(1), platform::ColorFromValue(platform::draw::kBlue));
+    EXPECT_EQ(captionColor(0), platform::ColorFromValue(platform::draw::kBlack));
     EXPECT_EQ(tableEditor<QLabel>(u"Label5"_s)->text(), u"SJE"_s);
     // 「新規荷重START」 sets the holding time to 0.
     click(kindOption(0));
@@ -87,7 +87,7 @@ TEST_F(TableEditorTest, TheSelectionSetsTheKindOptions) {
     EXPECT_EQ(lines()[1], u"     1.00｜     1｜     0.0｜｜"_s);
     clickLine(1);
     EXPECT_TRUE(kindOption(2)->value());
-    EXPECT_EQ(captionColor(2), QColor(0, 0, 0));
+    EXPECT_EQ(captionColor(2), platform::ColorFromValue(platform::draw::kBlack));
     EXPECT_EQ(tableEditor<QLabel>(u"Label5"_s)->text(), u"ABC"_s);
 }
 

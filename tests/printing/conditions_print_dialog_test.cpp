@@ -38,7 +38,7 @@ TEST_F(ConditionsPrintDialogTest, OpensOverTheConditionsWindowInItsDesignState) 
     EXPECT_EQ(dialog().widget()->windowTitle(), QStringLiteral("アンカー条件印刷"));
     auto* note = ctl<QLabel>(QStringLiteral("Label1"));
     EXPECT_EQ(note->text(), QStringLiteral("印刷する用紙サイズはA4のみです。"));
-    EXPECT_TRUE(note->styleSheet().contains(QStringLiteral("blue")));
+    EXPECT_TRUE(note->styleSheet().contains(platform::StyleColor(platform::draw::kBlue)));
     auto* tick = ctl<QCheckBox>(QStringLiteral("Check1"));
     EXPECT_EQ(tick->text(), QStringLiteral("試験責任者名を印刷する。"));
     EXPECT_FALSE(tick->isChecked());
@@ -74,7 +74,7 @@ TEST_F(ConditionsPrintDialogTest, NextStoresTheNamePrintsTheSheetAndClosesTwoSec
     QTimer::singleShot(0, [&] {
         if (auto* notice = ctl<QLabel>(QStringLiteral("Label1"))) {
             messageDuringWait = notice->text();
-            EXPECT_TRUE(notice->styleSheet().contains(QStringLiteral("red")));
+            EXPECT_TRUE(notice->styleSheet().contains(platform::StyleColor(platform::draw::kRed)));
         }
         if (auto* button = ctl<QAbstractButton>(QStringLiteral("Command1")))
             buttonEnabledDuringWait = button->isEnabled();

@@ -207,13 +207,15 @@ TEST_F(CurveSheetTest, EverySheetOnEveryPaperAndSetting) {
                 EXPECT_EQ(circle.pen.width, s.value);
             }
             if (sheet.logarithmic) {
-                for (const auto& circle : circles) EXPECT_EQ(circle.pen.color, s.colour == 1 ? kRed : 0u);
+                for (const auto& circle : circles) EXPECT_EQ(circle.pen.color, s.colour == 1 ? kRed : kBlack);
             } else {
                 // Black until the first "XWE" reading; then colour 1 or black.
                 ASSERT_EQ(circles.size(), 12u);
-                EXPECT_EQ(circles[2].pen.color, 0u);
-                EXPECT_EQ(circles[3].pen.color, s.cycles == 1 ? graphs::CyclePaletteColour(1) : 0u);
-                EXPECT_EQ(circles[11].pen.color, s.cycles == 1 ? graphs::CyclePaletteColour(3) : 0u);
+                EXPECT_EQ(circles[2].pen.color, kBlack);
+                EXPECT_EQ(circles[3].pen.color,
+                          s.cycles == 1 ? platform::draw::CyclePaletteColour(1) : kBlack);
+                EXPECT_EQ(circles[11].pen.color,
+                          s.cycles == 1 ? platform::draw::CyclePaletteColour(3) : kBlack);
             }
         }
     }

@@ -155,7 +155,7 @@ TEST_F(LandscapeSheet, MonochromeIsBlackWithDashDotTheory) {
     print();
     EXPECT_TRUE(linesIn(kTheoryColour).empty());
     EXPECT_TRUE(linesIn(kRed).empty());
-    EXPECT_TRUE(circlesIn(kGreen, 30).empty());
+    EXPECT_TRUE(circlesIn(kMediumGreen, 30).empty());
     std::size_t dashDot = 0;
     for (const auto& l : linesIn(kBlack)) dashDot += l.pen.style == LineStyle::DashDot;
     EXPECT_EQ(dashDot, 4u);
@@ -179,7 +179,7 @@ TEST_F(LandscapeSheet, CycleCurvesResultsAndCurveRecord) {
     ASSERT_EQ(elastic.size(), 3u);
     ExpectLine(elastic[0], x(30), kBottom, x(100), y(2.50f - 0.40f));
     EXPECT_EQ(circlesIn(kBlack, 30).size(), 3u);
-    EXPECT_EQ(circlesIn(kGreen, 30).size(), 3u);
+    EXPECT_EQ(circlesIn(kMediumGreen, 30).size(), 3u);
     ExpectAt(text(u"塑性"_s), x(300) + 100, y(2.05f) - 80);
     ExpectAt(text(u"弾性理論値 : 25 ㎜"_s), 700, 1200);
     ExpectAt(text(u"最大時弾性変位量 : 9.20 ㎜"_s), 700, 1350);
@@ -195,7 +195,7 @@ TEST_F(LandscapeSheet, CycleCurvesResultsAndCurveRecord) {
     switches.lastElastic = 1;
     print();
     EXPECT_EQ(linesIn(kRed).size(), 2u);
-    EXPECT_EQ(circlesIn(kGreen, 30).size(), 3u);
+    EXPECT_EQ(circlesIn(kMediumGreen, 30).size(), 3u);
     EXPECT_TRUE(hasText(u"最大時弾性変位量 : 5.00 ㎜"_s));
 }
 

@@ -142,7 +142,7 @@ TEST_F(PortraitSheet, LoadDisplacementHalfPage) {
     ExpectAt(small[1], 5950.65, 8859.95);
     ExpectAt(text(u" 50"_s), 4873.875, 7296.625);
     EXPECT_EQ(small[1].pen.color, kBlack);
-    EXPECT_EQ(small[2].pen.color, graphs::CyclePaletteColour(1));
+    EXPECT_EQ(small[2].pen.color, platform::draw::CyclePaletteColour(1));
 
     const double titleY = H - H / 8 - 600;
     ExpectAt(text(u"荷重 - 変位量曲線"_s), 7313.3125, 14133.25);

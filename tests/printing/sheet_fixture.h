@@ -27,13 +27,13 @@ using platform::draw::ColorValue;
 using platform::draw::DrawCall;
 using platform::draw::RecordingPrinter;
 
-constexpr ColorValue kBlack = 0x000000;
-constexpr ColorValue kBlue = 0xFF0000;  // blue in the high byte
-constexpr ColorValue kGrey = 0x808080;
-constexpr ColorValue kTheoryColour = 0xFF8080;
-constexpr ColorValue kMarkColour = 0xC000C0;
-constexpr ColorValue kRed = 0x0000FF;
-constexpr ColorValue kGreen = 0x00C000;
+using platform::draw::kBlack;
+using platform::draw::kBlue;
+using platform::draw::kGrey;
+using platform::draw::kMediumGreen;
+using platform::draw::kRed;
+constexpr ColorValue kTheoryColour = platform::draw::kLightBlue;
+constexpr ColorValue kMarkColour = platform::draw::kBrightPurple;
 
 class SheetTest : public ::testing::Test {
 protected:

@@ -18,7 +18,7 @@ using platform::MemoryGridCells;
 using platform::draw::DrawCall;
 using platform::draw::RecordingSurface;
 
-constexpr platform::draw::ColorValue kBlue = platform::draw::Rgb(0, 0, 255);
+using platform::draw::kBlue;
 
 struct CorrectionFixture : ::testing::Test {
     CorrectionFixture()
@@ -136,10 +136,10 @@ TEST_F(CorrectionFixture, ViewDrawsThePolylineInCycleColoursAndTheCrossHair) {
     EXPECT_DOUBLE_EQ(circles[1].x1, 900);
     EXPECT_DOUBLE_EQ(circles[1].y1, 1200 - 12.3 * 50);
     EXPECT_EQ(circles[0].pen.color, platform::draw::kBlack);
-    EXPECT_EQ(circles[1].pen.color, platform::draw::Rgb(0, 0, 128));  // the XWE point takes the next colour
+    EXPECT_EQ(circles[1].pen.color, platform::draw::kNavy);  // the XWE point takes the next colour
     auto lines = canvas.lines();
     ASSERT_EQ(lines.size(), 5u);  // zero-length start, two segments, the cross-hair
-    EXPECT_EQ(lines[2].pen.color, platform::draw::Rgb(0, 0, 128));
+    EXPECT_EQ(lines[2].pen.color, platform::draw::kNavy);
     EXPECT_EQ(lines[3].pen.color, kBlue);
     EXPECT_DOUBLE_EQ(lines[3].x1, 900);
     EXPECT_DOUBLE_EQ(lines[3].y1, 200);

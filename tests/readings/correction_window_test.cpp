@@ -19,7 +19,7 @@ namespace {
 using app::WindowId;
 using platform::draw::DrawCall;
 
-constexpr platform::draw::ColorValue kBlue = platform::draw::Rgb(0, 0, 255);
+using platform::draw::kBlue;
 
 class CorrectionWindowTest : public AveragesTest {
 protected:

@@ -318,7 +318,7 @@ TEST_F(ReadingsTest, WithTheGraphShownEveryCellEntryStoresAveragesAndRedraws) {
     typeInGrid(u"/"_s);
     EXPECT_TRUE(editor()->hasFocus());
     EXPECT_EQ(graph->redraws, beforeReset + 1);
-    EXPECT_EQ(grid().cellBackColor(3, 5), 0xFFFFFFu);
+    EXPECT_EQ(grid().cellBackColor(3, 5), platform::draw::kWhite);
 }
 
 TEST_F(ReadingsTest, FinishStoresTheGridAndReturnsToTheMainMenu) {

@@ -33,8 +33,8 @@ void Shapes(Surface& s, const std::function<void()>& look) {
         s.point(311.3 + k * 19.1, 2500 + k % 7 * 13.3, Rgb(0, k, 0));
         s.line(300 + k * 23.37, 1500, 320 + k * 23.37, 1600 + k % 5 * 33.3);
     }
-    s.rectangle(-1e9, 100, 1e9, 160, Rgb(255, 255, 0), true);
-    s.line(-1e300, 750, 1e300, 760, Rgb(255, 0, 255));
+    s.rectangle(-1e9, 100, 1e9, 160, kYellow, true);
+    s.line(-1e300, 750, 1e300, 760, kMagenta);
 }
 
 void Texts(Surface& s, const std::function<void()>& look) {
@@ -67,18 +67,18 @@ void Texts(Surface& s, const std::function<void()>& look) {
 
 void Layers(Surface& s, const std::function<void()>& look) {
     s.setFont({QStringLiteral("ＭＳ Ｐゴシック"), 9});
-    s.line(0, 150, 7000, 150, Rgb(255, 0, 0));
+    s.line(0, 150, 7000, 150, kRed);
     s.printAt(100, 300, QStringLiteral("persistent 1"));
     s.setLayer(Layer::Overlay);
-    s.line(0, 450, 7000, 450, Rgb(0, 0, 255));
+    s.line(0, 450, 7000, 450, kBlue);
     s.printAt(100, 600, QStringLiteral("overlay 1"));
     look();
     s.setLayer(Layer::Persistent);
-    s.circle(2000.5, 2000.5, 300, Rgb(0, 128, 0));
+    s.circle(2000.5, 2000.5, 300, kGreen);
     s.setLayer(Layer::Overlay);
     s.clear();
     s.printAt(100, 900, QStringLiteral("overlay 2"));
-    s.circle(2500.2, 2100.7, 200, Rgb(128, 0, 0));
+    s.circle(2500.2, 2100.7, 200, kMaroon);
     look();
     s.setLayer(Layer::Persistent);
     s.printAt(100, 1200, QStringLiteral("persistent 2"));
@@ -86,7 +86,7 @@ void Layers(Surface& s, const std::function<void()>& look) {
     s.clear();
     s.printAt(100, 1500, QStringLiteral("persistent 3"));
     s.setLayer(Layer::Overlay);
-    s.line(0, 1800, 7000, 1800, Rgb(0, 0, 0));
+    s.line(0, 1800, 7000, 1800, kBlack);
 }
 
 TEST(ImageSurfacePixels, SameAsDrawingEachPrimitiveThePlainWay) {
@@ -113,11 +113,11 @@ TEST(ImageSurfacePixels, SameAsDrawingEachPrimitiveThePlainWay) {
 
 TEST(ImageSurfacePixels, PutBackPictureClearsTheOverlayAndKeepsTheSize) {
     ImageSurface s(60, 40, 1.0 / 15, kWhite);
-    s.line(0, 150, 900, 150, Rgb(255, 0, 0));
+    s.line(0, 150, 900, 150, kRed);
     const QImage picture = s.persistentImage();
-    s.line(0, 300, 900, 300, Rgb(0, 255, 0));
+    s.line(0, 300, 900, 300, kLime);
     s.setLayer(Layer::Overlay);
-    s.line(0, 450, 900, 450, Rgb(0, 0, 255));
+    s.line(0, 450, 900, 450, kBlue);
     s.restorePersistentImage(picture);
     EXPECT_EQ(s.composedImage(), picture);
     s.restorePersistentImage(QImage(10, 10, QImage::Format_RGB32));  // another size: ignored

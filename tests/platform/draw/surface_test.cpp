@@ -91,11 +91,11 @@ TEST(SurfacePosition, NonFiniteCoordinatesDrawNothingAndKeepThePosition) {
 
 TEST(RecordingSurfaceTest, RecordsPensFontsColoursAndLayers) {
     RecordingSurface s;
-    s.setForeColor(0x00FF00);
+    s.setForeColor(kLime);
     s.setLineStyle(LineStyle::Dot);
     s.setLineWidth(3);
-    s.line(0, 0, 1, 1);                  // the fore colour
-    s.line(0, 0, 1, 1, Rgb(255, 0, 0));  // its own colour
+    s.line(0, 0, 1, 1);        // the fore colour
+    s.line(0, 0, 1, 1, kRed);  // its own colour
     s.setFont({QStringLiteral("ＭＳ ゴシック"), 12, true});
     s.setLayer(Layer::Overlay);
     s.printAt(10, 20, QStringLiteral("Ｔｓ"));
@@ -150,7 +150,7 @@ QRgb At(const QImage& image, int x, int y) {
 
 TEST(ImageSurfaceTest, DrawsAtTheTwipsPositions) {
     ImageSurface s(100, 80, 1.0 / 15, kBlack);
-    s.line(150, 300, 1350, 300, Rgb(255, 0, 0));  // pixels (10, 20) to (90, 20)
+    s.line(150, 300, 1350, 300, kRed);  // pixels (10, 20) to (90, 20)
     const QImage& image = s.persistentImage();
     EXPECT_EQ(At(image, 50, 20), 0xFF0000u);
     EXPECT_EQ(At(image, 50, 25), 0x000000u);
@@ -158,14 +158,14 @@ TEST(ImageSurfaceTest, DrawsAtTheTwipsPositions) {
     EXPECT_DOUBLE_EQ(s.heightTwips(), 1200);
 
     s.setOrigin(-300, -150);  // (0, 0) lies at pixel (20, 10)
-    s.rectangle(0, 0, 150, 150, Rgb(0, 0, 255), true);
+    s.rectangle(0, 0, 150, 150, kBlue, true);
     EXPECT_EQ(At(image, 25, 15), 0x0000FFu);
     EXPECT_EQ(At(image, 15, 15), 0x000000u);
 }
 
 TEST(ImageSurfaceTest, TextsAreDrawnBelowAndRightOfThePosition) {
     ImageSurface s(200, 100, 1.0 / 15, kBlack);
-    s.setForeColor(0x00FF00);
+    s.setForeColor(kLime);
     s.setFont({QStringLiteral("ＭＳ Ｐ明朝"), 9});
     s.printAt(300, 300, QStringLiteral("ＴＴ"));  // from pixel (20, 20)
     const QImage& image = s.persistentImage();
@@ -186,9 +186,9 @@ TEST(ImageSurfaceTest, TextsAreDrawnBelowAndRightOfThePosition) {
 
 TEST(ImageSurfaceTest, ClearOnTheOverlayErasesTheOverlayAlone) {
     ImageSurface s(50, 50, 1.0 / 15, kWhite);
-    s.line(0, 150, 750, 150, Rgb(255, 0, 0));  // persistent, row 10
+    s.line(0, 150, 750, 150, kRed);  // persistent, row 10
     s.setLayer(Layer::Overlay);
-    s.line(0, 450, 750, 450, Rgb(0, 0, 255));  // overlay, row 30
+    s.line(0, 450, 750, 450, kBlue);  // overlay, row 30
     EXPECT_EQ(At(s.composedImage(), 20, 10), 0xFF0000u);
     EXPECT_EQ(At(s.composedImage(), 20, 30), 0x0000FFu);
     EXPECT_EQ(At(s.persistentImage(), 20, 30), 0xFFFFFFu);
@@ -197,7 +197,7 @@ TEST(ImageSurfaceTest, ClearOnTheOverlayErasesTheOverlayAlone) {
     EXPECT_EQ(At(s.composedImage(), 20, 10), 0xFF0000u);
     EXPECT_EQ(At(s.composedImage(), 20, 30), 0xFFFFFFu);
 
-    s.line(0, 450, 750, 450, Rgb(0, 0, 255));
+    s.line(0, 450, 750, 450, kBlue);
     s.setLayer(Layer::Persistent);
     s.setBackColor(kBlack);
     s.clear();
@@ -232,10 +232,10 @@ TEST(ImageSurfaceTest, HugeCoordinatesAreCutNotRefused) {
 }
 
 TEST(ImageSurfaceTest, ResizeKeepsWhatWasDrawn) {
-    ImageSurface s(40, 40, 1.0 / 15, Rgb(0, 0, 0));
+    ImageSurface s(40, 40, 1.0 / 15, kBlack);
     s.line(0, 150, 600, 150, kWhite);
     s.setLayer(Layer::Overlay);
-    s.line(0, 300, 600, 300, Rgb(255, 0, 0));
+    s.line(0, 300, 600, 300, kRed);
     s.resizePixels(80, 60);
     EXPECT_EQ(At(s.composedImage(), 20, 10), 0xFFFFFFu);
     EXPECT_EQ(At(s.composedImage(), 20, 20), 0xFF0000u);
@@ -248,9 +248,9 @@ TEST(CanvasTest, ShowsBothLayersAcrossRepaintsAndResizes) {
     platform::Canvas canvas(&parent);
     canvas.setGeometry(0, 0, 60, 40);
     canvas.setBackColor(kBlack);
-    canvas.surface().line(0, 150, 900, 150, Rgb(0, 255, 0));
+    canvas.surface().line(0, 150, 900, 150, kLime);
     canvas.surface().setLayer(Layer::Overlay);
-    canvas.surface().line(0, 300, 900, 300, Rgb(255, 0, 0));
+    canvas.surface().line(0, 300, 900, 300, kRed);
     EXPECT_EQ(canvas.widthTwips(), 900);
 
     canvas.resize(120, 80);

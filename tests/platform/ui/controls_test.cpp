@@ -195,6 +195,7 @@ TEST(ColorsTest, ValueHoldsBlueHighAndRedLow) {
     EXPECT_EQ(ColorFromValue(0x00FF8040u), QColor(0x40, 0x80, 0xFF));
     EXPECT_EQ(ColorFromValue(0x000000FFu), QColor(Qt::red));
     EXPECT_EQ(ColorFromValue(0x00FFFFFFu), QColor(Qt::white));
+    EXPECT_EQ(StyleColor(draw::kLightBlue), QStringLiteral("#8080ff"));
 }
 
 TEST(PointerTest, CustomPointerIsAPictureOfItsOwn) {

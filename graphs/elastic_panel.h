@@ -22,12 +22,12 @@
 
 namespace graphs {
 
-constexpr platform::draw::ColorValue kTheoryColour = 0xFF8080;   // δet, δet″, δet′
-constexpr platform::draw::ColorValue kTrTsColour = 0xC000C0;     // TR and TS marks
-constexpr platform::draw::ColorValue kElasticColour = 0x0000FF;  // elastic curve, red
-constexpr platform::draw::ColorValue kPlasticColour = 0x404040;  // plastic curve, dark grey
-constexpr platform::draw::ColorValue kPlasticMarkColour = 0x00C000;
-constexpr platform::draw::ColorValue kBlue = 0xFF0000;
+constexpr platform::draw::ColorValue kTheoryColour = platform::draw::kLightBlue;   // δet, δet″, δet′
+constexpr platform::draw::ColorValue kTrTsColour = platform::draw::kBrightPurple;  // TR and TS marks
+constexpr platform::draw::ColorValue kElasticColour = platform::draw::kRed;        // elastic curve
+constexpr platform::draw::ColorValue kPlasticColour = platform::draw::kDarkGrey;   // plastic curve
+constexpr platform::draw::ColorValue kPlasticMarkColour = platform::draw::kMediumGreen;
+constexpr platform::draw::ColorValue kBlue = platform::draw::kBlue;  // captions and titles
 
 // Load to the right from x0, displacement upwards from the load axis y0.
 struct ElasticAxes {

@@ -1,5 +1,5 @@
 // The single-curve renderers on the shared frame.
-#include "graphs/screen_graphs.h"
+#include "graphs/single_curve_graphs.h"
 
 #include "graphs/analysis_graphs.h"
 

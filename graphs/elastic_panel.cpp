@@ -1,6 +1,6 @@
 // The elastic-plastic panel: grid, theoretical lines with the TR and TS
 // marks, cycle curves, result texts, captions and the straight part.
-#include "graphs/elastic_plastic_parts.h"
+#include "graphs/elastic_panel.h"
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ ElasticPanelColours PrintPanelColours(bool colour) {
     ElasticPanelColours c;
     c.gridStyle = LineStyle::Dot;
     if (colour) {
-        c.grid = platform::draw::Rgb(128, 128, 128);
+        c.grid = platform::draw::kGrey;
         c.plastic = platform::draw::kBlack;
         return c;
     }

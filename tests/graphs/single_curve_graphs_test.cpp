@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "graphs/screen_graphs.h"
+#include "graphs/single_curve_graphs.h"
 #include "platform/draw/recording_surface.h"
 #include "tests/graphs/renderer_fixture.h"
 
@@ -68,7 +68,7 @@ TEST_F(SingleCurveRendererTest, LoadDisplacementPutsTheCurveAndCrossHairOnTheOve
     EXPECT_DOUBLE_EQ(circles[1].x1, 400 + 20 * PlotW / 100);
     EXPECT_DOUBLE_EQ(circles[1].y1, 200 + 8 * PlotH / 100);  // downward
     EXPECT_DOUBLE_EQ(circles[2].y1, 200);
-    EXPECT_EQ(circles[1].pen.color, CyclePaletteColour(1));
+    EXPECT_EQ(circles[1].pen.color, platform::draw::CyclePaletteColour(1));
     const auto cross = crossHair();
     ASSERT_EQ(cross.size(), 2u);
     EXPECT_DOUBLE_EQ(cross[0].x1, 400 + 20 * PlotW / 100);  // point 1's load

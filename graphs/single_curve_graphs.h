@@ -1,9 +1,9 @@
-// The screen renderers of the single-curve graphs: load–displacement,
-// time–displacement, time–load, and the reaction load–displacement graph
-// with its correction view. Each draws its whole graph on the surface from
-// the context's records and scale boxes, within the frame geometry given.
-// Each is a drawing core, shared with the printed sheets, and a thin screen
-// wrapper (clear, scale defaults, layers, cross-hair, event pump).
+// The single-curve graphs: load–displacement, time–displacement, time–load,
+// and the reaction load–displacement graph with its correction view. Their
+// drawing core is shared by the screen and the printed sheets; each screen
+// renderer is a thin wrapper around it (clear, scale defaults, layers,
+// cross-hair, event pump) that draws the whole graph on the surface from the
+// context's records and scale boxes, within the frame geometry given.
 #pragma once
 
 #include <functional>
