@@ -29,7 +29,7 @@ void DrawSheetPanel(platform::draw::Surface& page, const graphs::CurvePanel& pan
 // The load–displacement panel: the lower half of the portrait sheet
 // (DXPSPrint2, displacement from the stored scales, with the hole number)
 // or the lower right quadrant of the four-quadrant sheet (PTSPrint4). It
-// draws; the sheet's first routine ends the job.
+// draws; the sheet job ends the document.
 enum class LoadDisplacementPlace { HalfPage, Quadrant };
 graphs::CurvePanel LoadDisplacementPanel(const SheetSources& sources, LoadDisplacementPlace place);
 void DrawLoadDisplacementPanel(platform::draw::Surface& page, SheetSources& sources,

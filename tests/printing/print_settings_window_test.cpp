@@ -164,7 +164,8 @@ TEST_F(PrintSettingsWindowTest, TheElasticAndFourQuadrantSheetsPrintByTheAnswerA
                          Case{5, platform::MsgResult::OK, Orientation::Landscape, "時間 - 荷重曲線"}}) {
         SCOPED_TRACE(c.text);
         click(option(c.kind));
-        // The sheet rewrites the elastic curve as the screen graph left it.
+        // The window stores the elastic curve the sheet computed, as the
+        // screen graph left it.
         const record::CycleElasticCurve shown = shell->state().elasticCurve;
         shell->state().elasticCurve = {};
         if (c.kind == 2) messages.answer(c.answer);
