@@ -2,7 +2,6 @@
 // memory; a click on a file only shows its information.
 #include "app/load_window.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -388,7 +387,7 @@ void ReadForm::Command3_Click() {
         ui_->File1->refresh();
         return;
     }
-    if (!QFile::remove(path)) {
+    if (!services.files.remove(path)) {
         services.messages.show(
             files::Message(QStringLiteral("ファイル ") + path + QStringLiteral(" を削除出来ませんでした。"),
                            QStringLiteral("削除確認"), MsgButtons::OK, MsgIcon::Exclamation));

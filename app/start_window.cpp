@@ -1,11 +1,12 @@
 // The start-up window: splash, crash marker, recovery from the backup.
 #include "app/start_window.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
+#include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/controls.h"
 #include "record/crash_marker.h"
@@ -43,6 +44,22 @@ QPixmap StillPicture(QSize size) {
 }
 
 }  // namespace
+
+bool OpenProgramFolder(platform::FolderLock& lock, platform::MessageBoxes& messages, const QString& folder,
+                       const QString& shippedData) {
+    if (lock.take() == platform::FolderHold::HeldElsewhere) {
+        platform::MessageSpec running;
+        running.text = QStringLiteral("Rilvanto は既に起動しています。");
+        running.icon = platform::MsgIcon::Exclamation;
+        messages.show(running);
+        return false;
+    }
+    // A folder that cannot be locked is used as it is, as ever.
+    platform::SeedProgramFolder(folder, shippedData);
+    // A save cut short at the last run may have left its temporary file.
+    platform::RemoveSaveLeftovers(folder);
+    return true;
+}
 
 StartForm::StartForm(Shell& shell)
     : platform::Window(shell.windowManager(), QStringLiteral("StartForm")), shell_(shell) {}
@@ -196,7 +213,7 @@ void StartForm::recoverFromBackup() {
     // No backup at all: the record stays as it is, without a word. A backup
     // that is there but cannot be read whole is reported, and the test in
     // memory is kept.
-    if (!QFile::exists(path)) return;
+    if (!shell_.services().files.exists(path)) return;
     if (record::ReadTestRecord(shell_.record(), path)) {
         shell_.state().clearAverages();
         return;

@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 
 namespace platform {
+class FolderLock;
 class AnimationControl;
 class IntervalTimer;
 class Label;
@@ -18,6 +19,14 @@ class PictureBox;
 class QLabel;
 
 namespace app {
+
+// The first step of a start, before any window: takes the program folder for
+// this run and makes it ready (the shipped files it lacks are copied in, the
+// leftovers of a save cut short removed). While another running program
+// holds the folder, says so and returns false: the program then ends without
+// touching any file there.
+bool OpenProgramFolder(platform::FolderLock& lock, platform::MessageBoxes& messages, const QString& folder,
+                       const QString& shippedData);
 
 class StartForm : public platform::Window {
     Q_OBJECT

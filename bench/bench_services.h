@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 #include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/core/settings.h"
 #include "platform/print/print_dialog.h"
 #include "platform/serial/serial_port.h"
 #include "platform/sheet/xlsx_workbook.h"
@@ -43,7 +45,8 @@ public:
 struct BenchServices {
     BenchServices(const QString& programFolder, platform::MessageBoxes& messages, platform::Beeper& beeper,
                   platform::ProgramControl& program, platform::Clipboard* clipboard = nullptr)
-        : workbooks(platform::sheet::ExportFolderIn(programFolder), platform::DesktopOpener()),
+        : workbooks(platform::sheet::ExportFolderIn(programFolder), platform::DesktopOpener(),
+                    platform::SystemClock()),
           services{messages,
                    beeper,
                    platform::SystemClock(),
@@ -53,11 +56,16 @@ struct BenchServices {
                    printers,
                    clipboard ? *clipboard : systemClipboard,
                    fileSystems,
+                   files,
                    workbooks,
-                   platform::MakeSystemSerialPort} {}
+                   [this] { return platform::MakeSystemSerialPort(settings); },
+                   settings,
+                   platform::PrimaryScreen()} {}
     platform::print::SystemPrinterChooser printers;
     platform::SystemClipboard systemClipboard;
     platform::SystemFileSystems fileSystems;
+    platform::SystemFiles files;
+    platform::IniSettings settings;
     platform::sheet::XlsxWorkbooks workbooks;
     app::Services services;
 };

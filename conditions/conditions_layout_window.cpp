@@ -389,6 +389,7 @@ void Form4::buildPreview(QWidget& widget) {
     platform::NameControl(ui.Picture1, QStringLiteral("Picture1"), QStringLiteral("グラフ"));
     ui.Picture1->setToolTip(QStringLiteral("表示しているグラフは、ここでは印刷出来ません。"));
     ui.Picture1->setBackColor(preview::kBackground);
+    connect(ui.Picture1, &platform::Canvas::ResolutionChange, this, &Form4::redrawShownPreview);
     ui.Picture1->surface().setForeColor(preview::kText);
     ui.Picture1->surface().setFont({kMincho, 9});
 

@@ -29,6 +29,7 @@ Form4::~Form4() = default;
 
 void Form4::onControlsDestroyed() {
     ui_.reset();
+    shownPreview_.reset();
 }
 
 bool Form4::onQueryUnload(platform::CloseReason reason) {
@@ -449,10 +450,15 @@ void Form4::MemoriSen() {
     in.width = ui_->Picture1->widthTwips();
     in.height = ui_->Picture1->heightTwips();
     const auto showTrTs = DrawPreview(ui_->Picture1->surface(), in, previewScale_);
+    shownPreview_ = in;
     if (showTrTs) {
         ui_->Label3[3]->setVisible(*showTrTs);
         ui_->Label3[4]->setVisible(*showTrTs);
     }
+}
+
+void Form4::redrawShownPreview() {
+    if (ui_ && shownPreview_) DrawPreview(ui_->Picture1->surface(), *shownPreview_, previewScale_);
 }
 
 void Form4::ScaleNos() {

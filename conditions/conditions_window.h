@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "conditions/condition_boxes.h"
 #include "conditions/preview_graph.h"
@@ -83,6 +84,9 @@ protected:
 
 private:
     void buildPreview(QWidget& parent);
+    // The canvas came onto a screen of another density: the preview shown is
+    // drawn again at once.
+    void redrawShownPreview();
     void buildAnchorItems(QWidget& parent);
     void connectControls();
     void fillFromRecord();
@@ -106,6 +110,8 @@ private:
     QString RetunKE, RetunT0, RetunTt, RetunTd, RetunPt;
     // The preview's factors, kept between drawings.
     PreviewScale previewScale_;
+    // What the preview shown was drawn of.
+    std::optional<PreviewInputs> shownPreview_;
     bool filling_ = false;
     bool leaveRefused_ = false;
     bool restoringUnit_ = false;

@@ -5,9 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -193,6 +191,7 @@ void Form7::buildCanvas(QWidget& widget) {
     platform::NameControl(ui.Picture1, QStringLiteral("Picture1"));
     ui.Picture1->setBackColor(platform::draw::kWhite);
     ui.Picture1->setFocusPolicy(Qt::StrongFocus);
+    connect(ui.Picture1, &platform::Canvas::ResolutionChange, this, &Form7::redrawShownGraph);
     QWidget* canvas = ui.Picture1;
 
     ui.Label2[0] =
@@ -265,7 +264,7 @@ void Form7::connectControls() {
 void Form7::onLoad() {
     constexpr int kWidth = 11145;
     constexpr int kHeight = 8430;
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect screen = shell_.services().screen.availableGeometry();
     const int screenWidth = platform::PixelsToTwips(screen.width());
     const int screenHeight = platform::PixelsToTwips(screen.height());
     setGeometryTwips(std::max(0, screenWidth - kWidth), std::max(0, (screenHeight - kHeight) / 2), kWidth,
@@ -307,6 +306,8 @@ void Form7::onUnload() {
 
 void Form7::onControlsDestroyed() {
     ui_.reset();
+    shownKind_ = -1;
+    shownBackGraph_ = false;
 }
 
 bool Form7::eventFilter(QObject* watched, QEvent* event) {
@@ -359,9 +360,34 @@ platform::draw::Surface& Form7::GraphCanvas() {
 void Form7::DrawGraph(int kind, bool reactionCorrection) {
     if (!ui_ || kind < 0 || kind >= kGraphKinds) return;
     GraphContext drawing = context();
+    shownKind_ = kind;
+    shownCorrection_ = reactionCorrection;
+    shownBackGraph_ = false;
     ++drawing_;
     DrawGraphOfKind(GraphKind(kind), reactionCorrection, ui_->Picture1->surface(), drawing, canvasGeometry());
     --drawing_;
+}
+
+void Form7::redrawShownGraph() {
+    if (!ui_) return;
+    // After a drawing that lets events through, which would draw over this one.
+    if (drawing_ > 0) {
+        QTimer::singleShot(0, this, &Form7::redrawShownGraph);
+        return;
+    }
+    auto& canvas = ui_->Picture1->surface();
+    const platform::draw::Layer layer = canvas.layer();
+    canvas.setLayer(platform::draw::Layer::Persistent);
+    canvas.clear();
+    if (shownBackGraph_) {
+        GraphContext drawing = context();
+        ++drawing_;
+        BackTSGraph(canvas, drawing, canvasGeometry());
+        --drawing_;
+    } else if (shownKind_ >= 0) {
+        DrawGraph(shownKind_, shownCorrection_);
+    }
+    if (ui_) ui_->Picture1->surface().setLayer(layer);
 }
 
 void Form7::selectionClicked(int index) {
@@ -525,6 +551,7 @@ void Form7::Command7_Click() {
     canvas.clear();
     GraphContext drawing = context();
     BackTSGraph(canvas, drawing, canvasGeometry());
+    shownBackGraph_ = true;
     if (!ui_) return;
     ui_->Picture1->surface().setLayer(platform::draw::Layer::Overlay);
     shell_.showWindow(WindowId::Form11);

@@ -85,6 +85,9 @@ private:
     void runSelectGraph(int kind);
     // The click of a graph option.
     void selectionClicked(int index);
+    // The canvas came onto a screen of another density: the graph shown is
+    // drawn again at once, as it was drawn last.
+    void redrawShownGraph();
     void markScaleFrames(int kind);
     void presentKind(int kind);
     void ResizeLayout();  // Form7.Resize
@@ -135,6 +138,11 @@ private:
     std::unique_ptr<Controls> ui_;
     // Drawings of the canvas under way (a renderer may pump events).
     int drawing_ = 0;
+    // What the canvas shows: the graph of the last DrawGraph, or the back
+    // graph of the visual correction.
+    int shownKind_ = -1;
+    bool shownCorrection_ = false;
+    bool shownBackGraph_ = false;
 };
 
 }  // namespace graphs

@@ -1,18 +1,17 @@
 // Reading and checking the access code of the logger window's full view.
 #include "instrument/access_code.h"
 
-#include <QSettings>
 #include <cmath>
 
+#include "platform/core/settings.h"
 #include "platform/core/text.h"
 
 namespace instrument {
 
-std::optional<long long> HiddenModeAccessCode() {
-    QSettings settings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Rilvanto"),
-                       QStringLiteral("Rilvanto"));
-    settings.setFallbacksEnabled(false);
-    const QString text = settings.value(QStringLiteral("Logger/HiddenModeAccessCode")).toString().trimmed();
+std::optional<long long> HiddenModeAccessCode(const platform::Settings& settings) {
+    const QString text = settings.installationValue(QStringLiteral("Logger/HiddenModeAccessCode"))
+                             .value_or(QString())
+                             .trimmed();
     if (text.size() != 7) return std::nullopt;
     for (QChar c : text)
         if (!c.isDigit() || c.unicode() > 0x7f) return std::nullopt;

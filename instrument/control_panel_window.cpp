@@ -3,10 +3,8 @@
 // scan.cpp.
 #include "instrument/control_panel_window.h"
 
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
@@ -358,7 +356,7 @@ void ControlPanel::buildInterval(QWidget& widget, bool small) {
 void ControlPanel::place(int outerWidth, int outerHeight) {
     resizeTwips(outerWidth - kFrameWidth, outerHeight - kFrameHeight);
     if (widget()) widget()->setFixedSize(widget()->size());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = shell_.services().screen.geometry();
     moveTwips(platform::PixelsToTwips(screen.width()) - outerWidth,
               platform::PixelsToTwips(screen.height()) - outerHeight - kBottomGap);
 }
@@ -432,9 +430,9 @@ void ControlPanel::Command2_Click() {
     }
     // A port that cannot be opened leaves the panel not connected, and says so.
     showConnection(false);
-    shell_.services().messages.show({PortOpenFailureText(session_->link, port_->errorText()),
-                                     QStringLiteral("通信エラー"), platform::MsgButtons::OK,
-                                     platform::MsgIcon::Exclamation});
+    shell_.services().messages.show(
+        {PortOpenFailureText(shell_.services().settings, session_->link, port_->errorText()),
+         QStringLiteral("通信エラー"), platform::MsgButtons::OK, platform::MsgIcon::Exclamation});
 }
 
 void ControlPanel::checkLine() {
@@ -444,9 +442,9 @@ void ControlPanel::checkLine() {
     const QString error = port_->errorText();
     port_->close();
     showConnection(false);
-    shell_.services().messages.show({PortFailureText(session_->link, error, false),
-                                     QStringLiteral("通信エラー"), platform::MsgButtons::OK,
-                                     platform::MsgIcon::Exclamation});
+    shell_.services().messages.show(
+        {PortFailureText(shell_.services().settings, session_->link, error, false),
+         QStringLiteral("通信エラー"), platform::MsgButtons::OK, platform::MsgIcon::Exclamation});
 }
 
 void ControlPanel::Command7_Click() {

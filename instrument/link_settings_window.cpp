@@ -1,7 +1,6 @@
 // The link settings window.
 #include "instrument/link_settings_window.h"
 
-#include <QFileInfo>
 #include <QWidget>
 
 #include "platform/core/text.h"
@@ -231,7 +230,7 @@ void TDSForm2::Command3_Click() {
     const QString path = shell_.programFile(QStringLiteral("シリアルポートの設定.doc"));
     if (shell_.services().opener.openFile(path)) return;
     const QString text =
-        QFileInfo::exists(path)
+        shell_.services().files.exists(path)
             ? QStringLiteral(
                   "説明書を開けません（開くアプリケーションがないか、起動できません）。\r\n"
                   "説明書は次の場所にあります。\r\n")

@@ -350,7 +350,7 @@ void TDSForm1::Label7_Click() {
 
 void TDSForm1::Command8_Click() {
     if (!ui_) return;
-    if (AccessCodeMatches(ui_->Text11->text(), HiddenModeAccessCode())) {
+    if (AccessCodeMatches(ui_->Text11->text(), HiddenModeAccessCode(shell_.services().settings))) {
         setView(View::Full);
         ui_->Option1[0]->setValue(true);
     } else {

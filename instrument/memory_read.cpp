@@ -52,8 +52,9 @@ bool TDSForm1::send(const QString& command) {
 void TDSForm1::reportPortFailure(bool opening) {
     const QString error = port_ ? port_->errorText() : QString();
     if (port_) port_->close();
-    shell_.services().messages.show({PortFailureText(session_->link, error, opening),
-                                     QStringLiteral("通信エラー"), MsgButtons::OK, MsgIcon::Exclamation});
+    shell_.services().messages.show(
+        {PortFailureText(shell_.services().settings, session_->link, error, opening),
+         QStringLiteral("通信エラー"), MsgButtons::OK, MsgIcon::Exclamation});
 }
 
 std::optional<QString> TDSForm1::waitForRecord(bool& portFailed) {

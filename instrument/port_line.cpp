@@ -13,20 +13,24 @@ platform::SerialLine PortLine(const LinkSettings& link) {
 }
 
 namespace {
-QString WithLines(QString text, const QString& error, bool opening, int port) {
+QString WithLines(const platform::Settings& settings, QString text, const QString& error, bool opening,
+                  int port) {
     const QString crlf = QStringLiteral("\r\n");
     if (!error.isEmpty()) text += crlf + error;
-    if (opening) text += crlf + platform::SerialDeviceOrigin(port);
+    if (opening) text += crlf + platform::SerialDeviceOrigin(settings, port);
     return text;
 }
 }  // namespace
 
-QString PortOpenFailureText(const LinkSettings& link, const QString& error) {
-    return WithLines(PortName(link) + QStringLiteral(" を開けません。"), error, true, link.CommPort);
+QString PortOpenFailureText(const platform::Settings& settings, const LinkSettings& link,
+                            const QString& error) {
+    return WithLines(settings, PortName(link) + QStringLiteral(" を開けません。"), error, true,
+                     link.CommPort);
 }
 
-QString PortFailureText(const LinkSettings& link, const QString& error, bool opening) {
-    return WithLines(PortName(link) + QStringLiteral(" で測定器と通信できません。"), error, opening,
+QString PortFailureText(const platform::Settings& settings, const LinkSettings& link, const QString& error,
+                        bool opening) {
+    return WithLines(settings, PortName(link) + QStringLiteral(" で測定器と通信できません。"), error, opening,
                      link.CommPort);
 }
 

@@ -16,7 +16,9 @@ platform::SerialLine PortLine(const LinkSettings& link);
 // The messages of a port that fails: "Com1 を開けません。" or "Com1 で測定器と
 // 通信できません。", then the port's own account of the fault; a port that
 // cannot be opened also names its device and the settings file that chose it.
-QString PortOpenFailureText(const LinkSettings& link, const QString& error);
-QString PortFailureText(const LinkSettings& link, const QString& error, bool opening);
+QString PortOpenFailureText(const platform::Settings& settings, const LinkSettings& link,
+                            const QString& error);
+QString PortFailureText(const platform::Settings& settings, const LinkSettings& link, const QString& error,
+                        bool opening);
 
 }  // namespace instrument

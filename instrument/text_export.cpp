@@ -1,9 +1,6 @@
 // The text export's file and name checks.
 #include "instrument/text_export.h"
 
-#include <QDir>
-#include <QFile>
-
 #include "platform/core/codepage.h"
 
 namespace instrument {
@@ -29,23 +26,9 @@ NameProblem CheckExportName(const QString& name) {
     return NameProblem::None;
 }
 
-bool NameTakenIn(const QString& folder, const QString& name) {
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+bool NameTaken(const QStringList& entries, const QString& name) {
     for (const QString& entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
-bool WriteNewFile(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-    const bool written =
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-    const bool flushed = file.flush();
-    file.close();
-    if (written && flushed && file.error() == QFileDevice::NoError) return true;
-    file.remove();
     return false;
 }
 

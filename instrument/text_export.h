@@ -20,11 +20,7 @@ enum class NameProblem { None, Empty, NotAFileName };
 // "." or "..", is no file name.
 NameProblem CheckExportName(const QString& name);
 
-// Whether the folder holds an entry of that name, letter case aside.
-bool NameTakenIn(const QString& folder, const QString& name);
-
-// Creates the file anew (never over an existing one) and writes the bytes;
-// a file that could not be written whole is removed again.
-bool WriteNewFile(const QString& path, const std::string& bytes);
+// Whether a folder's entries hold that name, letter case aside.
+bool NameTaken(const QStringList& entries, const QString& name);
 
 }  // namespace instrument

@@ -1,10 +1,8 @@
 // The text export window.
 #include "instrument/text_export_window.h"
 
-#include <QDir>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include "instrument/logger_memory_window.h"
@@ -76,8 +74,9 @@ void FileSForm::build(QWidget& widget) {
     platform::PlaceTwips(help, 120, 3060, 5475, 1155);
     platform::NameControl(help, QStringLiteral("Text1"));
 
-    ui.Drive1->setDrive(fileSystems_.driveOf(QDir::currentPath()));
-    ui.Dir1->setPath(QDir::currentPath());
+    const QString working = fileSystems_.workingFolder();
+    ui.Drive1->setDrive(fileSystems_.driveOf(working));
+    ui.Dir1->setPath(working);
     ui.File1->setPath(ui.Dir1->path());
 
     connect(ui.Drive1, &platform::DriveListBox::Change, this, &FileSForm::Drive1_Change);
@@ -94,7 +93,7 @@ void FileSForm::build(QWidget& widget) {
 void FileSForm::Form_Activate() {
     if (!ui_) return;
     // The user's documents folder; when it cannot be opened the lists stay.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = fileSystems_.documentsFolder();
     if (documents.isEmpty() || !ui_->Dir1->setPath(documents) || !ui_) return;
     // The drive list follows without opening the drive's own start folder.
     const QSignalBlocker quiet(ui_->Drive1);
@@ -137,12 +136,13 @@ void FileSForm::Command6_Click() {
             break;
     }
     const QString path = ui_->Label2->text();
-    if (NameTakenIn(targetFolder_, name))
+    auto& files = shell_.services().files;
+    if (NameTaken(files.entries(targetFolder_), name))
         return refuse(QStringLiteral("同じファイル名が存在します。ファイル名を変更して下さい｡"));
     auto& logger = shell_.windowAs<TDSForm1>(app::WindowId::TDSForm1);
     const auto bytes =
         ExportBytes(logger.source() == ReadSource::Range, logger.rangeLines(), logger.channelTexts());
-    if (!bytes || !WriteNewFile(path, *bytes))
+    if (!bytes || !files.writeNew(path, *bytes))
         return refuse(QStringLiteral("ファイルを保存できませんでした｡\r\n") + path);
     shell_.services().beeper.beep();
     shell_.services().messages.show({QStringLiteral("データを保存しました。"), QStringLiteral("Save"),

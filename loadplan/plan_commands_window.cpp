@@ -82,8 +82,16 @@ void Form3::RedrawScheduleDiagram() {
     frame.bottom = state_.PlanDiagramBottom;
     frame.pictureHeight = ui_->Picture1->heightTwips();
     const DiagramResult result = diagram_.draw(ui_->Picture1->imageSurface(), table, frame);
+    if (!shownTable_) shownTable_ = std::make_unique<record::LoadStageTable>();
+    *shownTable_ = table;
+    shownFrame_ = frame;
     table.TotalTestTime = result.totalTestTime;
     ui_->Label6[0]->setText(result.totalLabel);
+}
+
+void Form3::redrawShownDiagram() {
+    if (!ui_ || !shownTable_) return;
+    diagram_.draw(ui_->Picture1->imageSurface(), *shownTable_, shownFrame_);
 }
 
 void Form3::RetimeSchedule() {

@@ -263,6 +263,7 @@ void Form3::buildDiagramAndCommands(QWidget& widget) {
     PlaceTwips(ui.Picture1, 60, 3810, 8055, 3195);
     platform::NameControl(ui.Picture1, QStringLiteral("Picture1"), QStringLiteral("荷重段階図"));
     ui.Picture1->setBackColor(platform::draw::kWhite);
+    connect(ui.Picture1, &platform::Canvas::ResolutionChange, this, &Form3::redrawShownDiagram);
     auto* note =
         MakeLabel(ui.Picture1,
                   QStringLiteral("※　ﾎﾟｲﾝﾄの編集作業を行った場合、上記の設定を変更しても値に反映されません"
@@ -389,6 +390,7 @@ void Form3::connectControls() {
 
 void Form3::onControlsDestroyed() {
     ui_.reset();
+    shownTable_.reset();
 }
 
 void Form3::onLoad() {

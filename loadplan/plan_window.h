@@ -116,6 +116,9 @@ private:
     void ApplyIntervalMode(bool individual);
     void setReadingRowsEnabled(bool enabled);
     void applyBanner(Banner banner);
+    // The canvas came onto a screen of another density: the diagram shown is
+    // drawn again at once from what it was drawn of.
+    void redrawShownDiagram();
     PlanBoxes boxes() const;
     bool individualRows() const;
 
@@ -146,6 +149,9 @@ private:
     float pendingScale_ = 0;  // TotalTestTime when the last held redraw began
     // The diagram's points as last drawn: most redraws move the cross-hair alone.
     ScheduleDiagramCache diagram_;
+    // The plan and the frame of the diagram shown.
+    std::unique_ptr<record::LoadStageTable> shownTable_;
+    DiagramFrame shownFrame_;
 
     struct Controls {
         // Frame2 「新規荷重」

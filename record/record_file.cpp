@@ -8,9 +8,9 @@
 // half replaced.
 #include "record/record_file.h"
 
-#include <QFileInfo>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "platform/core/codepage.h"
 #include "platform/core/files.h"
@@ -71,6 +71,32 @@ bool IsBlank(char16_t c) {
 }
 bool IsLineEnd(char16_t c) {
     return c == u'\r' || c == u'\n';
+}
+// Blanks and line ends lie below every character that starts an item, and
+// commas and line ends below every character of a number, so that most
+// characters are told by one comparison.
+bool IsSpace(char16_t c) {
+    return c <= u' ' && (IsBlank(c) || IsLineEnd(c));
+}
+bool IsItemEnd(char16_t c) {
+    return c <= u',' && (c == u',' || IsLineEnd(c));
+}
+
+// The place of the first double quote at or after from, or npos. The texts
+// make up most of a file, so their closing quotes are looked for with
+// memchr over the bytes: a quote byte found is a quote only when its
+// character is one (the byte may be half of another character).
+std::size_t FindQuote(std::u16string_view text, std::size_t from) {
+    const char* bytes = reinterpret_cast<const char*>(text.data());
+    const std::size_t size = text.size() * sizeof(char16_t);
+    for (std::size_t at = from * sizeof(char16_t); at < size;) {
+        const void* hit = std::memchr(bytes + at, '"', size - at);
+        if (!hit) break;
+        const auto offset = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
+        if (text[offset / sizeof(char16_t)] == u'"') return offset / sizeof(char16_t);
+        at = offset + 1;
+    }
+    return std::u16string_view::npos;
 }
 
 class FieldReader {
@@ -135,13 +161,13 @@ private:
     bool next(Item& item) {
         if (error_ != ReadError::None) return false;
         // Blanks before an item and blank lines between items are passed over.
-        while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
         if (pos_ >= text_.size()) {
             fail(ReadError::Truncated);
             return false;
         }
         if (text_[pos_] == u'"') {
-            const std::size_t close = text_.find(u'"', pos_ + 1);
+            const std::size_t close = FindQuote(text_, pos_ + 1);
             if (close == std::u16string_view::npos) {
                 fail(ReadError::Truncated);
                 return false;
@@ -151,12 +177,12 @@ private:
             // Whatever follows the closing quote up to the separator is
             // passed over.
             pos_ = close + 1;
-            while (pos_ < text_.size() && text_[pos_] != u',' && !IsLineEnd(text_[pos_])) ++pos_;
+            while (pos_ < text_.size() && !IsItemEnd(text_[pos_])) ++pos_;
             skipSeparator();
             return true;
         }
         std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != u',' && !IsLineEnd(text_[end])) ++end;
+        while (end < text_.size() && !IsItemEnd(text_[end])) ++end;
         std::u16string_view raw = text_.substr(pos_, end - pos_);
         while (!raw.empty() && IsBlank(raw.back())) raw.remove_suffix(1);
         item.quoted = false;
@@ -191,30 +217,39 @@ void SetError(ReadError* error, ReadError value) {
 
 std::string EncodeTestRecord(const TestRecord& record) {
     std::string bytes;
-    bytes.reserve(192 * 1024);  // a full record of Japanese texts stays below
-    FieldWriter writer(bytes);
-    detail::VisitRecordFields(record, writer);
-    if (!writer.ok()) return {};
+    if (!EncodeTestRecord(record, bytes)) return {};
     return bytes;
 }
 
+bool EncodeTestRecord(const TestRecord& record, std::string& bytes) {
+    bytes.clear();
+    bytes.reserve(192 * 1024);  // a full record of Japanese texts stays below
+    FieldWriter writer(bytes);
+    detail::VisitRecordFields(record, writer);
+    return writer.ok();
+}
+
 std::unique_ptr<TestRecord> DecodeTestRecord(std::string_view bytes, ReadError* error) {
+    auto record = std::make_unique<TestRecord>();
+    std::u16string text;
+    if (!DecodeTestRecord(bytes, *record, text, error)) return nullptr;
+    return record;
+}
+
+bool DecodeTestRecord(std::string_view bytes, TestRecord& record, std::u16string& text, ReadError* error) {
     if (bytes.size() > kMaxRecordFileBytes) {
         SetError(error, ReadError::TooLarge);
-        return nullptr;
+        return false;
     }
-    const std::optional<std::u16string> text = platform::DecodeCp932(bytes);
-    if (!text) {
+    if (!platform::DecodeCp932(bytes, text)) {
         SetError(error, ReadError::NotCp932);
-        return nullptr;
+        return false;
     }
-    auto record = std::make_unique<TestRecord>();
-    FieldReader reader(*text);
-    detail::VisitRecordFields(*record, reader);
+    FieldReader reader(text);
+    detail::VisitRecordFields(record, reader);
     reader.finish();
     SetError(error, reader.error());
-    if (reader.error() != ReadError::None) return nullptr;
-    return record;
+    return reader.error() == ReadError::None;
 }
 
 bool WriteTestRecord(const TestRecord& record, const QString& path) {
@@ -227,9 +262,8 @@ bool ReadTestRecord(TestRecord& record, const QString& path, ReadError* error) {
     const std::optional<std::string> bytes = platform::ReadWholeFile(path, kMaxRecordFileBytes);
     if (!bytes) {
         // Tell a file that is too large from one that cannot be read.
-        const QFileInfo info(path);
-        const bool tooLarge = info.isFile() && static_cast<std::uint64_t>(info.size()) > kMaxRecordFileBytes;
-        SetError(error, tooLarge ? ReadError::TooLarge : ReadError::CannotOpen);
+        SetError(error, platform::IsFileLargerThan(path, kMaxRecordFileBytes) ? ReadError::TooLarge
+                                                                              : ReadError::CannotOpen);
         return false;
     }
     std::unique_ptr<TestRecord> read = DecodeTestRecord(*bytes, error);

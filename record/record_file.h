@@ -23,6 +23,9 @@ constexpr std::size_t kMaxRecordFileBytes = 4 * 1024 * 1024;
 // keep their places. Empty only when the code page conversion is not
 // available.
 std::string EncodeTestRecord(const TestRecord& record);
+// The same into bytes, whose storage is kept from one call to the next;
+// false when the code page conversion is not available.
+bool EncodeTestRecord(const TestRecord& record, std::string& bytes);
 
 enum class ReadError { None, CannotOpen, TooLarge, NotCp932, Truncated, BadItem, TrailingData };
 
@@ -31,6 +34,13 @@ enum class ReadError { None, CannotOpen, TooLarge, NotCp932, Truncated, BadItem,
 // returned only when every item was read and nothing but blank lines follows.
 // CurrentPoint and DataReadingCount of the result are 0.
 std::unique_ptr<TestRecord> DecodeTestRecord(std::string_view bytes, ReadError* error = nullptr);
+// The same into a record and a text buffer that the caller keeps from one
+// file to the next, for reading many files in a row without allocating and
+// clearing either each time. On success every saved field of the record is
+// the file's and the others are untouched; on failure the record is
+// unspecified.
+bool DecodeTestRecord(std::string_view bytes, TestRecord& record, std::u16string& text,
+                      ReadError* error = nullptr);
 
 // Writes the record to path, replacing the file whole and at once; false when
 // the file could not be written (the previous file is then unchanged).

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/core/settings.h"
 #include "platform/serial/serial_port.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window.h"
@@ -72,8 +74,11 @@ struct Services {
     platform::print::PrinterChooser& printers;  // the print dialog before every print
     platform::Clipboard& clipboard;
     platform::FileSystems& fileSystems;         // the drives of the file windows
+    platform::Files& files;                     // the files the windows check, remove and write
     platform::sheet::SheetApplication& sheets;  // the spreadsheet of the exports
     platform::SerialPortFactory ports;          // the serial ports of the instrument windows
+    platform::Settings& settings;               // the settings files
+    platform::Screen& screen;                   // the screen the windows open on
 };
 
 class Shell {

@@ -5,8 +5,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/start_window.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
+#include "platform/core/settings.h"
 #include "platform/print/print_dialog.h"
 #include "platform/serial/serial_port.h"
 #include "platform/sheet/xlsx_workbook.h"
@@ -35,17 +38,20 @@ int main(int argc, char** argv) {
     platform::InstallJapaneseTranslations(application);
     platform::InstallFontSubstitutions();
 
-    const QString folder = platform::DefaultProgramFolder();
-    platform::SeedProgramFolder(folder, ShippedDataFolder());
-    // A save cut short at the last run may have left its temporary file.
-    platform::RemoveSaveLeftovers(folder);
-
     platform::WindowManager windows;
     platform::QtProgramControl program(windows);
     platform::QtWindowMessageBoxes messages(windows);
+
+    // The program folder is this run's alone until the program ends; a
+    // second start ends here.
+    const QString folder = platform::DefaultProgramFolder();
+    platform::LockFileFolderLock folderLock(folder);
+    if (!app::OpenProgramFolder(folderLock, messages, folder, ShippedDataFolder())) return 0;
     platform::print::SystemPrinterChooser printers;
     platform::SystemClipboard clipboard;
     platform::SystemFileSystems fileSystems;
+    platform::SystemFiles files;
+    platform::IniSettings settings;
     // Each export is a workbook of its own in the export folder, named by the clock.
     platform::sheet::XlsxWorkbooks workbooks(platform::sheet::ExportFolderIn(folder),
                                              platform::DesktopOpener(), platform::SystemClock());
@@ -58,8 +64,11 @@ int main(int argc, char** argv) {
                            printers,
                            clipboard,
                            fileSystems,
+                           files,
                            workbooks,
-                           platform::MakeSystemSerialPort};
+                           [&settings] { return platform::MakeSystemSerialPort(settings); },
+                           settings,
+                           platform::PrimaryScreen()};
     auto shell = std::make_unique<app::Shell>(services, windows, folder);
     app::RegisterWindows(*shell);
 

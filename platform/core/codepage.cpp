@@ -120,8 +120,15 @@ std::optional<std::string> EncodeCp932(std::u16string_view text) {
 }
 
 std::optional<std::u16string> DecodeCp932(std::string_view bytes) {
-    // Every byte gives at most one UTF-16 unit.
-    std::u16string out(bytes.size(), u'\0');
+    std::u16string out;
+    if (!DecodeCp932(bytes, out)) return std::nullopt;
+    return out;
+}
+
+bool DecodeCp932(std::string_view bytes, std::u16string& out) {
+    // Every byte gives at most one UTF-16 unit; only the part beyond the
+    // text of the previous call is cleared.
+    out.resize(bytes.size());
     Converter converter(kUtf16, "CP932");
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
@@ -142,20 +149,20 @@ std::optional<std::u16string> DecodeCp932(std::string_view bytes) {
         // trail byte of a two-byte character may be one.
         std::size_t end = i;
         while (end < n && b[end] >= 0x80) end += IsLeadByte(b[end]) ? 2 : 1;
-        if (end > n) return std::nullopt;  // cut after a lead byte
-        if (!converter.open()) return std::nullopt;
+        if (end > n) return false;  // cut after a lead byte
+        if (!converter.open()) return false;
         char* in = const_cast<char*>(bytes.data() + i);
         std::size_t inLeft = end - i;
         char* oBytes = reinterpret_cast<char*>(o);
         std::size_t outLeft = 2 * (end - i);
         if (iconv(converter.get(), &in, &inLeft, &oBytes, &outLeft) == static_cast<std::size_t>(-1) ||
             inLeft != 0)
-            return std::nullopt;
+            return false;
         o = reinterpret_cast<char16_t*>(oBytes);
         i = end;
     }
     out.resize(static_cast<std::size_t>(o - out.data()));
-    return out;
+    return true;
 }
 
 }  // namespace platform

@@ -31,5 +31,8 @@ std::optional<std::string> EncodeCp932(std::u16string_view text);
 
 // Decodes CP932 bytes. Empty when the bytes are not valid CP932.
 std::optional<std::u16string> DecodeCp932(std::string_view bytes);
+// The same into out, whose storage is kept from one call to the next (out is
+// unspecified when false is returned).
+bool DecodeCp932(std::string_view bytes, std::u16string& out);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/core/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,14 +74,30 @@ void RemoveSaveLeftovers(const QString& folder) {
     }
 }
 
-bool WriteFileAtomic(const QString& path, std::string_view bytes) {
+namespace {
+
+// How the temporary file takes the place of the target.
+enum class Placing { Replace, NewOnly };
+
+// Moves the temporary file to the target's name, only where no file has that
+// name yet. The file systems without such a rename (FAT among them) get the
+// rename after a check.
+bool MoveToNewName(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    struct stat there {};
+    if (::lstat(to, &there) == 0 || errno != ENOENT) return false;
+    return ::rename(from, to) == 0;
+}
+
+bool WriteThroughTemporaryFile(const QString& path, std::string_view bytes, Placing placing) {
     // The bytes go to a new file beside the target, are flushed to disk and
     // the new file is then renamed over the target: the target is at every
-    // moment either the old file or the new one. Every step is checked, a
-    // short write included; on failure the new file is removed.
+    // moment either the old file (or none) or the new one. Every step is
+    // checked, a short write included; on failure the new file is removed.
     QString target = path;
     const QFileInfo info(path);
-    if (info.isSymLink()) target = info.symLinkTarget();
+    if (placing == Placing::Replace && info.isSymLink()) target = info.symLinkTarget();
     const QFileInfo targetInfo(target);
     const QByteArray finalName = QFile::encodeName(target);
     const QByteArray tempBase = QFile::encodeName(targetInfo.absolutePath() + u'/' + u'.' +
@@ -121,10 +138,14 @@ bool WriteFileAtomic(const QString& path, std::string_view bytes) {
     }
     // The new file takes the rights of the file it replaces.
     struct stat old {};
-    if (ok && ::stat(finalName.constData(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (ok && placing == Placing::Replace && ::stat(finalName.constData(), &old) == 0)
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tempName.constData(), finalName.constData()) == 0;
+    if (placing == Placing::Replace)
+        ok = ok && ::rename(tempName.constData(), finalName.constData()) == 0;
+    else
+        ok = ok && MoveToNewName(tempName.constData(), finalName.constData());
     if (!ok) {
         ::unlink(tempName.constData());
         return false;
@@ -138,6 +159,37 @@ bool WriteFileAtomic(const QString& path, std::string_view bytes) {
         ::close(dir);
     }
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const QString& path, std::string_view bytes) {
+    return WriteThroughTemporaryFile(path, bytes, Placing::Replace);
+}
+
+bool WriteNewFileAtomic(const QString& path, std::string_view bytes) {
+    return WriteThroughTemporaryFile(path, bytes, Placing::NewOnly);
+}
+
+bool IsFileLargerThan(const QString& path, std::uint64_t bytes) {
+    const QFileInfo info(path);
+    return info.isFile() && static_cast<std::uint64_t>(info.size()) > bytes;
+}
+
+bool SystemFiles::exists(const QString& path) const {
+    return QFileInfo::exists(path);
+}
+
+bool SystemFiles::remove(const QString& path) {
+    return QFile::remove(path);
+}
+
+QStringList SystemFiles::entries(const QString& folder) const {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool SystemFiles::writeNew(const QString& path, std::string_view bytes) {
+    return WriteNewFileAtomic(path, bytes);
 }
 
 QString DefaultProgramFolder() {

@@ -1,11 +1,13 @@
 // File helpers: whole-file reads, atomic replacement and the program folder.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -22,11 +24,46 @@ std::optional<std::string> ReadWholeFile(const QString& path, std::size_t maxByt
 // short) are removed.
 bool WriteFileAtomic(const QString& path, std::string_view bytes);
 
+// Makes a file that is not there yet, whole and at once: the bytes go to a
+// temporary file beside it (named as WriteFileAtomic's), are flushed to disk
+// and the file then takes the name, only where no file has it meanwhile. On
+// failure there is no file at path and false is returned; a file that is
+// there is never replaced.
+bool WriteNewFileAtomic(const QString& path, std::string_view bytes);
+
+// Whether path names a file larger than the given number of bytes.
+bool IsFileLargerThan(const QString& path, std::uint64_t bytes);
+
 // Whether a file name is one of the temporary files of WriteFileAtomic.
 bool IsSaveLeftoverName(const QString& fileName);
 // Removes the temporary files of WriteFileAtomic left in a folder by a save
 // that was cut short; no other file is touched.
 void RemoveSaveLeftovers(const QString& folder);
+
+// The files as the windows touch them.
+class Files {
+public:
+    virtual ~Files() = default;
+    // Whether a file or folder of that path is there.
+    virtual bool exists(const QString& path) const = 0;
+    // Removes a file; false when it is not there or cannot be removed.
+    virtual bool remove(const QString& path) = 0;
+    // The names of every entry of a folder (files and folders, hidden ones
+    // included, not "." and ".."); empty when it cannot be read.
+    virtual QStringList entries(const QString& folder) const = 0;
+    // Makes a new file with the bytes, never over a file that is there, as
+    // WriteNewFileAtomic does: a write that fails leaves no file.
+    virtual bool writeNew(const QString& path, std::string_view bytes) = 0;
+};
+
+// The files of this computer.
+class SystemFiles : public Files {
+public:
+    bool exists(const QString& path) const override;
+    bool remove(const QString& path) override;
+    QStringList entries(const QString& folder) const override;
+    bool writeNew(const QString& path, std::string_view bytes) override;
+};
 
 // The per-user folder that holds every fixed-name file of the program
 // ($XDG_DATA_HOME/Rilvanto/, by default ~/.local/share/Rilvanto/), with a

@@ -3,6 +3,7 @@
 // the record file and the windows use.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -25,9 +26,9 @@ public:
     FixedText() { chars_.fill(u'\0'); }
 
     void store(std::u16string_view text) {
-        std::size_t i = 0;
-        for (; i < N && i < text.size(); ++i) chars_[i] = text[i];
-        for (; i < N; ++i) chars_[i] = u' ';
+        const std::size_t n = std::min(N, text.size());
+        std::copy_n(text.data(), n, chars_.data());
+        std::fill(chars_.data() + n, chars_.data() + N, u' ');
     }
     void store(const QString& text) {
         store(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),

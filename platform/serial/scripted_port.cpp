@@ -15,11 +15,12 @@ bool ScriptedSerialPort::open() {
     open_ = false;
     opens << line_;
     if (refuseOpen || (hangUpAt_ >= 0 && clock_.monotonicMs() >= hangUpAt_)) {
-        error_ = SerialFaultText(SerialFault::NotFound, SerialDevicePath(line_.portNumber));
+        error_ = SerialFaultText(SerialFault::NotFound, SerialDevicePath(settings_, line_.portNumber));
         return false;
     }
     if (!ParseLineSettings(line_.settings)) {
-        error_ = SerialFaultText(SerialFault::Settings, SerialDevicePath(line_.portNumber), line_.settings);
+        error_ = SerialFaultText(SerialFault::Settings, SerialDevicePath(settings_, line_.portNumber),
+                                 line_.settings);
         return false;
     }
     open_ = true;
@@ -36,12 +37,12 @@ void ScriptedSerialPort::close() {
 bool ScriptedSerialPort::usable() {
     if (open_ && hangUpAt_ >= 0 && clock_.monotonicMs() >= hangUpAt_) {
         open_ = false;
-        error_ = SerialFaultText(SerialFault::Gone, SerialDevicePath(line_.portNumber));
+        error_ = SerialFaultText(SerialFault::Gone, SerialDevicePath(settings_, line_.portNumber));
         return false;
     }
     if (!open_) {
         if (error_.isEmpty())
-            error_ = SerialFaultText(SerialFault::NotOpen, SerialDevicePath(line_.portNumber));
+            error_ = SerialFaultText(SerialFault::NotOpen, SerialDevicePath(settings_, line_.portNumber));
         return false;
     }
     return true;

@@ -11,13 +11,15 @@
 #include <memory>
 
 #include "platform/core/clock.h"
+#include "platform/core/settings.h"
 #include "platform/serial/serial_port.h"
 
 namespace platform::testing {
 
 class ScriptedSerialPort : public SerialPort {
 public:
-    explicit ScriptedSerialPort(const Clock& clock) : clock_(clock) {}
+    // Its messages name the device that the settings give its port number.
+    ScriptedSerialPort(const Clock& clock, const Settings& settings) : clock_(clock), settings_(settings) {}
 
     // The answer to one write: the port calls it with the bytes written.
     std::function<void(ScriptedSerialPort& port, const QByteArray& written)> onWrite;
@@ -54,6 +56,7 @@ private:
     QByteArray arrived();
 
     const Clock& clock_;
+    const Settings& settings_;
     SerialLine line_;
     bool open_ = false;
     std::deque<Piece> pieces_;

@@ -3,8 +3,9 @@
 #include "platform/serial/serial_port.h"
 
 #include <QSerialPort>
-#include <QSettings>
 #include <QStringList>
+
+#include "platform/core/settings.h"
 
 namespace platform {
 
@@ -55,37 +56,26 @@ QString PortKey(int portNumber) {
 
 }  // namespace
 
-QString SerialDevicePath(int portNumber) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Rilvanto"),
-                       QStringLiteral("Rilvanto"));
-    const QString fallback = QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
-    return settings.value(PortKey(portNumber), fallback).toString();
+QString SerialDevicePath(const Settings& settings, int portNumber) {
+    if (const auto chosen = settings.value(PortKey(portNumber))) return chosen->text;
+    return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
 }
 
-QString SerialDeviceSettingsFile(int portNumber) {
-    // The files in the order the settings are looked up in.
-    for (const auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
-        for (const QString& application : {QStringLiteral("Rilvanto"), QString()}) {
-            QSettings file(QSettings::IniFormat, scope, QStringLiteral("Rilvanto"), application);
-            file.setFallbacksEnabled(false);
-            if (file.contains(PortKey(portNumber))) return file.fileName();
-        }
-    }
-    return {};
+QString SerialDeviceSettingsFile(const Settings& settings, int portNumber) {
+    const auto chosen = settings.value(PortKey(portNumber));
+    return chosen ? chosen->file : QString();
 }
 
-QString SerialDeviceOrigin(int portNumber) {
-    const QString device = SerialDevicePath(portNumber);
-    const QString file = SerialDeviceSettingsFile(portNumber);
+QString SerialDeviceOrigin(const Settings& settings, int portNumber) {
+    const QString device = SerialDevicePath(settings, portNumber);
+    const QString file = SerialDeviceSettingsFile(settings, portNumber);
     if (!file.isEmpty())
         return QStringLiteral("Com%1 の装置 %2 は設定ファイル %3 の %4 で選ばれています。")
             .arg(portNumber)
             .arg(device, file, PortKey(portNumber));
-    QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Rilvanto"),
-                   QStringLiteral("Rilvanto"));
     return QStringLiteral("Com%1 の装置は既定の %2 です（設定ファイル %3 の %4 で選べます）。")
         .arg(portNumber)
-        .arg(device, user.fileName(), PortKey(portNumber));
+        .arg(device, settings.userFile(), PortKey(portNumber));
 }
 
 namespace {
@@ -118,13 +108,14 @@ SerialFault FaultOf(QSerialPort::SerialPortError error, bool opening) {
 
 class QtSerialPort : public SerialPort {
 public:
+    explicit QtSerialPort(const Settings& settings) : settings_(settings) {}
     void setLine(const SerialLine& line) override { line_ = line; }
     const SerialLine& line() const override { return line_; }
 
     bool open() override {
         close();
         const auto parts = ParseLineSettings(line_.settings);
-        device_ = SerialDevicePath(line_.portNumber);
+        device_ = SerialDevicePath(settings_, line_.portNumber);
         if (!parts) {
             error_ = SerialFaultText(SerialFault::Settings, device_, line_.settings);
             return false;
@@ -193,8 +184,9 @@ private:
         if (!port_.isOpen()) {
             // A port that failed keeps the text of its failure.
             if (error_.isEmpty())
-                error_ = SerialFaultText(SerialFault::NotOpen,
-                                         device_.isEmpty() ? SerialDevicePath(line_.portNumber) : device_);
+                error_ = SerialFaultText(
+                    SerialFault::NotOpen,
+                    device_.isEmpty() ? SerialDevicePath(settings_, line_.portNumber) : device_);
             return false;
         }
         if (port_.error() != QSerialPort::NoError && port_.error() != QSerialPort::TimeoutError)
@@ -218,6 +210,7 @@ private:
         return true;
     }
 
+    const Settings& settings_;
     SerialLine line_;
     QSerialPort port_;
     QByteArray pending_;
@@ -227,8 +220,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SerialPort> MakeSystemSerialPort() {
-    return std::make_unique<QtSerialPort>();
+std::unique_ptr<SerialPort> MakeSystemSerialPort(const Settings& settings) {
+    return std::make_unique<QtSerialPort>(settings);
 }
 
 }  // namespace platform

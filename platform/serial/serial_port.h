@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Settings;
+
 // The line as the program asks for it, all set before the port is opened.
 struct SerialLine {
     int portNumber = 1;                               // "Com1" .. "Com4"
@@ -82,19 +84,20 @@ using SerialPortFactory = std::function<std::unique_ptr<SerialPort>()>;
 // The device a port number stands for: the key SerialPorts/ComN of the
 // settings file Rilvanto/Rilvanto.ini (the user's over the installation's),
 // by default /dev/ttyS0 .. /dev/ttyS3.
-QString SerialDevicePath(int portNumber);
+QString SerialDevicePath(const Settings& settings, int portNumber);
 
 // Which settings file chose the device of a port number: the first of the
 // user's and the installation's files whose key SerialPorts/ComN names it;
 // empty when none does and the default stands.
-QString SerialDeviceSettingsFile(int portNumber);
+QString SerialDeviceSettingsFile(const Settings& settings, int portNumber);
 
 // The line for the message of a port that cannot be opened: the device the
 // port number stands for and the settings file that chose it, or, for the
 // default device, the user's file in which it can be chosen.
-QString SerialDeviceOrigin(int portNumber);
+QString SerialDeviceOrigin(const Settings& settings, int portNumber);
 
-// A port on a real serial device, through Qt SerialPort.
-std::unique_ptr<SerialPort> MakeSystemSerialPort();
+// A port on a real serial device, through Qt SerialPort, on the device the
+// settings name for its port number.
+std::unique_ptr<SerialPort> MakeSystemSerialPort(const Settings& settings);
 
 }  // namespace platform

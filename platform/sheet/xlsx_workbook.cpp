@@ -121,9 +121,6 @@ QString ExportFolderIn(const QString& programFolder) {
     return folder + QStringLiteral("exports/");
 }
 
-XlsxWorkbooks::XlsxWorkbooks(QString folder, DocumentOpener& opener)
-    : XlsxWorkbooks(std::move(folder), opener, SystemClock()) {}
-
 XlsxWorkbooks::XlsxWorkbooks(QString folder, DocumentOpener& opener, const Clock& clock)
     : folder_(std::move(folder)), opener_(opener), clock_(clock) {
     if (!folder_.endsWith(u'/')) folder_ += u'/';

@@ -35,9 +35,7 @@ std::optional<SheetNumber> SheetNumberOf(const QString& text);
 class XlsxWorkbooks : public SheetApplication {
 public:
     // Workbooks go into `folder` (created when missing) and are opened
-    // through `opener`; their names carry the date and time of `clock`
-    // (the system clock when none is given).
-    XlsxWorkbooks(QString folder, DocumentOpener& opener);
+    // through `opener`; their names carry the date and time of `clock`.
     XlsxWorkbooks(QString folder, DocumentOpener& opener, const Clock& clock);
 
     // A new workbook under a name that no file in the folder has yet: the

@@ -1,6 +1,6 @@
 // Test doubles of the platform services: scripted message boxes that record
-// what they showed, a beep counter, a clock that advances at once, and
-// recorders for opened documents and the program's end.
+// what they showed, a beep counter, recorders for opened documents and the
+// program's end, and a screen of a fixed size.
 #pragma once
 
 #include <deque>
@@ -65,6 +65,15 @@ public:
     }
     QStringList files, urls;
     bool result = true;
+};
+
+// A screen of a fixed size, by default that of the offscreen platform.
+class FakeScreen : public Screen {
+public:
+    QRect geometry() const override { return whole; }
+    QRect availableGeometry() const override { return available; }
+    QRect whole{0, 0, 800, 600};
+    QRect available{0, 0, 800, 600};
 };
 
 class FakeProgramControl : public ProgramControl {

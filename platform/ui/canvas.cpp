@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/ui/window.h"
@@ -17,6 +19,7 @@ Canvas::Canvas(QWidget* parent)
                                                     1.0 / kTwipsPerPixel, draw::kWhite)) {
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     fitImages();
+    announcedRatio_ = ratio_;
     surface_->setChangedHandler([this] { scheduleRepaint(); });
 }
 
@@ -33,6 +36,27 @@ void Canvas::fitImages() {
     const int w = std::max(1, static_cast<int>(std::lround(width() * ratio_)));
     const int h = std::max(1, static_cast<int>(std::lround(height() * ratio_)));
     surface_->setResolution(w, h, ratio_ / kTwipsPerPixel, ratio_);
+}
+
+void Canvas::announceResolution() {
+    if (ratio_ == announcedRatio_) return;
+    announcedRatio_ = ratio_;
+    emit ResolutionChange();
+}
+
+void Canvas::watchWindow() {
+    QWindow* handle = window()->windowHandle();
+    if (handle == watched_) return;
+    if (watched_) disconnect(watched_, &QWindow::screenChanged, this, &Canvas::screenChanged);
+    watched_ = handle;
+    if (handle) connect(handle, &QWindow::screenChanged, this, &Canvas::screenChanged);
+}
+
+void Canvas::screenChanged() {
+    // The window may have been painted on the new screen before the signal
+    // came: the images are fitted then, and only the owner's drawing is due.
+    fitImages();
+    announceResolution();
 }
 
 Canvas::~Canvas() {
@@ -56,8 +80,12 @@ int Canvas::heightTwips() const {
 
 void Canvas::paintEvent(QPaintEvent*) {
     repaintPending_ = false;
-    // A move to a screen of another density makes the images anew.
-    if (devicePixelRatioF() != ratio_) fitImages();
+    // A density that changed without a change of screen makes the images
+    // anew here; the owner draws again once the paint is over.
+    if (devicePixelRatioF() != ratio_) {
+        fitImages();
+        QTimer::singleShot(0, this, &Canvas::announceResolution);
+    }
     // The images hold the device pixels of the area: drawn over the logical
     // area, each image pixel falls on one device pixel.
     QPainter painter(this);
@@ -71,9 +99,14 @@ void Canvas::resizeEvent(QResizeEvent* event) {
     fitImages();
 }
 
-void Canvas::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ScreenChangeInternal) fitImages();
+void Canvas::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    watchWindow();
+    // A window shown on another screen than the one it was made for.
+    if (devicePixelRatioF() != ratio_) {
+        fitImages();
+        QTimer::singleShot(0, this, &Canvas::announceResolution);
+    }
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,8 +2,12 @@
 // persistent image and the transient overlay across repaints and resizes;
 // a resize keeps what was drawn in place and gives the new area the back
 // colour. Its children (tick boxes, buttons, frames) lie over the drawing.
+// When its window comes onto a screen of another density, the images are
+// made anew at that density and the canvas says so (ResolutionChange): what
+// was drawn is only enlarged until its owner draws it again.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -36,22 +40,33 @@ public:
 
 signals:
     void Click();
+    // The images were made anew at another density: the owner draws its
+    // picture again.
+    void ResolutionChange();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Makes the images fit the size and the screen's density.
     void fitImages();
+    // Says ResolutionChange once the images have another density than the
+    // owner last heard of.
+    void announceResolution();
+    // Follows the screen of the window the canvas is in.
+    void watchWindow();
+    void screenChanged();
     // Asks for a paint of the whole canvas unless one is already due.
     void scheduleRepaint();
 
     std::unique_ptr<draw::ImageSurface> surface_;
     double ratio_ = 1.0;
+    double announcedRatio_ = 1.0;
     bool repaintPending_ = false;
+    QPointer<QWindow> watched_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
@@ -188,6 +189,14 @@ QString SystemFileSystems::volumeName(const QString& folder) const {
 
 QString SystemFileSystems::homeFolder() const {
     return QDir::homePath();
+}
+
+QString SystemFileSystems::workingFolder() const {
+    return QDir::currentPath();
+}
+
+QString SystemFileSystems::documentsFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 // ---------------------------------------------------------------------------

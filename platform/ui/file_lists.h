@@ -56,6 +56,10 @@ public:
     virtual QString volumeName(const QString& folder) const = 0;
     // The folder the data files default to.
     virtual QString homeFolder() const = 0;
+    // The program's working folder.
+    virtual QString workingFolder() const = 0;
+    // The user's documents folder; empty when there is none.
+    virtual QString documentsFolder() const = 0;
 
     // The offered drive that holds folder: the longest mount point that is
     // the folder or one of its parents; empty when none is.
@@ -73,6 +77,8 @@ public:
     std::optional<qint64> freeBytes(const QString& folder) const override;
     QString volumeName(const QString& folder) const override;
     QString homeFolder() const override;
+    QString workingFolder() const override;
+    QString documentsFolder() const override;
 };
 
 // The drive list. Its text shows a mount point and, when there is one, the

@@ -1,4 +1,4 @@
-// The real message boxes, beep, document opener and program end.
+// The real message boxes, beep, document opener, screen and program end.
 #include "platform/ui/services.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
@@ -152,6 +153,18 @@ public:
     }
 };
 
+class PrimaryScreenImpl : public Screen {
+public:
+    QRect geometry() const override {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry() : QRect();
+    }
+    QRect availableGeometry() const override {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect();
+    }
+};
+
 }  // namespace
 
 void InstallJapaneseTranslations(QCoreApplication& application) {
@@ -183,6 +196,11 @@ Beeper& SystemBeeper() {
 DocumentOpener& DesktopOpener() {
     static DesktopOpenerImpl opener;
     return opener;
+}
+
+Screen& PrimaryScreen() {
+    static PrimaryScreenImpl screen;
+    return screen;
 }
 
 MsgResult QtWindowMessageBoxes::show(const MessageSpec& spec) {

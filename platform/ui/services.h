@@ -1,8 +1,9 @@
-// Services with an outside effect: message boxes, the beep, opening documents
-// and ending the program. Each has a real implementation here and a test
+// Services with an outside effect: message boxes, the beep, opening documents,
+// the screen and ending the program. Each has a real implementation here and a test
 // double in platform/testing.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QCoreApplication;
@@ -63,10 +64,22 @@ public:
     virtual void endProgram() = 0;
 };
 
+// The screen the program's windows open on, in pixels.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // The whole screen.
+    virtual QRect geometry() const = 0;
+    // The part of it that the desktop's panels leave free.
+    virtual QRect availableGeometry() const = 0;
+};
+
 // Message boxes over the active window of the application (as Qt knows it).
 MessageBoxes& QtMessageBoxes();
 Beeper& SystemBeeper();
 DocumentOpener& DesktopOpener();
+// The desktop's primary screen.
+Screen& PrimaryScreen();
 
 }  // namespace platform
 

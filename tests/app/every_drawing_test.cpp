@@ -3,7 +3,8 @@
 // recording printer, over the shipped samples and a test of 1,000 points with
 // four head and four reaction gauges. Every drawing call is written out as a
 // line of text, numbers exactly, and each case's SHA-1 is compared with the
-// one in data/every_drawing.txt; a mismatch names the case.
+// one in data/every_drawing.txt (a line "<case> <digest>" each); a mismatch
+// names the case.
 //
 // To see what changed: run the test program with RILVANTO_WRITE_DRAWINGS set
 // to a folder, before and after a change, and diff the folders (one
@@ -27,8 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextStream>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "analysis/friction_loss_window.h"
@@ -290,6 +291,7 @@ protected:
         return Serialised(surface);
     }
 
+public:
     struct PrintChoice {
         bool a3 = false;
         bool colour = false;
@@ -303,6 +305,8 @@ protected:
                 .arg(scaleWidth);
         }
     };
+
+protected:
     // The graph shown, printed through 「印　刷」 and the print-settings
     // window with these choices on the recording printer; `answer` to the
     // question of the elastic-plastic sheet's load–displacement half page.
@@ -330,31 +334,18 @@ protected:
         }
         return Serialised(*printers.last());
     }
-};
 
-TEST_F(EveryDrawing, EveryGraphOnTheScreenAndOnPaper) {
-    // Each kind meets every paper, colour and line width over the tests.
-    const PrintChoice choices[] = {
-        {false, false, false, 1, 1},
-        {false, true, true, 2, 3},
-        {true, false, true, 3, 2},
-        {true, true, false, 4, 4},
-    };
-    for (int test = 1; test <= 6; ++test) {
-        const QString testName = test <= 5 ? u"sample%1"_s.arg(test) : u"thousand"_s;
-        SCOPED_TRACE(testName.toStdString());
-        ASSERT_TRUE(
-            record::ReadTestRecord(shell->record(), file(u"SampleData%1.cmf"_s.arg(test <= 5 ? test : 1))));
-        if (test == 6) MakeThousandPointTest(shell->record());
-        openGraph();
+    // Every kind on the screen (kind 7 also in its correction view), then
+    // every kind's sheet with each of its print choices (kind 2 with both
+    // answers to the question of its half page).
+    void everyGraph(const QString& testName, const std::function<std::vector<PrintChoice>(int)>& choicesOf) {
         for (int kind = 0; kind < graphs::kGraphKinds; ++kind) {
             check(u"screen-%1-kind%2"_s.arg(testName).arg(kind), screenGraph(kind, false));
             if (kind == int(graphs::GraphKind::ReactionLoadDisplacement))
                 check(u"screen-%1-kind%2-correction"_s.arg(testName).arg(kind), screenGraph(kind, true));
         }
         for (int kind = 0; kind < graphs::kGraphKinds; ++kind) {
-            for (int second = 0; second < 2; ++second) {
-                const PrintChoice& choice = choices[std::size_t(test + kind + second) % std::size(choices)];
+            for (const PrintChoice& choice : choicesOf(kind)) {
                 std::vector<std::pair<QString, std::optional<MsgResult>>> answers = {{u""_s, std::nullopt}};
                 if (kind == 2) answers = {{u"-landscape"_s, MsgResult::No}, {u"-portrait"_s, MsgResult::Yes}};
                 for (const auto& [suffix, answer] : answers) {
@@ -365,6 +356,57 @@ TEST_F(EveryDrawing, EveryGraphOnTheScreenAndOnPaper) {
             }
         }
     }
+};
+
+// Each kind meets every paper, colour and line width over the tests.
+const EveryDrawing::PrintChoice kChoices[] = {
+    {false, false, false, 1, 1},
+    {false, true, true, 2, 3},
+    {true, false, true, 3, 2},
+    {true, true, false, 4, 4},
+};
+
+TEST_F(EveryDrawing, EveryGraphOnTheScreenAndOnPaper) {
+    for (int test = 1; test <= kTests; ++test) {
+        const QString testName = loadTest(test);
+        SCOPED_TRACE(testName.toStdString());
+        openGraph();
+        everyGraph(testName, [test](int kind) {
+            return std::vector<PrintChoice>{kChoices[std::size_t(test + kind) % std::size(kChoices)],
+                                            kChoices[std::size_t(test + kind + 1) % std::size(kChoices)]};
+        });
+    }
+}
+
+// The graph window's switches, its reversed Y axis and a straight part chosen
+// in the friction-loss window, over a sample and the test of 1,000 points.
+TEST_F(EveryDrawing, EveryGraphWithTheWindowsSwitches) {
+    const std::pair<const char*, std::function<void()>> variants[] = {
+        {"creep-coefficient", [this] { control<QAbstractButton>(WindowId::Form7, u"Check2"_s)->click(); }},
+        {"no-point-loads", [this] { control<QAbstractButton>(WindowId::Form7, u"Check3"_s)->click(); }},
+        {"last-elastic-left-out",
+         [this] { control<QAbstractButton>(WindowId::Form7, u"Check4"_s)->click(); }},
+        {"y-reversed", [this] { click(control<QAbstractButton>(WindowId::Form7, u"Command2"_s)); }},
+        {"straight-part",
+         [this] {
+             auto& results = shell->record().analysis;
+             results.LinearPartStartLoad = 200;
+             results.LinearPartStartDisplacement = 10;
+             results.LinearPartEndLoad = 400;
+             results.LinearPartEndDisplacement = 30;
+             results.ShowCalculatedFreeLength = 1;
+         }},
+    };
+    for (const int test : {2, kTests}) {
+        for (const auto& [variant, apply] : variants) {
+            const QString testName = loadTest(test) + u'-' + QString::fromLatin1(variant);
+            SCOPED_TRACE(testName.toStdString());
+            openGraph();
+            apply();
+            QCoreApplication::processEvents();
+            everyGraph(testName, [](int) { return std::vector<PrintChoice>{kChoices[1]}; });
+        }
+    }
 }
 
 TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
@@ -372,19 +414,33 @@ TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
         const QString testName = loadTest(test);
         SCOPED_TRACE(testName.toStdString());
 
-        // The plan window's diagram, and the cycle chart from 「簡易印刷する」.
+        // The plan window's diagram, with the cursor at its first point and
+        // then at a point in the middle of the plan (as the editors move it);
+        // the cycle chart from 「簡易印刷する」 with its title and without.
         shell->showWindow(WindowId::Form3);
         QCoreApplication::processEvents();
-        RecordingSurface plan{8055, 3195};
-        loadplan::DrawScheduleDiagram(plan, shell->record().stages, loadplan::FrameForPicture(8055, 3195));
-        check(u"screen-%1-plan"_s.arg(testName), Serialised(plan));
-        click(control<QAbstractButton>(WindowId::Form3, u"Command10"_s));
-        click(control<QAbstractButton>(WindowId::Form14, u"Command1"_s));  // 「次へ」
-        ASSERT_NE(printers.last(), nullptr);
-        check(u"sheet-%1-cycle-chart"_s.arg(testName), Serialised(*printers.last()));
+        auto& stages = shell->record().stages;
+        for (const int current : {0, stages.PointCount / 2}) {
+            stages.CurrentPoint = std::int16_t(current);
+            RecordingSurface plan{8055, 3195};
+            loadplan::DrawScheduleDiagram(plan, stages, loadplan::FrameForPicture(8055, 3195));
+            check(u"screen-%1-plan%2"_s.arg(testName, current ? u"-cursor"_s : u""_s), Serialised(plan));
+        }
+        stages.CurrentPoint = 0;
+        for (const bool titled : {true, false}) {
+            click(control<QAbstractButton>(WindowId::Form3, u"Command10"_s));
+            if (!titled) control<QAbstractButton>(WindowId::Form14, u"Check1"_s)->click();
+            click(control<QAbstractButton>(WindowId::Form14, u"Command1"_s));  // 「次へ」
+            ASSERT_NE(printers.last(), nullptr);
+            check(u"sheet-%1-cycle-chart%2"_s.arg(testName, titled ? u""_s : u"-untitled"_s),
+                  Serialised(*printers.last()));
+        }
         shell->window(WindowId::Form3).destroyWithoutHandlers();
 
-        // The conditions window's preview, drawn from its boxes as they show.
+        // The conditions window's preview, drawn from its boxes as they show,
+        // with both its tick boxes turned over, and in gravity units; the
+        // conditions sheet from its 「印刷」 without the creep coefficient,
+        // with it and the supervisor's name, and in gravity units.
         shell->showWindow(WindowId::Form4);
         QApplication::setActiveWindow(shell->window(WindowId::Form4).widget());
         QCoreApplication::processEvents();
@@ -393,27 +449,30 @@ TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
             EXPECT_NE(box, nullptr) << name.toStdString();
             return box ? box->text() : QString();
         };
-        conditions::PreviewInputs in;
-        in.xMax = text(u"Text18(0)"_s);
-        in.xInterval = text(u"Text18(1)"_s);
-        in.yMax = text(u"Text19(0)"_s);
-        in.yInterval = text(u"Text19(1)"_s);
-        in.initialLoad = text(u"Text14"_s);
-        in.maxLoad = text(u"Text15"_s);
-        for (int i = 0; i < 5; ++i)
-            in.results[std::size_t(i)] = control<QLabel>(WindowId::Form4, u"Label3(%1)"_s.arg(i))->text();
-        in.loadTS = shell->record().theoretical.LoadTS;
-        in.noLimitCurves = control<platform::CheckBox>(WindowId::Form4, u"Check1(0)"_s)->value() == 1;
-        in.noTrTsPoints = control<platform::CheckBox>(WindowId::Form4, u"Check1(2)"_s)->value() == 1;
-        RecordingSurface preview{conditions::preview::kWidth, conditions::preview::kHeight};
-        preview.setBackColor(conditions::preview::kBackground);
-        conditions::PreviewScale scale;
-        conditions::DrawPreview(preview, in, scale);
-        check(u"screen-%1-preview"_s.arg(testName), Serialised(preview));
-
-        // The conditions sheet from the window's 「印刷」: without the creep
-        // coefficient, then with it and the supervisor's name.
-        for (const bool full : {false, true}) {
+        const auto preview = [&](const QString& variant) {
+            conditions::PreviewInputs in;
+            in.xMax = text(u"Text18(0)"_s);
+            in.xInterval = text(u"Text18(1)"_s);
+            in.yMax = text(u"Text19(0)"_s);
+            in.yInterval = text(u"Text19(1)"_s);
+            in.initialLoad = text(u"Text14"_s);
+            in.maxLoad = text(u"Text15"_s);
+            for (int i = 0; i < 5; ++i)
+                in.results[std::size_t(i)] = control<QLabel>(WindowId::Form4, u"Label3(%1)"_s.arg(i))->text();
+            in.loadTS = shell->record().theoretical.LoadTS;
+            in.noLimitCurves = control<platform::CheckBox>(WindowId::Form4, u"Check1(0)"_s)->value() == 1;
+            in.noTrTsPoints = control<platform::CheckBox>(WindowId::Form4, u"Check1(2)"_s)->value() == 1;
+            RecordingSurface surface{conditions::preview::kWidth, conditions::preview::kHeight};
+            surface.setBackColor(conditions::preview::kBackground);
+            conditions::PreviewScale scale;
+            conditions::DrawPreview(surface, in, scale);
+            check(u"screen-%1-preview%2"_s.arg(testName, variant), Serialised(surface));
+        };
+        const auto turnTickBoxes = [this] {
+            for (const QString& name : {u"Check1(0)"_s, u"Check1(2)"_s})
+                control<QAbstractButton>(WindowId::Form4, name)->click();
+        };
+        const auto sheet = [&](const QString& variant, bool full) {
             click(control<QAbstractButton>(WindowId::Form4, u"Command5"_s));
             ASSERT_TRUE(visible(WindowId::Form15));
             shell->record().analysis.CreepCoefficient.store(full ? u"0.5678"_s : u"0.000"_s);
@@ -425,9 +484,17 @@ TEST_F(EveryDrawing, ThePlanTheConditionsAndTheReadingsOnTheScreenAndOnPaper) {
             click(control<QAbstractButton>(WindowId::Form15, u"Command1"_s));  // 「次へ」
             EXPECT_EQ(messages.unanswered, 0);
             ASSERT_NE(printers.last(), nullptr);
-            check(u"sheet-%1-conditions%2"_s.arg(testName, full ? u"-creep-supervisor"_s : u""_s),
-                  Serialised(*printers.last()));
-        }
+            check(u"sheet-%1-conditions%2"_s.arg(testName, variant), Serialised(*printers.last()));
+        };
+        preview(u""_s);
+        turnTickBoxes();
+        preview(u"-switched"_s);
+        turnTickBoxes();
+        sheet(u""_s, false);
+        sheet(u"-creep-supervisor"_s, true);
+        click(control<QAbstractButton>(WindowId::Form4, u"Option3(1)"_s));  // gravity units
+        preview(u"-gravity"_s);
+        sheet(u"-gravity"_s, false);
         shell->window(WindowId::Form4).destroyWithoutHandlers();
 
         // The readings window's 「データ印刷」.

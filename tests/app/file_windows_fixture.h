@@ -34,6 +34,8 @@ public:
         return found == volumes.end() ? QString() : found->second;
     }
     QString homeFolder() const override { return home; }
+    QString workingFolder() const override { return home; }
+    QString documentsFolder() const override { return home; }
 
     QStringList driveList;
     // Per drive; a drive missing here has 1 GiB free, std::nullopt cannot be read.

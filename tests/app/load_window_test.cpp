@@ -363,6 +363,28 @@ TEST_F(LoadWindowTest, DeleteRemovesTheListedFileAndForgetsTheCurrentName) {
     EXPECT_EQ(pathBox()->text(), deleted);
 }
 
+TEST_F(LoadWindowTest, AFileThatCannotBeRemovedIsReportedAndStays) {
+    const QString held = home + QStringLiteral("/held.gaf");
+    writeTest(held, QStringLiteral("消せない試験"));
+    shell->state().currentFile = {driveA, home, held, QStringLiteral("held.gaf")};
+    open();
+    clickEntry(fileList(), QStringLiteral("held.gaf"));
+    click(lock());
+    files.refuseRemove = true;
+    messages.answer(MsgResult::Yes);
+    messages.answer(MsgResult::OK);
+    click(deleteButton());
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text,
+              QStringLiteral("ファイル ") + held + QStringLiteral(" を削除出来ませんでした。"));
+    EXPECT_EQ(messages.shown[1].title, QStringLiteral("削除確認"));
+    EXPECT_EQ(messages.shown[1].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(QFile::exists(held));
+    EXPECT_EQ(fileList()->fileNames(), QStringList{QStringLiteral("held.gaf")});
+    EXPECT_EQ(lock()->value(), 1);
+    EXPECT_EQ(shell->state().currentFile.CurrentFileName, QStringLiteral("held.gaf"));
+}
+
 TEST_F(LoadWindowTest, DeleteTakesOnlyAFileThatTheListShows) {
     const QString sub = home + QStringLiteral("/sub");
     QDir().mkpath(sub);

@@ -1,7 +1,8 @@
 // A whole program on fake services: scripted message boxes, a clock that
-// advances at once, a recording print dialog, a clipboard of its own, a
-// program folder of its own seeded with the shipped files and the exported
-// workbooks in it; the file systems and serial ports are the system's. A
+// advances at once, a recording print dialog, a clipboard of its own, empty
+// settings, a screen of the offscreen platform's size, a program folder of
+// its own seeded with the shipped files and the exported workbooks in it;
+// the file systems, files and serial ports are the system's. A
 // fixture that needs a double of its own in place of one of these hands it
 // to the constructor.
 #pragma once
@@ -22,6 +23,8 @@
 #include "platform/sheet/xlsx_workbook.h"
 #include "platform/testing/fake_clipboard.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/fake_files.h"
+#include "platform/testing/fake_settings.h"
 #include "platform/testing/fakes.h"
 #include "platform/ui/file_lists.h"
 #include "shell/shell.h"
@@ -61,8 +64,11 @@ protected:
                           own.printers ? *own.printers : printers,
                           clipboard,
                           own.fileSystems ? *own.fileSystems : fileSystems,
+                          files,
                           own.sheets ? *own.sheets : workbooks,
-                          platform::MakeSystemSerialPort};
+                          [this] { return platform::MakeSystemSerialPort(settings); },
+                          settings,
+                          screen};
         shell = std::make_unique<Shell>(services, windows, folder.path() + QStringLiteral("/"));
         RegisterWindows(*shell);
     }
@@ -123,6 +129,9 @@ protected:
     platform::print::FakePrinterChooser printers;
     platform::testing::FakeClipboard clipboard;
     platform::SystemFileSystems fileSystems;
+    platform::testing::FakeFiles files;
+    platform::testing::FakeSettings settings;
+    platform::testing::FakeScreen screen;
     platform::WindowManager windows;
     QTemporaryDir folder;
     // Named by the test clock, opened by the fake opener.

@@ -1,7 +1,14 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QTimer>
+#include <map>
+#include <optional>
 
 #include "app/start_window.h"
+#include "platform/core/folder_lock.h"
 #include "record/crash_marker.h"
 #include "record/record_file.h"
 #include "shell_fixture.h"
@@ -176,6 +183,88 @@ TEST_F(StartUpTest, ShownAgainInTheRunSkipsTheBlinkAndAsksAgain) {
     EXPECT_TRUE(visible(WindowId::Form1));
     // One frame tick ends the stepping, then the pause.
     EXPECT_LT(clock.monotonicMs() - startMs, 3400 + 800);
+}
+
+// Every file of a folder: its bytes and when it was last written.
+std::map<QString, std::pair<QByteArray, QDateTime>> FolderContents(const QString& folder) {
+    std::map<QString, std::pair<QByteArray, QDateTime>> contents;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(entry.filePath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        contents[entry.fileName()] = {file.readAll(), entry.lastModified()};
+    }
+    return contents;
+}
+
+// The lock a killed program leaves in its folder: the lock file of this test
+// program as QLockFile writes it, with the number of a process that ended.
+void LeaveLockOfAKilledProgram(const QString& folder) {
+    QByteArray contents;
+    {
+        QLockFile probe(folder + QStringLiteral("probe.lock"));
+        ASSERT_TRUE(probe.tryLock(0));
+        QFile written(folder + QStringLiteral("probe.lock"));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        contents = written.readAll();
+    }
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QFile lock(platform::LockFileFolderLock::fileIn(folder));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + contents.mid(contents.indexOf('\n')));
+}
+
+TEST_F(StartUpTest, ASecondStartWhileTheProgramRunsSaysSoAndTouchesNoFile) {
+    const QString programFolder = shell->programFolder();
+    std::optional<platform::LockFileFolderLock> running(std::in_place, programFolder);
+    ASSERT_EQ(running->take(), platform::FolderHold::Taken);
+    writeMarker(1, QDateTime(QDate(2026, 12, 21), QTime(9, 0, 0)));
+    writeBackup();
+    // A start that went on would copy the missing clip in and remove the
+    // temporary file of the running program's save.
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("StartUp.avi"))));
+    QFile save(file(QStringLiteral(".AutoSave.cef.rilvanto-save-1")));
+    ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+    save.close();
+    const auto before = FolderContents(programFolder);
+
+    // The second program's start.
+    platform::LockFileFolderLock second(programFolder);
+    messages.answer(MsgResult::OK);
+    EXPECT_FALSE(OpenProgramFolder(second, messages, programFolder, QStringLiteral(RILVANTO_BUILD_DATA_DIR)));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Rilvanto は既に起動しています。"));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Rilvanto"));
+    EXPECT_EQ(messages.shown[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(FolderContents(programFolder), before);
+
+    // Once the first has ended, a start takes the folder and makes it ready.
+    running.reset();
+    EXPECT_TRUE(OpenProgramFolder(second, messages, programFolder, QStringLiteral(RILVANTO_BUILD_DATA_DIR)));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("StartUp.avi"))));
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(StartUpTest, AStartAfterTheProgramWasKilledOffersTheBackup) {
+    const QString programFolder = shell->programFolder();
+    LeaveLockOfAKilledProgram(programFolder);
+    writeMarker(1, QDateTime(QDate(2026, 12, 20), QTime(8, 5, 9)));
+    writeBackup();
+    platform::LockFileFolderLock lock(programFolder);
+    ASSERT_TRUE(OpenProgramFolder(lock, messages, programFolder, QStringLiteral(RILVANTO_BUILD_DATA_DIR)));
+    EXPECT_TRUE(messages.shown.empty());
+
+    messages.answer(MsgResult::Yes);
+    startUp();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("データの回復"));
+    EXPECT_EQ(shell->record().conditions.HeadGaugeCount, 2);
+    // The folder is this program's now.
+    platform::LockFileFolderLock another(programFolder);
+    EXPECT_EQ(another.take(), platform::FolderHold::HeldElsewhere);
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // connected and disconnected, scans into the readings with the channel
 // settings, failed scans, and the close action.
 #include <QFile>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include "instrument/channel_scaling.h"
 #include "instrument/control_panel_window.h"
@@ -53,9 +51,10 @@ protected:
 };
 
 TEST_F(ControlPanelTest, PanelsSitAtTheBottomRightOnTopWithoutTheFocus) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int width = platform::PixelsToTwips(screen.width()),
-              height = platform::PixelsToTwips(screen.height());
+    // The whole screen, not the part the desktop's panels leave free.
+    screen.whole = QRect(0, 0, 1024, 768);
+    screen.available = QRect(0, 0, 1024, 720);
+    const int width = platform::PixelsToTwips(1024), height = platform::PixelsToTwips(768);
     // From the instrument menu's 「標準パネル」.
     shell->showWindow(WindowId::TDSForm16);
     click(button(WindowId::TDSForm16, QStringLiteral("Command2")));
@@ -102,7 +101,7 @@ TEST_F(ControlPanelTest, ConnectDisconnectAndARefusedPort) {
     EXPECT_TRUE(control<QWidget>(panelId, QStringLiteral("Image2"))->isVisible());
     ASSERT_EQ(messages.shown.size(), 1u);
     // The message names the device in Japanese and where it can be chosen.
-    const QString userFile = folder.path() + QStringLiteral("/user/Rilvanto/Rilvanto.ini");
+    const QString userFile = settings.userFile();
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral(
                   "Com1 を開けません。\r\n/dev/ttyS0 が見つかりません。\r\nCom1 の装置は既定の /dev/ttyS0 "
@@ -110,15 +109,14 @@ TEST_F(ControlPanelTest, ConnectDisconnectAndARefusedPort) {
                   userFile + QStringLiteral(" の SerialPorts/Com1 で選べます）。"));
 
     // A device chosen in the installation's file is named with that file.
-    setting(QSettings::SystemScope, QStringLiteral("SerialPorts/Com1"), QStringLiteral("/dev/ttyUSB7"));
+    settings.installation[QStringLiteral("SerialPorts/Com1")] = QStringLiteral("/dev/ttyUSB7");
     messages.answer(MsgResult::OK);
     connect();
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].text,
               QStringLiteral("Com1 を開けません。\r\n/dev/ttyUSB7 が見つかりません。\r\nCom1 の装置 "
                              "/dev/ttyUSB7 は設定ファイル ") +
-                  folder.path() +
-                  QStringLiteral("/system/Rilvanto/Rilvanto.ini の SerialPorts/Com1 で選ばれています。"));
+                  settings.installationFile + QStringLiteral(" の SerialPorts/Com1 で選ばれています。"));
 }
 
 TEST_F(ControlPanelTest, AScaledReadingItsFieldCannotHoldKeepsTheReadingWithABeep) {

@@ -1,5 +1,5 @@
 // The whole program on fake services for the instrument windows: scripted
-// serial ports (or the simulated logger on a pseudo-terminal), settings files
+// serial ports (or the simulated logger on a pseudo-terminal), settings tables
 // of its own, and small stand-ins of the readings and graph windows that
 // record what the instrument windows do to them.
 #pragma once
@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,6 +25,8 @@
 #include "platform/sheet/xlsx_workbook.h"
 #include "platform/testing/fake_clipboard.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/fake_files.h"
+#include "platform/testing/fake_settings.h"
 #include "platform/testing/fakes.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/input_box.h"
@@ -107,14 +108,10 @@ class InstrumentTest : public ::testing::Test {
 protected:
     InstrumentTest() {
         EXPECT_TRUE(folder.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           folder.path() + QStringLiteral("/user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           folder.path() + QStringLiteral("/system"));
         platform::SeedProgramFolder(folder.path() + QStringLiteral("/program/"),
                                     QStringLiteral(RILVANTO_BUILD_DATA_DIR));
         makePort = [this]() -> std::unique_ptr<platform::SerialPort> {
-            auto made = std::make_unique<platform::testing::ScriptedSerialPort>(clock);
+            auto made = std::make_unique<platform::testing::ScriptedSerialPort>(clock, settings);
             made->onWrite = [this](platform::testing::ScriptedSerialPort& p, const QByteArray& written) {
                 if (script) script(p, written);
             };
@@ -122,17 +119,10 @@ protected:
             port = made.get();
             return made;
         };
-        app::Services services{messages,
-                               beeper,
-                               clock,
-                               pump,
-                               opener,
-                               program,
-                               printers,
-                               clipboard,
-                               fileSystems,
-                               workbooks,
-                               [this] { return makePort(); }};
+        app::Services services{messages,    beeper,  clock,     pump,
+                               opener,      program, printers,  clipboard,
+                               fileSystems, files,   workbooks, [this] { return makePort(); },
+                               settings,    screen};
         shell = std::make_unique<app::Shell>(services, windows, folder.path() + QStringLiteral("/program/"));
         app::RegisterWindows(*shell);
         session = std::make_shared<InstrumentSession>();
@@ -147,12 +137,6 @@ protected:
     ~InstrumentTest() override {
         shell.reset();
         QCoreApplication::processEvents();
-    }
-
-    void setting(QSettings::Scope scope, const QString& key, const QString& value) {
-        QSettings settings(QSettings::IniFormat, scope, QStringLiteral("Rilvanto"),
-                           QStringLiteral("Rilvanto"));
-        settings.setValue(key, value);
     }
 
     bool visible(WindowId id) { return shell->windowExists(id) && shell->window(id).isVisible(); }
@@ -198,6 +182,9 @@ protected:
     platform::print::FakePrinterChooser printers;
     platform::testing::FakeClipboard clipboard;
     platform::SystemFileSystems fileSystems;
+    platform::testing::FakeFiles files;
+    platform::testing::FakeSettings settings;
+    platform::testing::FakeScreen screen;
     platform::WindowManager windows;
     QTemporaryDir folder;
     platform::sheet::XlsxWorkbooks workbooks{
@@ -219,8 +206,8 @@ class LoggerOnCom1Test : public InstrumentTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(logger.ok());
-        setting(QSettings::UserScope, QStringLiteral("SerialPorts/Com1"), logger.devicePath());
-        makePort = platform::MakeSystemSerialPort;
+        settings.user[QStringLiteral("SerialPorts/Com1")] = logger.devicePath();
+        makePort = [this] { return platform::MakeSystemSerialPort(settings); };
         session->link.InstrumentModel = TDS303;
         logger.model = TDS303;
         clock.paced = true;

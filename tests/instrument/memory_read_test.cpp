@@ -334,14 +334,14 @@ protected:
 };
 
 TEST_F(HiddenViewTest, AccessCodeComesFromTheInstallationOnly) {
-    setting(QSettings::UserScope, QStringLiteral("Logger/HiddenModeAccessCode"), QStringLiteral("7654321"));
+    settings.user[QStringLiteral("Logger/HiddenModeAccessCode")] = QStringLiteral("7654321");
     open();
     arrow();
     EXPECT_EQ(form().view(), TDSForm1::View::Password);
     next(QStringLiteral("7654321"));
     EXPECT_EQ(form().view(), TDSForm1::View::Small);
 
-    setting(QSettings::SystemScope, QStringLiteral("Logger/HiddenModeAccessCode"), QStringLiteral("1234567"));
+    settings.installation[QStringLiteral("Logger/HiddenModeAccessCode")] = QStringLiteral("1234567");
     arrow();
     next(QString());
     EXPECT_EQ(form().view(), TDSForm1::View::Small);
@@ -356,7 +356,7 @@ TEST_F(HiddenViewTest, AccessCodeComesFromTheInstallationOnly) {
 }
 
 TEST_F(HiddenViewTest, OtherDataListLinesCarryTheTimeStamp) {
-    setting(QSettings::SystemScope, QStringLiteral("Logger/HiddenModeAccessCode"), QStringLiteral("1234567"));
+    settings.installation[QStringLiteral("Logger/HiddenModeAccessCode")] = QStringLiteral("1234567");
     open();
     arrow();
     next(QStringLiteral("1234567"));
@@ -366,7 +366,7 @@ TEST_F(HiddenViewTest, OtherDataListLinesCarryTheTimeStamp) {
 }
 
 TEST_F(HiddenViewTest, CardReadSplitsTheTextIntoTheChannelBoxes) {
-    setting(QSettings::SystemScope, QStringLiteral("Logger/HiddenModeAccessCode"), QStringLiteral("1234567"));
+    settings.installation[QStringLiteral("Logger/HiddenModeAccessCode")] = QStringLiteral("1234567");
     script = [](ScriptedSerialPort& p, const QByteArray& written) {
         if (written != "RC12\r\n") return;
         p.deliver("CH0 1.00\r\nNE", 10);
@@ -406,7 +406,7 @@ TEST_F(HiddenViewTest, CardReadSplitsTheTextIntoTheChannelBoxes) {
 }
 
 TEST_F(HiddenViewTest, WholeMemoryWaitStaysAbortableAndEndsOnAPortError) {
-    setting(QSettings::SystemScope, QStringLiteral("Logger/HiddenModeAccessCode"), QStringLiteral("1234567"));
+    settings.installation[QStringLiteral("Logger/HiddenModeAccessCode")] = QStringLiteral("1234567");
     script = [this](ScriptedSerialPort& p, const QByteArray&) {
         p.deliver("MEMORY CH0\r\n", 10);
         QTimer::singleShot(0, [this] { click(button(WindowId::TDSForm1, QStringLiteral("Command5"))); });

@@ -22,8 +22,8 @@ class SimulatedLoggerTest : public InstrumentTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(logger.ok());
-        setting(QSettings::UserScope, QStringLiteral("SerialPorts/Com2"), logger.devicePath());
-        makePort = platform::MakeSystemSerialPort;
+        settings.user[QStringLiteral("SerialPorts/Com2")] = logger.devicePath();
+        makePort = [this] { return platform::MakeSystemSerialPort(settings); };
         session->link.CommPort = 2;
         pump.logger = &logger;
         shell->record().conditions.HeadGaugeCount = 3;
@@ -111,7 +111,7 @@ TEST_F(SimulatedLoggerTest, SilenceGarbageAndHangUpStoreNothingUnderAWrongRow) {
 }
 
 TEST_F(SimulatedLoggerTest, CardTextIsReadAndExported) {
-    setting(QSettings::SystemScope, QStringLiteral("Logger/HiddenModeAccessCode"), QStringLiteral("7000001"));
+    settings.installation[QStringLiteral("Logger/HiddenModeAccessCode")] = QStringLiteral("7000001");
     const QString target = folder.path() + QStringLiteral("/docs");
     ASSERT_TRUE(QDir().mkpath(target));
     open();

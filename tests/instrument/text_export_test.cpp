@@ -19,8 +19,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(target()));
         shell->record().conditions.HeadGaugeCount = 1;
-        setting(QSettings::SystemScope, QStringLiteral("Logger/HiddenModeAccessCode"),
-                QStringLiteral("1234567"));
+        settings.installation[QStringLiteral("Logger/HiddenModeAccessCode")] = QStringLiteral("1234567");
         script = [](ScriptedSerialPort& p, const QByteArray& written) {
             p.deliver(LoggerRecordReply(0, 2, written.mid(2).trimmed().toInt()));
         };

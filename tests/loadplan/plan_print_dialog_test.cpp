@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -20,6 +19,7 @@
 #include "platform/ui/controls.h"
 #include "record/record_file.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tools.h"
 
 namespace loadplan {
 namespace {
@@ -265,9 +265,9 @@ protected:
 // file: the chart lands on one A4 landscape page, the diagram frame 1500
 // twips inside the printable area.
 TEST_F(PlanWindowPdfTest, ASamplePlanPrintsToAPdfFileThroughThePrintDialog) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
+    const QString pdftotext = rilvanto_tests::PopplerTool("pdftotext");
+    const QString pdfinfo = rilvanto_tests::PopplerTool("pdfinfo");
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) return;
     ASSERT_TRUE(record::ReadTestRecord(shell->record(), file(QStringLiteral("SampleData1.cmf"))));
     QTemporaryDir out;
     const QString pdf = out.path() + QStringLiteral("/chart.pdf");

@@ -18,9 +18,9 @@ using testing::RunTool;
 using AnalysisSheetsPdfTest = GraphSheetsPdfTest;
 
 TEST_F(AnalysisSheetsPdfTest, EverySampleSheetPrintsOnOnePage) {
-    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
-    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
-    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
+    const QString pdftotext = rilvanto_tests::PopplerTool("pdftotext");
+    const QString pdfinfo = rilvanto_tests::PopplerTool("pdfinfo");
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) return;
     QTemporaryDir out;
 
     struct Sheet {

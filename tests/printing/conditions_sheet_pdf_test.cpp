@@ -9,12 +9,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/print/print_dialog.h"
 #include "tests/printing/print_dialog_fixture.h"
+#include "tests/support/tools.h"
 
 namespace printing {
 namespace {
@@ -44,9 +44,9 @@ protected:
 };
 
 TEST_F(ConditionsSheetPdfTest, EverySampleSheetPrintsOnOneA4PortraitPage) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
+    const QString pdftotext = rilvanto_tests::PopplerTool("pdftotext");
+    const QString pdfinfo = rilvanto_tests::PopplerTool("pdfinfo");
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) return;
     QTemporaryDir out;
 
     struct Case {

@@ -23,6 +23,7 @@
 #include "printing/print_settings_window.h"
 #include "record/record_file.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/tools.h"
 
 namespace printing::testing {
 

@@ -14,11 +14,10 @@ using testing::GraphSheetsPdfTest;
 using testing::RunTool;
 
 TEST_F(GraphSheetsPdfTest, EverySheetOfEverySamplePrintsOnOneLandscapePage) {
-    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
-    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
-    const QString pdffonts = QStandardPaths::findExecutable(u"pdffonts"_s);
-    if (pdftotext.isEmpty() || pdfinfo.isEmpty() || pdffonts.isEmpty())
-        GTEST_SKIP() << "poppler-utils are not installed";
+    const QString pdftotext = rilvanto_tests::PopplerTool("pdftotext");
+    const QString pdfinfo = rilvanto_tests::PopplerTool("pdfinfo");
+    const QString pdffonts = rilvanto_tests::PopplerTool("pdffonts");
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty() || pdffonts.isEmpty()) return;
     QTemporaryDir out;
 
     struct Kind {

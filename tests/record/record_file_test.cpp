@@ -342,6 +342,32 @@ TEST_F(RecordFileTest, DamagedFileLeavesTheRecordUnchanged) {
     EXPECT_EQ(error, ReadError::CannotOpen);
 }
 
+// One record and one text buffer reading file after file (the fuzz target's
+// way) come out of each as a fresh read does, whatever the one before held
+// or however it failed.
+TEST_F(RecordFileTest, AKeptRecordAndBufferReadEachFileAsAFreshReadDoes) {
+    const auto full = record::testing::MakeFullRecord();
+    const std::string fullBytes = record::EncodeTestRecord(*full);
+    const std::string freshBytes = record::EncodeTestRecord(*fresh);
+    const std::string cut = fullBytes.substr(0, fullBytes.size() / 2);
+    const auto kept = std::make_unique<TestRecord>();
+    std::u16string text;
+    std::string written;
+    ReadError error = ReadError::None;
+    ASSERT_TRUE(record::DecodeTestRecord(fullBytes, *kept, text, &error));
+    EXPECT_TRUE(kept->sameSavedFields(*record::DecodeTestRecord(fullBytes)));
+    EXPECT_FALSE(record::DecodeTestRecord(cut, *kept, text, &error));
+    EXPECT_EQ(error, ReadError::Truncated);
+    ASSERT_TRUE(record::DecodeTestRecord(freshBytes, *kept, text, &error));
+    EXPECT_EQ(error, ReadError::None);
+    EXPECT_TRUE(kept->sameSavedFields(*fresh));
+    ASSERT_TRUE(record::EncodeTestRecord(*kept, written));
+    EXPECT_TRUE(SameBytes(written, freshBytes));
+    ASSERT_TRUE(record::DecodeTestRecord(fullBytes, *kept, text));
+    ASSERT_TRUE(record::EncodeTestRecord(*kept, written));
+    EXPECT_TRUE(SameBytes(written, fullBytes));
+}
+
 TEST_F(RecordFileTest, GoodReadReplacesSavedFieldsOnly) {
     const auto full = record::testing::MakeFullRecord();
     std::string bytes = record::EncodeTestRecord(*full);

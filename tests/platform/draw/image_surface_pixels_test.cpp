@@ -1,16 +1,32 @@
 // The image surface keeps its painter across primitives, draws each text
 // from glyphs shaped once and measures each text once: every picture comes
-// out pixel for pixel as drawing each primitive and text the plain way.
+// out pixel for pixel as drawing each primitive and text the plain way, also
+// after more fonts and texts than it keeps.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QImage>
 #include <functional>
+#include <vector>
 
 #include "platform/draw/image_surface.h"
 #include "tests/support/plain_image_surface.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace platform::draw {
 namespace {
+
+// The bytes the program holds on the heap.
+std::size_t AllocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 // A picture; `look` reads the images between two steps of it.
 using Scene = std::function<void(Surface&, const std::function<void()>& look)>;
@@ -109,6 +125,58 @@ TEST(ImageSurfacePixels, SameAsDrawingEachPrimitiveThePlainWay) {
             EXPECT_EQ(kept.currentY(), plain.currentY()) << c.name;
         }
     }
+}
+
+// A screen graph drawn over and over meets more fonts than the surface
+// keeps (8), more texts in one font than it keeps shaped (1,024) and more
+// than it keeps measured (4,096): those it let go are shaped and measured
+// again, every picture and width stays the plain way's, and what it keeps
+// does not grow with the texts it has seen.
+TEST(ImageSurfacePixels, MoreFontsAndTextsThanAreKeptDrawAndMeasureTheSame) {
+    ImageSurface kept(480, 240);
+    testing::PlainImageSurface plain(480, 240);
+    std::vector<FontSpec> fonts;
+    for (const char* name : {"ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ ゴシック"})
+        for (const double size : {8.25, 9.0, 10.5, 12.0}) fonts.push_back({QString::fromUtf8(name), size});
+    // A page of 48 texts, each with a tick where its measured width ends.
+    auto page = [&](int first, auto fontOf) {
+        for (Surface* s : {static_cast<Surface*>(&kept), static_cast<Surface*>(&plain)}) {
+            s->clear();
+            for (int i = 0; i < 48; ++i) {
+                const int n = first + i;
+                s->setFont(fontOf(n));
+                const QString text = QString::number(n * 0.25, 'f', 2);
+                const double x = 60 + (i % 4) * 1750.5, y = 40 + (i / 4) * 295.3;
+                s->printAt(x, y, text);
+                const double end = x + s->textWidth(text);
+                s->line(end, y, end, y + 150, Rgb(255, 0, 0));
+            }
+        }
+        return kept.persistentImage() == plain.persistentImage();
+    };
+    // Twelve fonts in turn, then back to the first ones long let go.
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(page(round * 48, [&](int n) { return fonts[std::size_t(n) % fonts.size()]; })) << round;
+    // One font: 2,400 texts, then the first ones again.
+    auto one = [&](int) { return fonts[1]; };
+    for (int first = 0; first < 2400; first += 48) EXPECT_TRUE(page(first, one)) << first;
+    for (int first = 0; first < 480; first += 48) EXPECT_TRUE(page(first, one)) << "again " << first;
+    // Widths past those kept, and the first ones again.
+    kept.setFont(fonts[2]);
+    plain.setFont(fonts[2]);
+    for (int n = 0; n < 5000; ++n) {
+        const QString text = QString::number(n);
+        ASSERT_EQ(kept.textWidth(text), plain.textWidth(text)) << n;
+    }
+    for (int n = 0; n < 100; ++n)
+        ASSERT_EQ(kept.textWidth(QString::number(n)), plain.textWidth(QString::number(n))) << n;
+
+    // 6,000 texts more hold no more than the texts kept.
+    const std::size_t before = AllocatedBytes();
+    for (int first = 2400; first < 8400; first += 48) page(first, one);
+    for (int n = 5000; n < 20000; ++n) kept.textWidth(QString::number(n));
+    const std::size_t after = AllocatedBytes();
+    EXPECT_LT(after, before + 1024 * 1024) << before << " bytes before, " << after << " after";
 }
 
 TEST(ImageSurfacePixels, PutBackPictureClearsTheOverlayAndKeepsTheSize) {

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -16,6 +15,7 @@
 #include "platform/print/fake_printers.h"
 #include "platform/print/print_dialog.h"
 #include "platform/print/qt_printer.h"
+#include "tests/support/tools.h"
 
 namespace platform::print {
 namespace {
@@ -94,10 +94,6 @@ TEST(PrinterChooserTest, APrintCannotStartAgainWhileOneIsUnderWay) {
     EXPECT_FALSE(chooser.printing());
 }
 
-bool HaveTool(const char* name) {
-    return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
-}
-
 QString RunTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
@@ -129,11 +125,13 @@ TEST_F(PdfPrinterTest, PrintsJapaneseTextWithTheFontEmbedded) {
     ASSERT_TRUE(QFileInfo::exists(pdf()));
     EXPECT_FALSE(printer.isOpen());
 
-    if (!HaveTool("pdffonts") || !HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils are not installed";
-    const QString fonts = RunTool(QStringLiteral("pdffonts"), {pdf()});
+    const QString pdffonts = rilvanto_tests::PopplerTool("pdffonts");
+    const QString pdftotext = rilvanto_tests::PopplerTool("pdftotext");
+    if (pdffonts.isEmpty() || pdftotext.isEmpty()) return;
+    const QString fonts = RunTool(pdffonts, {pdf()});
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAMincho"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral(" yes "))) << fonts.toStdString();  // embedded
-    const QString text = RunTool(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
+    const QString text = RunTool(pdftotext, {pdf(), QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("総計測時間 : 118.3 分"))) << text.toStdString();
 }
 
@@ -163,19 +161,19 @@ TEST_F(PdfPrinterTest, PagesKeepTheirOwnPaper) {
     EXPECT_GT(printer.page().widthTwips(), a4Width * 1.3);
     printer.page().line(0, 0, 1000, 1000);
     ASSERT_TRUE(printer.endDocument());
-    if (!HaveTool("pdfinfo")) GTEST_SKIP() << "poppler-utils are not installed";
-    const QString info = RunTool(
-        QStringLiteral("pdfinfo"),
-        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), pdf()});
+    const QString pdfinfo = rilvanto_tests::PopplerTool("pdfinfo");
+    if (pdfinfo.isEmpty()) return;
+    const QString info = RunTool(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                           QStringLiteral("2"), pdf()});
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A3)"))) << info.toStdString();
 }
 
 // The page of a PDF file as a grey image (one byte a pixel, 0 black), or an
-// empty image when poppler-utils are not there.
+// empty image after a failure when poppler-utils are not there.
 QImage GreyPage(const QString& pdf, int dpi) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString tool = rilvanto_tests::PopplerTool("pdftoppm");
     if (tool.isEmpty()) return {};
     const QString stem = pdf + QStringLiteral(".page");
     QProcess process;
@@ -202,7 +200,7 @@ TEST_F(PdfPrinterTest, LineWidthsAreTellableApartAndDotsShowAtEveryWidth) {
     ASSERT_TRUE(printer.endDocument());
     constexpr int kDpi = 300;
     const QImage image = GreyPage(pdf(), kDpi);
-    if (image.isNull()) GTEST_SKIP() << "poppler-utils are not installed";
+    ASSERT_FALSE(image.isNull()) << "no picture of the page";
     // Device pixels of a twip on the sheet, the printable part 360 twips in.
     auto pixel = [](double twips) { return int((twips + 360) * kDpi / 1440.0); };
     auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };

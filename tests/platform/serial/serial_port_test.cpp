@@ -11,10 +11,12 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include "platform/serial/serial_port.h"
+#include "platform/testing/fake_settings.h"
 
 namespace platform {
 namespace {
@@ -57,16 +59,8 @@ public:
 
 class SerialPortTest : public ::testing::Test {
 protected:
-    SerialPortTest() {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           folder.path() + QStringLiteral("/user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           folder.path() + QStringLiteral("/system"));
-    }
-    void setDevice(QSettings::Scope scope, int port, const QString& device) {
-        QSettings settings(QSettings::IniFormat, scope, QStringLiteral("Rilvanto"),
-                           QStringLiteral("Rilvanto"));
-        settings.setValue(QStringLiteral("SerialPorts/Com%1").arg(port), device);
+    void setDevice(std::map<QString, QString>& file, int port, const QString& device) {
+        file[QStringLiteral("SerialPorts/Com%1").arg(port)] = device;
     }
     // Everything the port has received within a second.
     QByteArray receive(SerialPort& port, qsizetype count) {
@@ -80,6 +74,7 @@ protected:
         return bytes;
     }
     QTemporaryDir folder;
+    testing::FakeSettings settings;
 };
 
 TEST_F(SerialPortTest, LineSettingsTexts) {
@@ -95,19 +90,19 @@ TEST_F(SerialPortTest, LineSettingsTexts) {
 }
 
 TEST_F(SerialPortTest, DevicesComeFromTheSettingsUserOverInstallation) {
-    EXPECT_EQ(SerialDevicePath(1), QStringLiteral("/dev/ttyS0"));
-    EXPECT_EQ(SerialDevicePath(4), QStringLiteral("/dev/ttyS3"));
-    setDevice(QSettings::SystemScope, 2, QStringLiteral("/dev/ttyUSB1"));
-    EXPECT_EQ(SerialDevicePath(2), QStringLiteral("/dev/ttyUSB1"));
-    setDevice(QSettings::UserScope, 2, QStringLiteral("/dev/ttyUSB0"));
-    EXPECT_EQ(SerialDevicePath(2), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(SerialDevicePath(settings, 1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(SerialDevicePath(settings, 4), QStringLiteral("/dev/ttyS3"));
+    setDevice(settings.installation, 2, QStringLiteral("/dev/ttyUSB1"));
+    EXPECT_EQ(SerialDevicePath(settings, 2), QStringLiteral("/dev/ttyUSB1"));
+    setDevice(settings.user, 2, QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(SerialDevicePath(settings, 2), QStringLiteral("/dev/ttyUSB0"));
 }
 
 TEST_F(SerialPortTest, RawBytesBothWaysOnAPseudoTerminal) {
     PseudoTerminal pty;
     ASSERT_FALSE(pty.path.isEmpty());
-    setDevice(QSettings::UserScope, 1, pty.path);
-    auto port = MakeSystemSerialPort();
+    setDevice(settings.user, 1, pty.path);
+    auto port = MakeSystemSerialPort(settings);
     port->setLine({1, QStringLiteral("9600,N,8,1"), 1, true});
     ASSERT_TRUE(port->open()) << port->errorText().toStdString();
     EXPECT_TRUE(port->isOpen());
@@ -134,7 +129,7 @@ TEST_F(SerialPortTest, RawBytesBothWaysOnAPseudoTerminal) {
 }
 
 TEST_F(SerialPortTest, ClosedMissingAndRefusedPortsReportErrors) {
-    auto port = MakeSystemSerialPort();
+    auto port = MakeSystemSerialPort(settings);
     EXPECT_FALSE(port->write("x"));
     EXPECT_FALSE(port->bytesWaiting());
     EXPECT_FALSE(port->readAll());
@@ -144,7 +139,7 @@ TEST_F(SerialPortTest, ClosedMissingAndRefusedPortsReportErrors) {
 
     // Every text is Japanese and names the device.
     const QString missing = folder.path() + QStringLiteral("/no-such-device");
-    setDevice(QSettings::UserScope, 3, missing);
+    setDevice(settings.user, 3, missing);
     port->setLine({3, QStringLiteral("9600,N,8,1"), 0, true});
     EXPECT_FALSE(port->open());
     EXPECT_EQ(port->errorText(), missing + QStringLiteral(" が見つかりません。"));
@@ -153,7 +148,7 @@ TEST_F(SerialPortTest, ClosedMissingAndRefusedPortsReportErrors) {
     ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
     locked.close();
     locked.setPermissions(QFileDevice::ReadOwner);
-    setDevice(QSettings::UserScope, 4, locked.fileName());
+    setDevice(settings.user, 4, locked.fileName());
     port->setLine({4, QStringLiteral("9600,N,8,1"), 0, true});
     EXPECT_FALSE(port->open());
     if (::geteuid() != 0) {  // the superuser opens any file
@@ -163,7 +158,7 @@ TEST_F(SerialPortTest, ClosedMissingAndRefusedPortsReportErrors) {
     }
 
     PseudoTerminal pty;
-    setDevice(QSettings::UserScope, 1, pty.path);
+    setDevice(settings.user, 1, pty.path);
     port->setLine({1, QStringLiteral("9600,Q,8,1"), 0, true});
     EXPECT_FALSE(port->open());
     EXPECT_FALSE(port->isOpen());
@@ -176,17 +171,19 @@ TEST_F(SerialPortTest, ClosedMissingAndRefusedPortsReportErrors) {
 }
 
 TEST_F(SerialPortTest, TheSettingsFileThatChoseADeviceIsNamed) {
-    const QString user = folder.path() + QStringLiteral("/user/Rilvanto/Rilvanto.ini");
-    const QString system = folder.path() + QStringLiteral("/system/Rilvanto/Rilvanto.ini");
-    EXPECT_EQ(SerialDeviceSettingsFile(2), QString());
-    EXPECT_EQ(SerialDeviceOrigin(2), QStringLiteral("Com2 の装置は既定の /dev/ttyS1 です（設定ファイル ") +
-                                         user + QStringLiteral(" の SerialPorts/Com2 で選べます）。"));
-    setDevice(QSettings::SystemScope, 2, QStringLiteral("/dev/ttyUSB1"));
-    EXPECT_EQ(SerialDeviceSettingsFile(2), system);
-    setDevice(QSettings::UserScope, 2, QStringLiteral("/dev/ttyUSB0"));
-    EXPECT_EQ(SerialDeviceSettingsFile(2), user);
-    EXPECT_EQ(SerialDeviceOrigin(2), QStringLiteral("Com2 の装置 /dev/ttyUSB0 は設定ファイル ") + user +
-                                         QStringLiteral(" の SerialPorts/Com2 で選ばれています。"));
+    const QString user = settings.userFile();
+    const QString system = settings.installationFile;
+    EXPECT_EQ(SerialDeviceSettingsFile(settings, 2), QString());
+    EXPECT_EQ(SerialDeviceOrigin(settings, 2),
+              QStringLiteral("Com2 の装置は既定の /dev/ttyS1 です（設定ファイル ") + user +
+                  QStringLiteral(" の SerialPorts/Com2 で選べます）。"));
+    setDevice(settings.installation, 2, QStringLiteral("/dev/ttyUSB1"));
+    EXPECT_EQ(SerialDeviceSettingsFile(settings, 2), system);
+    setDevice(settings.user, 2, QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(SerialDeviceSettingsFile(settings, 2), user);
+    EXPECT_EQ(SerialDeviceOrigin(settings, 2), QStringLiteral("Com2 の装置 /dev/ttyUSB0 は設定ファイル ") +
+                                                   user +
+                                                   QStringLiteral(" の SerialPorts/Com2 で選ばれています。"));
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ class XlsxWorkbooksTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     FakeDocumentOpener opener;
+    FakeClock now{QDateTime(QDate(2026, 12, 21), QTime(9, 30, 0))};
     QString folder() const { return ExportFolderIn(dir.path()); }
 };
 
@@ -140,8 +141,8 @@ TEST(SheetNumbers, PlainDecimalsBecomeNumbersShownWithTheirDigits) {
 }
 
 TEST_F(XlsxWorkbooksTest, WritesTheTextsIntoANewWorkbookAndOpensIt) {
-    if (!rilvanto_tests::HaveUnzip()) GTEST_SKIP() << "unzip is not installed";
-    XlsxWorkbooks workbooks(folder(), opener);
+    if (!rilvanto_tests::HaveUnzip()) return;
+    XlsxWorkbooks workbooks(folder(), opener, now);
     auto sheet = workbooks.openSheet();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->putCell(1, 1, QStringLiteral("経過時間")));
@@ -190,7 +191,7 @@ TEST_F(XlsxWorkbooksTest, AWorkbookTheDesktopCannotOpenIsReportedWithItsPlace) {
     FakeMessageBoxes messages{log};
     FakeBeeper beeper{log};
     opener.result = false;
-    XlsxWorkbooks workbooks(folder(), opener);
+    XlsxWorkbooks workbooks(folder(), opener, now);
     messages.answer(MsgResult::Yes);
     messages.answer(MsgResult::OK);
     ExportCells(ExportQuestion(), false, messages, beeper, workbooks, {{1, 1, QStringLiteral("1.0")}});
@@ -231,7 +232,7 @@ TEST_F(XlsxWorkbooksTest, ExportsNeverShareAFile) {
 }
 
 TEST_F(XlsxWorkbooksTest, AWorkbookThatCannotBeWrittenIsNeitherOpenedNorLeftBehind) {
-    XlsxWorkbooks workbooks(folder(), opener);
+    XlsxWorkbooks workbooks(folder(), opener, now);
     auto sheet = workbooks.openSheet();
     ASSERT_TRUE(sheet);
     sheet->putCell(1, 1, QStringLiteral("x"));
@@ -244,11 +245,11 @@ TEST_F(XlsxWorkbooksTest, AWorkbookThatCannotBeWrittenIsNeitherOpenedNorLeftBehi
     QFile blocker(dir.path() + QStringLiteral("/file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    XlsxWorkbooks blocked(dir.path() + QStringLiteral("/file/exports/"), opener);
+    XlsxWorkbooks blocked(dir.path() + QStringLiteral("/file/exports/"), opener, now);
     EXPECT_FALSE(blocked.openSheet());
 
     // A sheet given up before it is finished leaves no file.
-    XlsxWorkbooks again(folder(), opener);
+    XlsxWorkbooks again(folder(), opener, now);
     {
         auto dropped = again.openSheet();
         ASSERT_TRUE(dropped);

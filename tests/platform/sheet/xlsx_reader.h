@@ -1,11 +1,10 @@
 // Reads the cells of the first sheet of an .xlsx workbook back, for tests:
 // texts, and numbers with their number formats; the parts are taken out of
-// the zip with the `unzip` tool.
+// the zip with the `unzip` tool, whose absence fails the test.
 #pragma once
 
 #include <QByteArray>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -13,12 +12,14 @@
 #include <optional>
 #include <utility>
 
+#include "tests/support/tools.h"
+
 namespace rilvanto_tests {
 
 using XlsxCells = std::map<std::pair<int, int>, QString>;  // (row, column) from 1
 
 inline bool HaveUnzip() {
-    return !QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty();
+    return !NeededTool("unzip", "unzip").isEmpty();
 }
 
 inline std::optional<QByteArray> ZipMember(const QString& zip, const QString& member) {

@@ -22,9 +22,12 @@ TEST(Cp932Test, EncodesAndDecodesBothWays) {
         {u"a\0b試\0"sv, "a\0b\x8e\x8e\0"sv},  // NULs pass through
         {u"", ""},
     };
+    std::u16string kept;  // one buffer for every case, longer and shorter
     for (const auto& c : cases) {
         EXPECT_EQ(platform::EncodeCp932(c.text), std::string(c.bytes));
         EXPECT_EQ(platform::DecodeCp932(c.bytes), std::u16string(c.text));
+        EXPECT_TRUE(platform::DecodeCp932(c.bytes, kept));
+        EXPECT_EQ(kept, c.text);
     }
 }
 
@@ -46,6 +49,8 @@ TEST(Cp932Test, InvalidBytesGiveNoText) {
     for (const std::string_view bytes :
          {"\x80"sv, "\xa0"sv, "\xfd"sv, "ab\xff"sv, "\x81"sv, "x\x81\x20"sv, "\x8e\x8e\x8e"sv}) {
         EXPECT_EQ(platform::DecodeCp932(bytes), std::nullopt) << testing::PrintToString(bytes);
+        std::u16string kept = u"before";
+        EXPECT_FALSE(platform::DecodeCp932(bytes, kept)) << testing::PrintToString(bytes);
     }
 }
 

@@ -125,6 +125,30 @@ TEST_F(FilesTest, FailedWriteLeavesThePreviousFile) {
     }
 }
 
+TEST_F(FilesTest, ANewFileIsWrittenWholeOrNotAtAllAndNeverOverAnother) {
+    platform::SystemFiles files;
+    const QString made = path(QStringLiteral("readings.txt"));
+    ASSERT_TRUE(files.writeNew(made, "1.00\r\n"));
+    EXPECT_EQ(Get(made), QByteArray("1.00\r\n"));
+    // A file of the name is kept as it is.
+    EXPECT_FALSE(files.writeNew(made, "other"));
+    EXPECT_EQ(Get(made), QByteArray("1.00\r\n"));
+    // A write cut short leaves no part of the file behind.
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_FALSE(files.writeNew(path(QStringLiteral("long.txt")), std::string(100000, 'n')));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("readings.txt")});
+    EXPECT_FALSE(files.writeNew(path(QStringLiteral("no/such/folder/a.txt")), "x"));
+
+    EXPECT_TRUE(files.exists(made));
+    EXPECT_EQ(files.entries(dir.path()), QStringList{QStringLiteral("readings.txt")});
+    EXPECT_TRUE(files.remove(made));
+    EXPECT_FALSE(files.exists(made));
+    EXPECT_FALSE(files.remove(made));
+}
+
 TEST_F(FilesTest, ProgramFolderFollowsXdgDataHome) {
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", "/data/home");

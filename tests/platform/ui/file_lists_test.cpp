@@ -69,6 +69,8 @@ public:
         return driveOf(folder) == QStringLiteral("/media/a") ? QStringLiteral("LABEL") : QString();
     }
     QString homeFolder() const override { return home; }
+    QString workingFolder() const override { return home; }
+    QString documentsFolder() const override { return home; }
     QStringList driveList;
     QString home;
 };

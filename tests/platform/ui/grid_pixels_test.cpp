@@ -1,7 +1,7 @@
 // The grid lays each cell's text out once and draws it from the kept glyphs:
 // what it shows, scrolled, selected, coloured, in the window that has the
 // focus and in one that has not, is pixel for pixel what the styled cells
-// show.
+// show, also after more texts than it keeps.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -76,6 +76,25 @@ TEST(GridPixels, CellsAsTheStyledCellsShowThem) {
             EXPECT_EQ(kept.host.property("focused").value<QImage>(), focused) << "active, with the focus";
             EXPECT_EQ(kept.host.property("scrolled").value<QImage>(), scrolled) << "scrolled";
         }
+    }
+}
+
+// A grid refilled over and over shows more texts than it keeps laid out
+// (8,192): those it let go are laid out again, and every cell still shows
+// what the styled cells show.
+TEST(GridPixels, MoreTextsThanAreKeptShowAsTheStyledCells) {
+    GridWindow kept(false);
+    GridWindow styled(true);
+    const int columns[] = {1, 4, 5, 6, 7};
+    for (int round = 0; round < 170; ++round) {  // 60 new texts each
+        for (GridWindow* window : {&kept, &styled}) {
+            for (int r = 1; r <= 12; ++r)
+                for (int k = 0; k < 5; ++k)
+                    window->grid->setTextMatrix(
+                        r, columns[k], QString::number(((round * 12 + r - 1) * 5 + k) * 0.25, 'f', 2));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(kept.picture(), styled.picture()) << round;
     }
 }
 
