@@ -7,7 +7,7 @@
 
 #include "graphs/analysis_graphs.h"
 #include "platform/draw/recording_surface.h"
-#include "tests/printing/analysis_sheet_fixture.h"
+#include "tests/printing/sheet_fixture.h"
 
 namespace printing {
 namespace {
@@ -48,7 +48,7 @@ struct Curves {
     std::vector<CurvePoint> loadDisplacement;
 };
 
-class ScreenAndPaper : public AnalysisSheetTest {
+class ScreenAndPaper : public SheetTest {
 protected:
     static constexpr double kCanvasW = 8595;
     static constexpr double kCanvasH = 6795;
@@ -135,12 +135,12 @@ void ExpectSameCurve(const std::vector<CurvePoint>& screen, const std::vector<Cu
 
 TEST_F(ScreenAndPaper, QuadrantCurvesAgreeThroughEachDevicesFrame) {
     // Two load cycles; the second peaks beyond the displacement maximum.
-    point(u"SJS"_s, u"30"_s, u"0"_s, u"0"_s);
-    point(u"SJE"_s, u"150"_s, u"2.5"_s, u"10"_s);
-    point(u"XWE"_s, u"30"_s, u"0.8"_s, u"20"_s);
-    point(u"SJS"_s, u"30"_s, u"0.8"_s, u"30"_s);
-    point(u"SJE"_s, u"300"_s, u"21.75"_s, u"45"_s);
-    point(u"XWE"_s, u"30"_s, u"1.5"_s, u"60"_s);
+    point(u"SJS"_s, 30, 0, 0);
+    point(u"SJE"_s, 150, 2.5, 10);
+    point(u"XWE"_s, 30, 0.8, 20);
+    point(u"SJS"_s, 30, 0.8, 30);
+    point(u"SJE"_s, 300, 21.75, 45);
+    point(u"XWE"_s, 30, 1.5, 60);
     const Curves paper = Paper(6, 6);
     const Curves screen = Screen(6, 6);
 
