@@ -4,6 +4,8 @@
 #include "graphs/elastic_analysis.h"
 #include "platform/core/math.h"
 #include "printing/analysis_sheets.h"
+#include "printing/printed_elastic_panel.h"
+#include "printing/sheet_captions.h"
 #include "printing/sheet_panels.h"
 
 namespace printing {
@@ -16,8 +18,9 @@ using platform::draw::Surface;
 using namespace sheets;
 
 // The X and Y boxes of the elastic-plastic graph.
-graphs::ScaleSet ElasticBoxes(const AnalysisSheetSources& sources) {
-    return {Box(sources, 13), Box(sources, 14), Box(sources, 15), Box(sources, 16)};
+graphs::ScaleSet ElasticBoxes(const SheetSources& sources) {
+    return {ScaleBoxNumber(sources, 13), ScaleBoxNumber(sources, 14), ScaleBoxNumber(sources, 15),
+            ScaleBoxNumber(sources, 16)};
 }
 
 // The frame inside an area of the given width and height (on the landscape
@@ -34,15 +37,9 @@ graphs::ElasticPanelFrame AreaFrame(double areaWidth, double areaHeight, const g
     return frame;
 }
 
-}  // namespace
-
-SheetPrint DXPrint(Printer& printer, const GraphSheetInputs& inputs) {
-    if (!BeginSheet(printer, inputs.settings().PrintPaperSize, Orientation::Landscape))
-        return SheetPrint::SetUpFailed;
-    SourcesAtStart atStart(inputs, printer);
-    AnalysisSheetSources& sources = atStart.get();
+// DXPrint's page.
+std::optional<SheetAnalysis> DrawLandscapeSheet(Surface& page, SheetSources& sources) {
     const auto& record = sources.state.record;
-    Surface& page = printer.page();
     page.setFontSize(8);
     const double W = sources.pageWidth;
     const double H = sources.pageHeight;
@@ -68,22 +65,17 @@ SheetPrint DXPrint(Printer& printer, const GraphSheetInputs& inputs) {
         {3500, titleY, platform::Trimmed(record.conditions.AnchorHoleNo), 12},
         {700, titleY - 125, QStringLiteral("荷重－弾性変位量曲線"), 12},
         {700, titleY + 125, QStringLiteral("荷重－塑性変位量曲線"), 12},
-        {W / 2 - W / 8, H - H / 5,
-         QStringLiteral("荷重(") + record::LoadUnit(record.plan) + QStringLiteral(")"), 8},
+        {W / 2 - W / 8, H - H / 5, LoadCaption(record), 8},
     };
     AddDisplacementCaption(panel, -300, H / 3 + 200);
 
     graphs::ElasticPanelSources panelSources = PanelSources(sources);
     DrawElasticPanel(page, panel, panelSources);
-    return EndSheet(printer);
+    return AnalysisOf(sources);
 }
 
-SheetPrint DXPSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
-    if (!BeginSheet(printer, inputs.settings().PrintPaperSize, Orientation::Portrait))
-        return SheetPrint::SetUpFailed;
-    SourcesAtStart atStart(inputs, printer);
-    AnalysisSheetSources& sources = atStart.get();
-    Surface& page = printer.page();
+// DXPSPrint1's page, with DXPSPrint2 below.
+std::optional<SheetAnalysis> DrawPortraitSheet(Surface& page, SheetSources& sources) {
     const double W = sources.pageWidth;
     const double H = sources.pageHeight;
     page.setOrigin(static_cast<float>(-(W / 10)), static_cast<float>(-(H / 17)));
@@ -127,7 +119,17 @@ SheetPrint DXPSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
 
     // DXPSPrint2: the load–displacement graph in the lower half.
     DrawLoadDisplacementPanel(page, sources, LoadDisplacementPlace::HalfPage);
-    return EndSheet(printer);
+    return AnalysisOf(sources);
+}
+
+}  // namespace
+
+SheetResult DXPrint(Printer& printer, const GraphSheetInputs& inputs) {
+    return PrintGraphSheet(printer, inputs, Orientation::Landscape, DrawLandscapeSheet);
+}
+
+SheetResult DXPSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
+    return PrintGraphSheet(printer, inputs, Orientation::Portrait, DrawPortraitSheet);
 }
 
 }  // namespace printing

@@ -2,13 +2,15 @@
 // quadrants around a common centre, the time–load graph upper left
 // (PTSPrint1), the elastic-plastic graph upper right (PTSPrint2), the
 // time–displacement graph lower left (PTSPrint3) and the load–displacement
-// graph lower right (PTSPrint4). PTSPrint1 owns the job: it ends it after the
-// last quadrant, whatever a quadrant did.
+// graph lower right (PTSPrint4). PTSPrint1 runs the sheet job, which ends
+// after the last quadrant, whatever a quadrant did.
 #include "graphs/elastic_analysis.h"
 #include "graphs/elastic_panel.h"
 #include "platform/core/math.h"
 #include "platform/core/text.h"
 #include "printing/analysis_sheets.h"
+#include "printing/printed_elastic_panel.h"
+#include "printing/sheet_captions.h"
 #include "printing/sheet_panels.h"
 
 namespace printing {
@@ -31,7 +33,7 @@ struct Quadrants {
     double height = 0;
     double timeZeroX = 0;
 
-    explicit Quadrants(const AnalysisSheetSources& sources)
+    explicit Quadrants(const SheetSources& sources)
         : W(sources.pageWidth),
           H(sources.pageHeight),
           width((W - W / 8) / 2 - 650),
@@ -44,7 +46,7 @@ constexpr double kLeftGridLeft = 430;
 // The time–load quadrant, upper left: time to the left from the centre,
 // load upwards from (H − H/8)/2 − 100 over the boxes of the load–displacement
 // graph, the load numbers in the gap right of it; the curve is the plan.
-graphs::CurvePanel TimeLoadQuadrant(const AnalysisSheetSources& sources) {
+graphs::CurvePanel TimeLoadQuadrant(const SheetSources& sources) {
     const Quadrants q(sources);
     graphs::CurvePanel panel = SheetCurvePanel(sources.settings);
     panel.curve = graphs::PanelCurve::TimeLoad;
@@ -67,14 +69,14 @@ graphs::CurvePanel TimeLoadQuadrant(const AnalysisSheetSources& sources) {
     return panel;
 }
 
-void PTSPrint4(Surface& page, AnalysisSheetSources& sources) {
+void PTSPrint4(Surface& page, SheetSources& sources) {
     DrawLoadDisplacementPanel(page, sources, LoadDisplacementPlace::Quadrant);
 }
 
 // The time–displacement quadrant, lower left: time to the left from the
 // centre, displacement downwards from (H − H/8)/2 + 100, the time numbers in
 // the gap above it, where they serve both left quadrants.
-graphs::CurvePanel TimeDisplacementQuadrant(const AnalysisSheetSources& sources) {
+graphs::CurvePanel TimeDisplacementQuadrant(const SheetSources& sources) {
     const Quadrants q(sources);
     graphs::CurvePanel panel = SheetCurvePanel(sources.settings);
     panel.curve = graphs::PanelCurve::TimeDisplacement;
@@ -98,19 +100,18 @@ graphs::CurvePanel TimeDisplacementQuadrant(const AnalysisSheetSources& sources)
 }
 
 // Pending events run once between the grid and the curve.
-void PTSPrint3(Surface& page, AnalysisSheetSources& sources) {
-    page.setFontName(QStringLiteral("標準明朝"));
+void PTSPrint3(Surface& page, SheetSources& sources) {
     const auto& record = sources.state.record;
     const Quadrants q(sources);
     const graphs::CurvePanel panel = TimeDisplacementQuadrant(sources);
     DrawSheetPanel(page, panel, sources, true);
 
     page.setFontSize(12);
-    Text(page, q.width / 4 + 2700, panel.title.y, platform::Trimmed(record.conditions.AnchorHoleNo));
+    PrintAt(page, q.width / 4 + 2700, panel.title.y, platform::Trimmed(record.conditions.AnchorHoleNo));
     page.setFontSize(8);
-    Text(page, 500, q.height + 600, QStringLiteral("経過時間(分)"));
+    PrintAt(page, 500, q.height + 600, ElapsedTimeCaption());
     for (int k = 0; k < 4; ++k)
-        Text(page, q.width + 50, 1.5 * q.height + 200 * (k + 1), DisplacementCaption()[std::size_t(k)]);
+        PrintAt(page, q.width + 50, 1.5 * q.height + 200 * (k + 1), DisplacementCaption()[std::size_t(k)]);
     page.setForeColor(platform::draw::kBlack);
 
     PTSPrint4(page, sources);
@@ -119,15 +120,15 @@ void PTSPrint3(Surface& page, AnalysisSheetSources& sources) {
 // The elastic-plastic quadrant, upper right: the load axis from the boxes of
 // the load–displacement graph, the displacement axis from the stored scales
 // of the elastic-plastic graph.
-void PTSPrint2(Surface& page, AnalysisSheetSources& sources) {
-    page.setFontName(QStringLiteral("標準明朝"));
+void PTSPrint2(Surface& page, SheetSources& sources) {
     page.setFontSize(8);
     const Quadrants q(sources);
     const double W = q.W;
     const double H = q.H;
 
     graphs::ElasticPanel panel = PrintedElasticPanel(sources.settings);
-    panel.scales = {Box(sources, 7), Box(sources, 8), StoredBox(sources, 15), StoredBox(sources, 16)};
+    panel.scales = {ScaleBoxNumber(sources, 7), ScaleBoxNumber(sources, 8), StoredScaleNumber(sources, 15),
+                    StoredScaleNumber(sources, 16)};
     graphs::ElasticPanelFrame& frame = panel.frame;
     frame.plotLeft = (W - W / 8) / 2 + 400;
     frame.plotBottom = (H - H / 8) / 2 - 255;
@@ -169,16 +170,10 @@ void PTSPrint2(Surface& page, AnalysisSheetSources& sources) {
     PTSPrint3(page, sources);
 }
 
-}  // namespace
-
-SheetPrint PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
-    if (!BeginSheet(printer, inputs.settings().PrintPaperSize, Orientation::Landscape))
-        return SheetPrint::SetUpFailed;
-    SourcesAtStart atStart(inputs, printer);
-    AnalysisSheetSources& sources = atStart.get();
+// The time–load quadrant, upper left, then the other three.
+std::optional<SheetAnalysis> DrawFourQuadrantSheet(Surface& page, SheetSources& sources) {
     const record::PrintSettings& settings = sources.settings;
     const auto& record = sources.state.record;
-    Surface& page = printer.page();
 
     const Quadrants q(sources);
     page.setLineWidth(1);
@@ -193,13 +188,18 @@ SheetPrint PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
     page.setLineWidth(settings.PrintScaleLineWidth);
     DrawSheetPanel(page, TimeLoadQuadrant(sources), sources, false);
 
-    Text(page, q.width + 50, q.height / 2 - 200, QStringLiteral(" 荷"));
-    Text(page, q.width + 50, q.height / 2, QStringLiteral(" 重"));
-    Text(page, q.width + 50, q.height / 2 + 200,
-         QStringLiteral("(") + record::LoadUnit(record.plan) + QStringLiteral(")"));
+    const QStringList loadItems = LoadCaptionItems(record);
+    for (qsizetype k = 0; k < loadItems.size(); ++k)
+        PrintAt(page, q.width + 50, q.height / 2 + 200 * double(k - 1), loadItems[k]);
 
     PTSPrint2(page, sources);
-    return EndSheet(printer);
+    return AnalysisOf(sources);
+}
+
+}  // namespace
+
+SheetResult PTSPrint1(Printer& printer, const GraphSheetInputs& inputs) {
+    return PrintGraphSheet(printer, inputs, Orientation::Landscape, DrawFourQuadrantSheet);
 }
 
 }  // namespace printing

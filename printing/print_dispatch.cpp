@@ -4,15 +4,14 @@
 #include <array>
 
 #include "printing/analysis_sheets.h"
-#include "printing/graph_sheets.h"
+#include "printing/curve_sheets.h"
 
 namespace printing {
 
 namespace {
 
 // Per kind: the sheet, and the sheet with the load–displacement half page
-// (different for the elastic-plastic kind only). A null entry is a sheet
-// not built yet: the print is refused.
+// (different for the elastic-plastic kind only).
 struct KindSheets {
     SheetProcedure alone;
     SheetProcedure withLoadDisplacement;

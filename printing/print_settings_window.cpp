@@ -155,19 +155,8 @@ void LPrintsForm::Command1_Click() {
     storeSettings();
 
     auto* graph = shell_.existingLinkOf<app::GraphWindowLink>(WindowId::Form7);
-    const bool graphOpen = graph && shell_.window(WindowId::Form7).isLoaded();
-    if (graphOpen &&
-        !SheetProcedureOf(graph->GraphSelector(), shell_.state().print.PrintWithLoadDisplacement)) {
-        platform::MessageSpec refusal;
-        refusal.text = QStringLiteral("このグラフの印刷はまだできません。");
-        refusal.title = QStringLiteral("印刷設定");
-        refusal.buttons = platform::MsgButtons::OK;
-        refusal.icon = platform::MsgIcon::Information;
-        shell_.services().messages.show(refusal);
-        close(platform::CloseReason::Program);
-        return;
-    }
-    if (!graphOpen) {  // the sheets print what the graph window shows
+    if (!graph ||
+        !shell_.window(WindowId::Form7).isLoaded()) {  // the sheets print what the graph window shows
         close(platform::CloseReason::Program);
         return;
     }
@@ -182,7 +171,7 @@ void LPrintsForm::PrintSelectedGraph(platform::draw::Printer& printer) {
     // The graph kind at this moment decides the sheet.
     auto* graph = shell_.existingLinkOf<app::GraphWindowLink>(WindowId::Form7);
     if (!graph || !shell_.window(WindowId::Form7).isLoaded()) return;
-    const auto& state = shell_.state();
+    auto& state = shell_.state();
     const SheetProcedure sheet =
         SheetProcedureOf(graph->GraphSelector(), state.print.PrintWithLoadDisplacement);
     if (!sheet) return;
@@ -191,13 +180,15 @@ void LPrintsForm::PrintSelectedGraph(platform::draw::Printer& printer) {
     switches.creepCoefficient = graph->CanvasCheckValue(2);
     switches.pointLoads = graph->CanvasCheckValue(3);
     switches.lastElastic = graph->CanvasCheckValue(4);
-    const GraphSheetInputs inputs{state,
-                                  boxes,
-                                  switches,
-                                  [this] { shell_.services().pump.pump(); },
-                                  &shell_.state().elasticCurve,
-                                  &shell_.state().record.analysis};
-    if (sheet(printer, inputs) == SheetPrint::SetUpFailed) ERRShori(shell_.services().messages);
+    const GraphSheetInputs inputs{state, boxes, switches, [this] { shell_.services().pump.pump(); }};
+    const SheetResult printed = sheet(printer, inputs);
+    if (printed.print == SheetPrint::SetUpFailed) ERRShori(shell_.services().messages);
+    // What the sheet's elastic-plastic graph computed goes where the screen
+    // graph keeps it.
+    if (printed.analysis) {
+        state.elasticCurve = printed.analysis->elasticCurve;
+        state.record.analysis.LoadAxisIntercept = printed.analysis->loadAxisIntercept;
+    }
 }
 
 }  // namespace printing

@@ -48,6 +48,7 @@ private:
     void storeSettings();
     // PrintSelectedGraph: the sheet of the graph kind the graph window shows
     // now, on the job chosen; ERRShori when the printer cannot be set up.
+    // Stores the elastic curve and the load-axis intercept the sheet computed.
     void PrintSelectedGraph(platform::draw::Printer& printer);
 
     app::Shell& shell_;

@@ -8,8 +8,8 @@ class MessageBoxes;
 namespace printing {
 
 // ERRShori (error handling): tells the user that the printer could not be
-// set up for the sheet (as a rule a paper it does not offer). The caller
-// aborts its job and leaves the sheet.
+// set up for the sheet (as a rule a paper it does not offer). The sheet job
+// has aborted the job.
 void ERRShori(platform::MessageBoxes& messages);
 
 }  // namespace printing

@@ -1,7 +1,9 @@
 // The simple curve panels on paper and the load–displacement panel.
 #include "printing/sheet_panels.h"
 
+#include "graphs/elastic_panel.h"
 #include "platform/core/text.h"
+#include "printing/sheet_captions.h"
 
 namespace printing::sheets {
 
@@ -10,12 +12,13 @@ using platform::draw::Surface;
 
 graphs::CurvePanel SheetCurvePanel(const record::PrintSettings& settings) {
     graphs::CurvePanel panel;
+    const SheetStyle style = SheetStyleOf(settings);
     for (graphs::PanelGrid* grid : {&panel.xGrid, &panel.yGrid}) {
-        grid->pen = {GridColour(settings), LineStyle::Dot, settings.PrintScaleLineWidth};
+        grid->pen = style.grid();
         grid->ticks.unclassed = graphs::UnclassedTick::AsLastClass;
         grid->ticks.trailingBlank = false;
     }
-    panel.curvePen = {LineStyle::Solid, settings.PrintValueLineWidth, settings.PrintCycleColours != 0};
+    panel.curvePen = style.curve();
     panel.circleRadius = 10;
     panel.textPoints = 8;
     panel.title.colour = graphs::kBlue;
@@ -23,13 +26,15 @@ graphs::CurvePanel SheetCurvePanel(const record::PrintSettings& settings) {
     return panel;
 }
 
-graphs::ScaleSet PanelScales(const AnalysisSheetSources& sources, const graphs::ScaleBoxSpec& boxes,
-                             bool storedY) {
-    const auto y = [&](int box) { return storedY ? StoredBox(sources, box) : Box(sources, box); };
-    return {Box(sources, boxes.xMax), Box(sources, boxes.xInterval), y(boxes.yMax), y(boxes.yInterval)};
+graphs::ScaleSet PanelScales(const SheetSources& sources, const graphs::ScaleBoxSpec& boxes, bool storedY) {
+    const auto y = [&](int box) {
+        return storedY ? StoredScaleNumber(sources, box) : ScaleBoxNumber(sources, box);
+    };
+    return {ScaleBoxNumber(sources, boxes.xMax), ScaleBoxNumber(sources, boxes.xInterval), y(boxes.yMax),
+            y(boxes.yInterval)};
 }
 
-void DrawSheetPanel(Surface& page, const graphs::CurvePanel& panel, const AnalysisSheetSources& sources,
+void DrawSheetPanel(Surface& page, const graphs::CurvePanel& panel, const SheetSources& sources,
                     bool pumpAfterGrid) {
     page.setLineStyle(LineStyle::Solid);
     graphs::DrawCurvePanel(page, panel, sources.state, [&] {
@@ -38,7 +43,7 @@ void DrawSheetPanel(Surface& page, const graphs::CurvePanel& panel, const Analys
     });
 }
 
-graphs::CurvePanel LoadDisplacementPanel(const AnalysisSheetSources& sources, LoadDisplacementPlace place) {
+graphs::CurvePanel LoadDisplacementPanel(const SheetSources& sources, LoadDisplacementPlace place) {
     const bool half = place == LoadDisplacementPlace::HalfPage;
     graphs::CurvePanel panel = SheetCurvePanel(sources.settings);
     panel.curve = graphs::PanelCurve::LoadDisplacement;
@@ -80,11 +85,10 @@ graphs::CurvePanel LoadDisplacementPanel(const AnalysisSheetSources& sources, Lo
     return panel;
 }
 
-void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, LoadDisplacementPlace place) {
+void DrawLoadDisplacementPanel(Surface& page, SheetSources& sources, LoadDisplacementPlace place) {
     const bool half = place == LoadDisplacementPlace::HalfPage;
     const record::PrintSettings& settings = sources.settings;
     const auto& record = sources.state.record;
-    page.setFontName(QStringLiteral("標準明朝"));
 
     const graphs::CurvePanel panel = LoadDisplacementPanel(sources, place);
     DrawSheetPanel(page, panel, sources, false);
@@ -95,20 +99,20 @@ void DrawLoadDisplacementPanel(Surface& page, AnalysisSheetSources& sources, Loa
     const double gridHeight = panel.y.length;
     if (half) {
         page.setFontSize(12);
-        Text(page, 2000, panel.title.y, platform::Trimmed(record.conditions.AnchorHoleNo));
+        PrintAt(page, 2000, panel.title.y, platform::Trimmed(record.conditions.AnchorHoleNo));
         page.setForeColor(platform::draw::kBlack);
     }
     page.setFontSize(8);
-    const QString loadCaption = QStringLiteral("荷重(") + record::LoadUnit(record.plan) + QStringLiteral(")");
+    const QString loadCaption = LoadCaption(record);
     if (half)
-        Text(page, gridWidth - 700, H / 2 - 850, loadCaption);
+        PrintAt(page, gridWidth - 700, H / 2 - 850, loadCaption);
     else
-        Text(page, 2 * gridWidth, gridHeight + 600, loadCaption);
+        PrintAt(page, 2 * gridWidth, gridHeight + 600, loadCaption);
     const double captionX = half                                                  ? 200
                             : settings.PrintPaperSize == platform::draw::kPaperA4 ? W / 20 + gridWidth + 50
                                                                                   : W / 20 + gridWidth - 250;
     for (int k = 0; k < 4; ++k)
-        Text(page, captionX, 1.5 * gridHeight + 200 * (k + 1), DisplacementCaption()[std::size_t(k)]);
+        PrintAt(page, captionX, 1.5 * gridHeight + 200 * (k + 1), DisplacementCaption()[std::size_t(k)]);
 }
 
 }  // namespace printing::sheets

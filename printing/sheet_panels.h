@@ -5,7 +5,7 @@
 #pragma once
 
 #include "graphs/curve_panel.h"
-#include "printing/analysis_sheet_parts.h"
+#include "printing/sheet_job.h"
 
 namespace printing::sheets {
 
@@ -18,21 +18,21 @@ graphs::CurvePanel SheetCurvePanel(const record::PrintSettings& settings);
 
 // A panel's scales from its boxes as they read when the print started; the
 // Y maximum and interval from the stored scale values where `storedY`.
-graphs::ScaleSet PanelScales(const AnalysisSheetSources& sources, const graphs::ScaleBoxSpec& boxes,
+graphs::ScaleSet PanelScales(const SheetSources& sources, const graphs::ScaleBoxSpec& boxes,
                              bool storedY = false);
 
 // Draws a panel of the sheet: the line style goes back to solid after the
 // grid, and when `pumpAfterGrid` pending events run there once.
 void DrawSheetPanel(platform::draw::Surface& page, const graphs::CurvePanel& panel,
-                    const AnalysisSheetSources& sources, bool pumpAfterGrid);
+                    const SheetSources& sources, bool pumpAfterGrid);
 
 // The load–displacement panel: the lower half of the portrait sheet
 // (DXPSPrint2, displacement from the stored scales, with the hole number)
 // or the lower right quadrant of the four-quadrant sheet (PTSPrint4). It
-// draws; the sheet's first routine ends the job.
+// draws; the sheet job ends the document.
 enum class LoadDisplacementPlace { HalfPage, Quadrant };
-graphs::CurvePanel LoadDisplacementPanel(const AnalysisSheetSources& sources, LoadDisplacementPlace place);
-void DrawLoadDisplacementPanel(platform::draw::Surface& page, AnalysisSheetSources& sources,
+graphs::CurvePanel LoadDisplacementPanel(const SheetSources& sources, LoadDisplacementPlace place);
+void DrawLoadDisplacementPanel(platform::draw::Surface& page, SheetSources& sources,
                                LoadDisplacementPlace place);
 
 }  // namespace printing::sheets

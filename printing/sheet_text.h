@@ -1,5 +1,5 @@
-// What every printed sheet shares: how a print job ends, and a text that
-// ends its line.
+// What every printed sheet shares: how a print job ends, a text at a place
+// and a text that ends its line.
 #pragma once
 
 #include <QString>
@@ -13,6 +13,12 @@ enum class SheetPrint {
     SetUpFailed,  // the printer could not be set up for the sheet: the job was aborted, nothing printed
     NotSent,      // the sheet was drawn but the job could not be completed
 };
+
+// Prints a text with its top left corner at (x, y).
+inline void PrintAt(platform::draw::Surface& page, double x, double y, const QString& text) {
+    page.moveTo(x, y);
+    page.print(text);
+}
 
 // Prints a text at the current position and ends its line: the position
 // moves to x = 0 of the sheet and down by one line of the current font size

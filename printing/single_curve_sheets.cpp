@@ -2,7 +2,9 @@
 // time–load and reaction load–displacement.
 #include "graphs/elastic_analysis.h"
 #include "graphs/friction_loss.h"
-#include "printing/graph_sheets.h"
+#include "printing/curve_sheet_frame.h"
+#include "printing/curve_sheets.h"
+#include "printing/sheet_captions.h"
 
 namespace printing {
 
@@ -22,16 +24,18 @@ struct LinearSheet {
     // The title's place from the plot width and height.
     double (*titleX)(double w);
     double (*titleY)(double h);
-    QString (*xCaption)(const record::AppState& state);
-    QStringList (*yItems)(const record::AppState& state);
+    QString (*xCaption)(const record::TestRecord& record);
+    QStringList (*yItems)(const record::TestRecord& record);
 };
 
-QStringList DisplacementItems(const record::AppState&) {
-    return {QStringLiteral(" 変"), QStringLiteral(" 位"), QStringLiteral(" 量"), QStringLiteral("(㎜)")};
+QStringList DisplacementItems(const record::TestRecord&) {
+    return DisplacementCaptionItems();
 }
-
-QString ElapsedTimeCaption(const record::AppState&) {
-    return QStringLiteral("経過時間(分)");
+QStringList SettlementItems(const record::TestRecord&) {
+    return SettlementCaptionItems();
+}
+QString ElapsedTime(const record::TestRecord&) {
+    return ElapsedTimeCaption();
 }
 
 double FromRight(double w) {
@@ -47,34 +51,35 @@ double TwentiethOf(double v) {
     return v / 20;
 }
 
-SheetPrint PrintLinearSheet(platform::draw::Printer& printer, const GraphSheetInputs& in,
-                            const LinearSheet& sheet) {
-    platform::draw::PrintJobGuard job(printer);
-    const auto frame = BeginGraphSheet(printer, in.settings());
-    if (!frame) return SheetPrint::SetUpFailed;
-    Surface& page = printer.page();
-    const auto& state = in.state;
+SheetResult PrintLinearSheet(platform::draw::Printer& printer, const GraphSheetInputs& inputs,
+                             const LinearSheet& sheet) {
+    return PrintGraphSheet(printer, inputs, platform::draw::Orientation::Landscape,
+                           [&](Surface& page, SheetSources& sources) -> std::optional<SheetAnalysis> {
+                               const SheetPage frame = BeginCurveSheet(page, sources);
+                               const auto& state = sources.state;
+                               const graphs::ScaleSet scales =
+                                   graphs::ReadScaleBoxes(sources.boxes, graphs::ScaleBoxesOf(sheet.kind));
+                               graphs::DrawSingleCurveGraph(
+                                   page, sheet.kind, state, scales, frame.geometry,
+                                   CurveFrameStyle(SheetStyleOf(sources.settings), sheet.timeDisplacement),
+                                   graphs::DirectionOfKind(sheet.kind, state), [&] {
+                                       if (sheet.timeDisplacement && sources.pumpEvents) sources.pumpEvents();
+                                   });
+                               page.setForeColor(platform::draw::kBlack);
 
-    const graphs::ScaleSet scales = graphs::ReadScaleBoxes(in.boxes, graphs::ScaleBoxesOf(sheet.kind));
-    graphs::DrawSingleCurveGraph(page, sheet.kind, state, scales, frame->geometry,
-                                 SheetStyle(in.settings(), sheet.timeDisplacement),
-                                 graphs::DirectionOfKind(sheet.kind, state), [&] {
-                                     if (sheet.timeDisplacement && in.pumpEvents) in.pumpEvents();
-                                 });
-    page.setForeColor(platform::draw::kBlack);
-
-    const double w = frame->plotWidth;
-    const double h = frame->plotHeight;
-    PrintSheetTitle(page, sheet.titleX(w), sheet.titleY(h), QString::fromUtf16(sheet.title),
-                    state.record.conditions);
-    PrintSheetCaptions(page, sheet.xCaption(state), w / 2 - w / 35, -200, sheet.yItems(state), -200,
-                       h / 2 - 200);
-    return EndGraphSheet(job);
+                               const double w = frame.plotWidth;
+                               const double h = frame.plotHeight;
+                               PrintSheetTitle(page, sheet.titleX(w), sheet.titleY(h),
+                                               QString::fromUtf16(sheet.title), state.record.conditions);
+                               PrintSheetCaptions(page, sheet.xCaption(state.record), w / 2 - w / 35, -200,
+                                                  sheet.yItems(state.record), -200, h / 2 - 200);
+                               return std::nullopt;
+                           });
 }
 
 }  // namespace
 
-SheetPrint PSPrint(platform::draw::Printer& printer, const GraphSheetInputs& inputs) {
+SheetResult PSPrint(platform::draw::Printer& printer, const GraphSheetInputs& inputs) {
     static const LinearSheet sheet{GraphKind::LoadDisplacement,
                                    false,
                                    u"荷重－変位量曲線  　",
@@ -85,44 +90,32 @@ SheetPrint PSPrint(platform::draw::Printer& printer, const GraphSheetInputs& inp
     return PrintLinearSheet(printer, inputs, sheet);
 }
 
-SheetPrint STPrint(platform::draw::Printer& printer, const GraphSheetInputs& inputs) {
+SheetResult STPrint(platform::draw::Printer& printer, const GraphSheetInputs& inputs) {
     static const LinearSheet sheet{GraphKind::TimeDisplacement,
                                    true,
                                    u"時間 - 変位量曲線　　　　　",
                                    TenthOf,
                                    TwentiethOf,
-                                   ElapsedTimeCaption,
+                                   ElapsedTime,
                                    DisplacementItems};
     return PrintLinearSheet(printer, inputs, sheet);
 }
 
-SheetPrint PTPrint(platform::draw::Printer& printer, const GraphSheetInputs& inputs) {
+SheetResult PTPrint(platform::draw::Printer& printer, const GraphSheetInputs& inputs) {
     static const LinearSheet sheet{
-        GraphKind::TimeLoad,
-        false,
-        u"時間－荷重曲線　　　　　",
-        TenthOf,
-        TwentiethOf,
-        ElapsedTimeCaption,
-        [](const record::AppState& state) {
-            return QStringList{
-                QStringLiteral(" 荷"), QStringLiteral(" 重"),
-                QStringLiteral("(") + record::LoadUnit(state.record.plan) + QStringLiteral(")")};
-        }};
+        GraphKind::TimeLoad, false,           u"時間－荷重曲線　　　　　", TenthOf, TwentiethOf,
+        ElapsedTime,         LoadCaptionItems};
     return PrintLinearSheet(printer, inputs, sheet);
 }
 
-SheetPrint BackSPrint(platform::draw::Printer& printer, const GraphSheetInputs& inputs) {
+SheetResult BackSPrint(platform::draw::Printer& printer, const GraphSheetInputs& inputs) {
     static const LinearSheet sheet{GraphKind::ReactionLoadDisplacement,
                                    false,
                                    u"荷重－反力沈下量曲線　　",
                                    [](double w) { return w - w / 3; },
                                    TwentiethOf,
                                    LoadCaption,
-                                   [](const record::AppState&) {
-                                       return QStringList{QStringLiteral(" 沈"), QStringLiteral(" 下"),
-                                                          QStringLiteral(" 量"), QStringLiteral("(㎜)")};
-                                   }};
+                                   SettlementItems};
     return PrintLinearSheet(printer, inputs, sheet);
 }
 

@@ -26,9 +26,9 @@ public:
     FixedText() { chars_.fill(u'\0'); }
 
     void store(std::u16string_view text) {
-        const std::size_t n = std::min(N, text.size());
-        std::copy_n(text.data(), n, chars_.data());
-        std::fill(chars_.data() + n, chars_.data() + N, u' ');
+        std::size_t i = 0;
+        for (; i < N && i < text.size(); ++i) chars_[i] = text[i];
+        for (; i < N; ++i) chars_[i] = u' ';
     }
     void store(const QString& text) {
         store(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),

@@ -2,7 +2,7 @@
 // its frame, the theoretical lines with the TR and TS marks, the cycle curves
 // and the curve record, the result texts, the straight part and what every
 // sheet carries without one.
-#include "tests/printing/analysis_sheet_fixture.h"
+#include "tests/printing/sheet_fixture.h"
 
 namespace printing {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace testing;
 using platform::draw::LineStyle;
 
-class LandscapeSheet : public AnalysisSheetTest {
+class LandscapeSheet : public SheetTest {
 protected:
     // A4 landscape.
     static constexpr double W = 16838;
@@ -63,6 +63,19 @@ TEST_F(LandscapeSheet, PageGridAndTickLabels) {
     ExpectAt(textsNamed(u"10"_s)[1], 80, y(10) - 96);
     EXPECT_EQ(text(u"50"_s).font.name, u"標準明朝"_s);
     EXPECT_EQ(text(u"50"_s).font.points, 8);
+}
+
+// Load 100 by 10 and displacement 10 by 1: 128.154 twips a kN from 400 and
+// 912.98 a millimetre up from the load axis at 9269.8.
+TEST_F(LandscapeSheet, TitleTickLabelAndCurvePointOnA4) {
+    colour();
+    cycle(100, 2.5, 0.4);
+    print();
+    ExpectAt(text(u"荷重－弾性変位量曲線"_s), 700, 351.24);
+    ExpectAt(text(u"50"_s), 6727.7, 9269.8);
+    const auto elastic = linesIn(kRed);
+    ASSERT_EQ(elastic.size(), 1u);
+    ExpectLine(elastic[0], 4244.62, 9269.8, 13215.4, 7352.542);
 }
 
 TEST_F(LandscapeSheet, IntervalsByTenthsQuartersAndUnusable) {
@@ -138,7 +151,7 @@ TEST_F(LandscapeSheet, TheoreticalLinesAndMarks) {
 TEST_F(LandscapeSheet, MonochromeIsBlackWithDashDotTheory) {
     scales(300, u"50"_s, 20, u"2"_s);
     theory(255);
-    cycle(u"100"_s, u"2.50"_s, u"0.40"_s);
+    cycle(100, 2.50, 0.40);
     print();
     EXPECT_TRUE(linesIn(kTheoryColour).empty());
     EXPECT_TRUE(linesIn(kRed).empty());
@@ -155,9 +168,9 @@ TEST_F(LandscapeSheet, CycleCurvesResultsAndCurveRecord) {
     scales(300, u"50"_s, 20, u"2"_s);
     theory(255);
     colour();
-    cycle(u"100"_s, u"2.50"_s, u"0.40"_s);
-    cycle(u"200"_s, u"6.00"_s, u"1.00"_s);
-    cycle(u"300"_s, u"11.25"_s, u"2.05"_s);
+    cycle(100, 2.50, 0.40);
+    cycle(200, 6.00, 1.00);
+    cycle(300, 11.25, 2.05);
     record().theoretical.DeltaEt = 25;
     state.elasticCurve.CyclePeakLoads.fill(999);
     print();
@@ -170,9 +183,11 @@ TEST_F(LandscapeSheet, CycleCurvesResultsAndCurveRecord) {
     ExpectAt(text(u"塑性"_s), x(300) + 100, y(2.05f) - 80);
     ExpectAt(text(u"弾性理論値 : 25 ㎜"_s), 700, 1200);
     ExpectAt(text(u"最大時弾性変位量 : 9.20 ㎜"_s), 700, 1350);
-    EXPECT_EQ(state.elasticCurve.CyclePeakLoads[0], 30);
-    EXPECT_EQ(state.elasticCurve.CyclePeakLoads[3], 300);
-    EXPECT_EQ(state.elasticCurve.CycleElasticDisplacements[3], 11.25f - 2.05f);
+    EXPECT_EQ(analysis().elasticCurve.CyclePeakLoads[0], 30);
+    EXPECT_EQ(analysis().elasticCurve.CyclePeakLoads[3], 300);
+    EXPECT_EQ(analysis().elasticCurve.CycleElasticDisplacements[3], 11.25f - 2.05f);
+    // The sheet returns the curve and leaves the record handed in alone.
+    EXPECT_EQ(state.elasticCurve.CyclePeakLoads[0], 999);
 
     // The last peak at the maximum test load left out: the curve and the
     // text end at cycle 2, the plastic curve keeps all three.
@@ -186,7 +201,7 @@ TEST_F(LandscapeSheet, CycleCurvesResultsAndCurveRecord) {
 
 TEST_F(LandscapeSheet, FirstCycleAtMaximumAndTwentyOneCycles) {
     scales(300, u"50"_s, 20, u"2"_s);
-    cycle(u"300"_s, u"8.00"_s, u"1.00"_s);
+    cycle(300, 8.00, 1.00);
     switches.lastElastic = 1;
     record().conditions.MaxTestLoad.store(u"300.0"_s);
     colour();
@@ -194,7 +209,7 @@ TEST_F(LandscapeSheet, FirstCycleAtMaximumAndTwentyOneCycles) {
     // Its segment and slots 0 and 1 are written, no circle; the text shows
     // slot 0.
     EXPECT_EQ(linesIn(kRed).size(), 1u);
-    EXPECT_EQ(state.elasticCurve.CyclePeakLoads[1], 300);
+    EXPECT_EQ(analysis().elasticCurve.CyclePeakLoads[1], 300);
     EXPECT_TRUE(circlesIn(kBlack, 30).empty());
     EXPECT_TRUE(hasText(u"最大時弾性変位量 : 0.00 ㎜"_s));
 
@@ -202,10 +217,10 @@ TEST_F(LandscapeSheet, FirstCycleAtMaximumAndTwentyOneCycles) {
     record().stages = {};
     switches.lastElastic = 0;
     state.print.PrintColourMode = 0;
-    for (int c = 1; c <= 21; ++c) cycle(QString::number(10 * c), u"1.00"_s, u"0.25"_s);
+    for (int c = 1; c <= 21; ++c) cycle(10 * c, 1.00, 0.25);
     EXPECT_EQ(print(), SheetPrint::Sent);
     EXPECT_EQ(circlesIn(kBlack, 30).size(), 42u);
-    EXPECT_EQ(state.elasticCurve.CyclePeakLoads[20], 200);
+    EXPECT_EQ(analysis().elasticCurve.CyclePeakLoads[20], 200);
     EXPECT_FALSE(hasTextStarting(u"最大時弾性変位量"_s));
 }
 
@@ -216,7 +231,7 @@ TEST_F(LandscapeSheet, StraightPartTextsInterceptAndRvMark) {
     state.print.PrintScaleLineWidth = 2;
     state.print.PrintValueLineWidth = 3;
     print();
-    EXPECT_EQ(record().analysis.LoadAxisIntercept, 50.0f);
+    EXPECT_EQ(analysis().loadAxisIntercept, 50.0f);
     ExpectAt(text(u"弾性変位量が直線的に変化した荷重と変位"_s), 700, 1550);
     ExpectAt(text(u"  :始点 P= 100kN  S= 1㎜   終点 P= 300kN  S= 5㎜"_s), 700, 1700);
     ExpectAt(text(u"摩擦損失量(Rv) : 10.0 kN"_s), 700, 1900);
@@ -283,7 +298,7 @@ TEST_F(LandscapeSheet, WithoutStraightPartTheTitlesAndCaptionsStay) {
     EXPECT_FALSE(hasTextStarting(u"弾性変位量が"_s));
     EXPECT_FALSE(hasTextStarting(u"摩擦損失量"_s));
     EXPECT_FALSE(hasText(u"Rv"_s));
-    EXPECT_EQ(record().analysis.LoadAxisIntercept, 7.0f);
+    EXPECT_EQ(analysis().loadAxisIntercept, 7.0f);
     EXPECT_EQ(pumps, 0);
 }
 
@@ -292,7 +307,7 @@ TEST_F(LandscapeSheet, EqualDisplacementsKeepTheStoredIntercept) {
     record().analysis.LinearPartEndDisplacement = 1;
     record().analysis.LoadAxisIntercept = 45;
     print();
-    EXPECT_EQ(record().analysis.LoadAxisIntercept, 45.0f);
+    EXPECT_EQ(analysis().loadAxisIntercept, 45.0f);
     EXPECT_TRUE(hasText(u"摩擦損失量(Rv) : 5.0 kN"_s));
 }
 
@@ -301,6 +316,7 @@ TEST_F(LandscapeSheet, PaperThePrinterCannotTakeAbortsBeforeDrawing) {
     state.print.PrintPaperSize = platform::draw::kPaperA3;
     EXPECT_EQ(print(), SheetPrint::SetUpFailed);
     EXPECT_TRUE(printer->aborted());
+    EXPECT_FALSE(result.analysis);
     EXPECT_TRUE(printer->texts().empty());
     EXPECT_TRUE(printer->lines().empty());
 }

@@ -2,14 +2,14 @@
 // frame, the time grids standing on their labelled times, each quadrant's
 // own scale sources, the blue titles, captions and hole number, A4 and A3,
 // and one job ended once.
-#include "tests/printing/analysis_sheet_fixture.h"
+#include "tests/printing/sheet_fixture.h"
 
 namespace printing {
 namespace {
 
 using namespace testing;
 
-class FourQuadrantSheet : public AnalysisSheetTest {
+class FourQuadrantSheet : public SheetTest {
 protected:
     // The quantities of a landscape page.
     double W = 16838;
@@ -43,8 +43,8 @@ protected:
 
 TEST_F(FourQuadrantSheet, PageFrameAndTimeLoadQuadrant) {
     colour();
-    point(u"SJS"_s, u"30"_s, u"0.50"_s, u"0"_s);
-    point(u"SJE"_s, u"60"_s, u"2.00"_s, u"10"_s);
+    point(u"SJS"_s, 30, 0.50, 0);
+    point(u"SJE"_s, 60, 2.00, 10);
     EXPECT_EQ(print(), SheetPrint::Sent);
     EXPECT_EQ(printer->marks(), (QStringList{u"Paper 9"_s, u"Orientation Landscape"_s, u"EndDoc"_s}));
     const double left = ((W - W / 14) - 2 * qw()) / 2;
@@ -67,12 +67,16 @@ TEST_F(FourQuadrantSheet, PageFrameAndTimeLoadQuadrant) {
                    timeZeroX() - 30 * i * qw() / 100, loadZeroY);
     ExpectAt(textsNamed(u" 0"_s)[0], timeZeroX() + 10, loadZeroY - 50);
     ExpectAt(textsNamed(u" 90"_s)[0], timeZeroX() - 70, loadZeroY - 90 * qh() / 100 - 50);
+    ExpectAt(textsNamed(u" 90"_s)[0], 7076.625, 730.8875);
 
     // The planned course: the second point at 10 minutes and 60 kN.
     const auto circles = printer->circles();
     ASSERT_GE(circles.size(), 2u);
     ExpectAt(circles[1], timeZeroX() - 10 * qw() / 100, loadZeroY - 60 * qh() / 100);
-    ExpectAt(text(u"時間 - 荷重曲線"_s), qw() / 4 + 1050, 400);
+    // 10 minutes and 60 kN: 67.16625 twips a minute left of 7146.625, 48.08875
+    // a kN up from 5108.875.
+    ExpectAt(circles[1], 6474.9625, 2223.55);
+    ExpectAt(text(u"時間 - 荷重曲線"_s), 2729.15625, 400);
     EXPECT_EQ(text(u"時間 - 荷重曲線"_s).pen.color, kBlue);
     ExpectAt(text(u" 荷"_s), qw() + 50, qh() / 2 - 200);
     ExpectAt(text(u"(kN)"_s), qw() + 50, qh() / 2 + 200);
@@ -102,7 +106,7 @@ TEST_F(FourQuadrantSheet, ElasticPlasticQuadrant) {
     ExpectAt(text(u" : 始点 P= 100kN  S= 1㎜   終点 P= 300kN  S= 5㎜"_s), textX, 1080);
     ExpectAt(text(u"摩擦損失量(Rv) : 10.0 kN"_s), textX, 1280);
     ExpectAt(text(u"試験結果より算出したﾃﾝﾄﾞﾝ自由長 : 2.22 ｍ"_s), textX, 1430);
-    EXPECT_EQ(record().analysis.LoadAxisIntercept, 50.0f);
+    EXPECT_EQ(analysis().loadAxisIntercept, 50.0f);
     ExpectAt(text(u"荷重 - 弾性変位量曲線"_s), 21 * W / 32 - 450, 400);
     EXPECT_EQ(text(u"荷重 - 塑性変位量曲線"_s).pen.color, kBlue);
     const auto caption = textsNamed(u" 変"_s);
@@ -115,7 +119,7 @@ TEST_F(FourQuadrantSheet, LowerQuadrantsOnA3) {
     state.print.PrintPaperSize = platform::draw::kPaperA3;
     W = 23811;
     H = 16838;
-    point(u"SJS"_s, u"30"_s, u"2.00"_s, u"5"_s);
+    point(u"SJS"_s, 30, 2.00, 5);
     EXPECT_EQ(print(), SheetPrint::Sent);
     EXPECT_EQ(printer->marks(), (QStringList{u"Paper 8"_s, u"Orientation Landscape"_s, u"EndDoc"_s}));
 
@@ -166,7 +170,7 @@ TEST_F(FourQuadrantSheet, ZeroIntervalsAndEventsMidPage) {
         ++pumps;
         setBox(9, u"1"_s);
     };
-    point(u"SJS"_s, u"30"_s, u"50.00"_s, u"0"_s);
+    point(u"SJS"_s, 30, 50.00, 0);
     EXPECT_EQ(print(), SheetPrint::Sent);
     for (const auto& l : upright(kBlack)) EXPECT_GT(l.x1, timeZeroX());
     EXPECT_TRUE(hasText(u"時間 - 変位量曲線"_s));

@@ -2,7 +2,7 @@
 // panel with its shift and its own labels, marks, texts and titles, and the
 // load–displacement half page below it with its stored displacement scale,
 // small circles, cycle colours and captions; one job, ended once.
-#include "tests/printing/analysis_sheet_fixture.h"
+#include "tests/printing/sheet_fixture.h"
 
 namespace printing {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace testing;
 using platform::draw::LineStyle;
 
-class PortraitSheet : public AnalysisSheetTest {
+class PortraitSheet : public SheetTest {
 protected:
     // A4 portrait.
     static constexpr double W = 11906;
@@ -75,7 +75,7 @@ TEST_F(PortraitSheet, UpperPanelFrameLabelsAndTitles) {
     ExpectAt(text(u"弾性理論値 : 12.3 ㎜"_s), 540, 580);
     for (const auto& [title, top] :
          {std::pair{u"荷重 - 弾性変位量曲線"_s, 400}, {u"荷重 - 塑性変位量曲線"_s, 600}}) {
-        ExpectAt(text(title), 3 * kAreaWidth / 4 - 450, top);
+        ExpectAt(text(title), 7363.3125, top);
         EXPECT_EQ(text(title).pen.color, kBlue);
         EXPECT_EQ(text(title).font.points, 11);
     }
@@ -89,7 +89,7 @@ TEST_F(PortraitSheet, StraightPartOnTheUpperPanel) {
     straightPart();
     state.print.PrintValueLineWidth = 2;
     print();
-    EXPECT_EQ(record().analysis.LoadAxisIntercept, 50.0f);
+    EXPECT_EQ(analysis().loadAxisIntercept, 50.0f);
     ExpectAt(text(u"弾性変位量が直線的に変化した荷重と変位"_s), 540, 880);
     ExpectAt(text(u" : 始点 P= 100kN  S= 1㎜   終点 P= 300kN  S= 5㎜"_s), 540, 1030);
     ExpectAt(text(u"摩擦損失量(Rv) : 10.0 kN"_s), 540, 1280);
@@ -109,9 +109,9 @@ TEST_F(PortraitSheet, LoadDisplacementHalfPage) {
     colour();
     record().conditions.AnchorHoleNo.store(u" B-2 "_s);
     record().plan.LoadUnitText.store(u"kN"_s);
-    point(u"SJS"_s, u"30"_s, u"0.50"_s);
-    point(u"SJE"_s, u"60"_s, u"2.00"_s);
-    point(u"XWE"_s, u"30"_s, u"1.00"_s);
+    point(u"SJS"_s, 30, 0.50);
+    point(u"SJE"_s, 60, 2.00);
+    point(u"XWE"_s, 30, 1.00);
     print();
 
     std::vector<DrawCall> vertical;
@@ -138,11 +138,14 @@ TEST_F(PortraitSheet, LoadDisplacementHalfPage) {
         if (c.radius == 10) small.push_back(c);
     ASSERT_EQ(small.size(), 3u);
     ExpectAt(small[0], 90 + 30 * kGridWidth / 100, kGridTop + 0.5 * kGridHeight / 10);
+    // 60 kN and 2 mm at 97.6775 twips a kN and 696.6625 a mm from (90, 7466.625).
+    ExpectAt(small[1], 5950.65, 8859.95);
+    ExpectAt(text(u" 50"_s), 4873.875, 7296.625);
     EXPECT_EQ(small[1].pen.color, kBlack);
     EXPECT_EQ(small[2].pen.color, platform::draw::CyclePaletteColour(1));
 
     const double titleY = H - H / 8 - 600;
-    ExpectAt(text(u"荷重 - 変位量曲線"_s), (W - W / 8) / 4 * 3 - 500, titleY);
+    ExpectAt(text(u"荷重 - 変位量曲線"_s), 7313.3125, 14133.25);
     EXPECT_EQ(text(u"荷重 - 変位量曲線"_s).pen.color, kBlue);
     ExpectAt(text(u"B-2"_s), 2000, titleY);
     EXPECT_EQ(text(u"B-2"_s).font.points, 12);
@@ -156,7 +159,7 @@ TEST_F(PortraitSheet, LoadDisplacementHalfPage) {
 TEST_F(PortraitSheet, UnusableIntervalsLeaveTheRestOfThePage) {
     setBox(8, u"0"_s);
     record().scales.GraphScaleSlots[std::size_t(graphs::SlotOfBox(10))].store(u""_s);
-    point(u"SJS"_s, u"30"_s, u"0.50"_s);
+    point(u"SJS"_s, 30, 0.50);
     EXPECT_EQ(print(), SheetPrint::Sent);
     for (const auto& l : upright(kBlack)) EXPECT_NE(l.y1, kGridTop);
     for (const auto& l : flat(kBlack)) EXPECT_LT(l.y1, kGridTop);
@@ -165,14 +168,14 @@ TEST_F(PortraitSheet, UnusableIntervalsLeaveTheRestOfThePage) {
 }
 
 TEST_F(PortraitSheet, APointCountBeyondTheReadingRowsDrawsRowsOneToAThousand) {
-    point(u"SJE"_s, u"60"_s, u"2.00"_s);
-    point(u"XWE"_s, u"30"_s, u"1.00"_s);
+    point(u"SJE"_s, 60, 2.00);
+    point(u"XWE"_s, 30, 1.00);
     record().stages.PointCount = 32767;
     EXPECT_EQ(print(), SheetPrint::Sent);
     std::size_t small = 0;
     for (const auto& c : printer->circles()) small += c.radius == 10;
     EXPECT_EQ(small, 1000u);
-    EXPECT_EQ(state.elasticCurve.CyclePeakLoads[1], 60);
+    EXPECT_EQ(analysis().elasticCurve.CyclePeakLoads[1], 60);
 }
 
 TEST_F(PortraitSheet, OrientationThePrinterRefusesPrintsNothing) {

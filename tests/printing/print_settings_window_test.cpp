@@ -117,10 +117,17 @@ TEST_F(PrintSettingsWindowTest, ACancelPrintsNothingSaysNothingAndClosesTheWindo
 
 TEST_F(PrintSettingsWindowTest, APrinterWithoutThePaperIsReportedAndGetsNothing) {
     openGraph();
-    for (int kind : {0, 1, 3, 4, 6, 7}) {
+    using platform::MsgResult;
+    // The elastic-plastic kind first asks whether the load–displacement
+    // graph goes with it.
+    const std::pair<int, MsgResult> cases[] = {{0, MsgResult::OK},  {1, MsgResult::OK}, {2, MsgResult::No},
+                                               {2, MsgResult::Yes}, {3, MsgResult::OK}, {4, MsgResult::OK},
+                                               {5, MsgResult::OK},  {6, MsgResult::OK}, {7, MsgResult::OK}};
+    for (const auto& [kind, answer] : cases) {
         SCOPED_TRACE(kind);
         click(option(kind));
         messages.shown.clear();
+        if (kind == 2) messages.answer(answer);
         pressPrint();
         choose(u"Option5(1)"_s);
         printers.setUp = [](platform::draw::RecordingPrinter& p) {
@@ -128,11 +135,12 @@ TEST_F(PrintSettingsWindowTest, APrinterWithoutThePaperIsReportedAndGetsNothing)
         };
         messages.answer(platform::MsgResult::OK);
         next();
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, u"指定した用紙のサイズがこのプリンターに見当たりません。"_s);
-        EXPECT_EQ(messages.shown[0].title, u"用紙サイズを確認して下さい。"_s);
-        EXPECT_EQ(messages.shown[0].buttons, MsgButtons::OK);
-        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
+        ASSERT_EQ(messages.shown.size(), kind == 2 ? 2u : 1u);
+        const platform::MessageSpec& error = messages.shown.back();
+        EXPECT_EQ(error.text, u"指定した用紙のサイズがこのプリンターに見当たりません。"_s);
+        EXPECT_EQ(error.title, u"用紙サイズを確認して下さい。"_s);
+        EXPECT_EQ(error.buttons, MsgButtons::OK);
+        EXPECT_EQ(error.icon, MsgIcon::Critical);
         auto* job = printers.last();
         ASSERT_NE(job, nullptr);
         EXPECT_TRUE(job->aborted());
@@ -156,7 +164,8 @@ TEST_F(PrintSettingsWindowTest, TheElasticAndFourQuadrantSheetsPrintByTheAnswerA
                          Case{5, platform::MsgResult::OK, Orientation::Landscape, "時間 - 荷重曲線"}}) {
         SCOPED_TRACE(c.text);
         click(option(c.kind));
-        // The sheet rewrites the elastic curve as the screen graph left it.
+        // The window stores the elastic curve the sheet computed, as the
+        // screen graph left it.
         const record::CycleElasticCurve shown = shell->state().elasticCurve;
         shell->state().elasticCurve = {};
         if (c.kind == 2) messages.answer(c.answer);

@@ -1,5 +1,7 @@
-// The elastic-plastic and four-quadrant sheets printed on the recording
-// printer from a record built in the test, with the scale boxes in memory.
+// The graph sheets printed on the recording printer from a record built in
+// the test, with the scale boxes in memory: the record's points, the print
+// call with what the sheet computed, and the recorded calls by colour,
+// text and direction.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@
 #include "graphs/graph_scales.h"
 #include "platform/draw/recording_printer.h"
 #include "printing/analysis_sheets.h"
-#include "printing/graph_sheet.h"
+#include "printing/curve_sheets.h"
 #include "record/test_record.h"
 #include "tests/graphs/renderer_fixture.h"
 
@@ -33,7 +35,7 @@ using platform::draw::kRed;
 constexpr ColorValue kTheoryColour = platform::draw::kLightBlue;
 constexpr ColorValue kMarkColour = platform::draw::kBrightPurple;
 
-class AnalysisSheetTest : public ::testing::Test {
+class SheetTest : public ::testing::Test {
 protected:
     record::AppState state;
     graphs::MemoryScaleBoxes boxes;
@@ -41,17 +43,28 @@ protected:
     graphs::CanvasSwitches switches;
     int pumps = 0;
     std::function<void()> pump = [this] { ++pumps; };
+    // What the last print returned.
+    SheetResult result;
 
-    AnalysisSheetTest() {
+    // Monochrome, one colour, widths 1, A4.
+    SheetTest() {
         state.print.PrintPaperSize = platform::draw::kPaperA4;
         state.print.PrintValueLineWidth = 1;
         state.print.PrintScaleLineWidth = 1;
     }
-    // Prints the sheet from the record, the boxes and the switches.
-    SheetPrint run(SheetProcedure sheet) {
-        const GraphSheetInputs inputs{
-            state, boxes, switches, pump, &state.elasticCurve, &state.record.analysis};
-        return sheet(*printer, inputs);
+    // Prints the sheet from the record, the boxes and the switches, on the
+    // fixture's printer or the one given.
+    SheetPrint run(SheetProcedure sheet) { return run(sheet, *printer); }
+    SheetPrint run(SheetProcedure sheet, RecordingPrinter& on) {
+        const GraphSheetInputs inputs{state, boxes, switches, pump};
+        result = sheet(on, inputs);
+        return result.print;
+    }
+    // What the last print computed.
+    const SheetAnalysis& analysis() const {
+        if (!result.analysis) ADD_FAILURE() << "the sheet computed no analysis";
+        static const SheetAnalysis none;
+        return result.analysis ? *result.analysis : none;
     }
 
     record::TestRecord& record() { return state.record; }
@@ -60,20 +73,24 @@ protected:
     void setBox(int box, const QString& text) { boxes.setText(box, text); }
     void colour() { state.print.PrintColourMode = 1; }
 
-    // A measurement point with its kind, load, elapsed time and head average.
-    void point(const QString& kind, const QString& load, const QString& head,
-               const QString& elapsed = u"0"_s) {
+    // A measurement point with its kind, load, head average, elapsed time,
+    // holding time and reaction average.
+    void point(const QString& kind, double load, double head, double elapsed = 0, double hold = 0,
+               double reaction = 0) {
         auto& stages = record().stages;
         const auto p = std::size_t(stages.PointCount++);
         stages.PointKind[p].store(kind);
-        stages.PointLoad[p].store(load);
-        stages.PointElapsedTime[p].store(elapsed);
-        state.averages.HeadAverage[0][p + 1].store(head);
+        stages.PointLoad[p].store(QString::number(load));
+        stages.PointElapsedTime[p].store(QString::number(elapsed));
+        stages.PointHoldTime[p].store(QString::number(hold));
+        state.averages.HeadAverage[0][p + 1].store(QString::number(head));
+        state.averages.ReactionAverage[0][p + 1].store(QString::number(reaction));
     }
-    void cycle(const QString& peakLoad, const QString& peak, const QString& residual) {
-        point(u"SJS"_s, u"30"_s, u"0"_s);
+    // A load cycle from 30 to its peak and back.
+    void cycle(double peakLoad, double peak, double residual) {
+        point(u"SJS"_s, 30, 0);
         point(u"SJE"_s, peakLoad, peak);
-        point(u"XWE"_s, u"30"_s, residual);
+        point(u"XWE"_s, 30, residual);
     }
     // To 30, Tt 300, δet 12.3, δet″ 14, δet′ 9, TR 60 and TS as given.
     void theory(float ts) { graphs::testing::SetTheoreticalValues(record(), ts); }
@@ -107,11 +124,7 @@ protected:
         return call ? *call : none;
     }
     bool hasText(const QString& t) const { return printer->findText(t) != nullptr; }
-    bool hasTextStarting(const QString& prefix) const {
-        const auto texts = printer->texts();
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const DrawCall& c) { return c.text.startsWith(prefix); });
-    }
+    bool hasTextStarting(const QString& prefix) const { return TextStarting(*printer, prefix) != nullptr; }
     // The texts with this text, in order.
     std::vector<DrawCall> textsNamed(const QString& t) const {
         std::vector<DrawCall> v;
@@ -131,6 +144,12 @@ protected:
         for (const auto& l : linesIn(colour))
             if (l.y1 == l.y2 && l.x1 != l.x2 && l.pen.style == platform::draw::LineStyle::Dot) v.push_back(l);
         return v;
+    }
+    // The first text on that printer that starts so.
+    static const DrawCall* TextStarting(const RecordingPrinter& on, const QString& prefix) {
+        for (const auto& t : on.recording().calls())
+            if (t.kind == DrawCall::Kind::Text && t.text.startsWith(prefix)) return &t;
+        return nullptr;
     }
 };
 
