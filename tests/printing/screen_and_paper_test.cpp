@@ -2,8 +2,9 @@
 // sheet through 「印　刷」 and the print-settings window: read back through
 // each device's own frame (the plot area the screen's scale boxes span on
 // the canvas, the one the sheet places on the paper), the curve circles go
-// through the same values in the same colours, and both take the same points
-// of a plan of 1,001 points.
+// through the same values in the same colours, with the Y axis as it opens
+// and reversed where the graph has the switch, and both take the same
+// points of a plan of 1,001 points.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -88,11 +89,21 @@ struct Pick {
     Run run = Run::All;
 };
 
+// A point of the test's record as a curve shows it: its index, X and Y.
+struct Value {
+    std::size_t index = 0;
+    double x = 0;
+    double y = 0;
+};
+
 struct Curve {
     const char* name;
     Pick pick;
     Frame screen;
     Frame paper;
+    // The number of points and a few of them, from the test's record.
+    std::size_t count = 0;
+    std::vector<Value> values{};
     // The curve as another kind's screen graph draws it, its circles on
     // paper of another radius.
     std::optional<int> screenKind{};
@@ -109,30 +120,62 @@ constexpr ColorValue kElasticMark = platform::draw::kBlack;
 constexpr ColorValue kPlasticMark = platform::draw::kMediumGreen;
 
 // The elastic-plastic graph, load to the right and displacement upwards:
-// the circles of its elastic curve black, of its plastic curve green.
+// the circles of its elastic curve black, of its plastic curve green, at
+// the peak load of each cycle; the elastic displacement is the peak's less
+// the residual one.
 std::vector<Curve> ElasticCurves(Frame screen, Frame paper) {
-    return {{"elastic", {30, kElasticMark}, screen, paper}, {"plastic", {30, kPlasticMark}, screen, paper}};
+    return {{"elastic", {30, kElasticMark}, screen, paper, 2, {{0, 150, 1.7}, {1, 300, 20.25}}},
+            {"plastic", {30, kPlasticMark}, screen, paper, 2, {{0, 150, 0.8}, {1, 300, 1.5}}}};
 }
 
 struct Kind {
     int kind;
     // The answer to "P-Sグラフをつけますか？" (the elastic-plastic kind).
     std::optional<MsgResult> portrait;
-    std::vector<Curve> curves;
+    // Drawn and printed with the Y axis reversed.
+    bool reversed = false;
+    std::vector<Curve> curves{};
 };
 
 // Each kind's curves with the test's scales (ScreenAndPaper::scales): load
-// 0–300, time 0–100, displacement 0–20.
+// 0–300, time 0–100, displacement 0–20; the values from the record of
+// EveryKindsCurvesAgreeThroughEachDevicesFrame.
 const std::vector<Kind>& Kinds() {
     const Range load{0, 300};
     const Range time{0, 100};
     const Range displacement{0, 20};
+    const std::vector<Value> loadDisplacement{{1, 150, 1.5}, {6, 300, 21.75}, {7, 30, 1.5}};
+    const std::vector<Value> creep{{0, 1, 1.5}, {1, 10, 2.5}, {2, 1, 17.2}, {3, 10, 20.95}};
+    const std::vector<Value> reaction{{2, 150, 0.4}, {6, 300, 1.2}};
     static const std::vector<Kind> kinds = {
         {0,
          {},
-         {{"load-displacement", {}, Screen(load, displacement, kDown), Paper(load, displacement, kDown)}}},
-        {1, {}, {{"time-displacement", {}, Screen(time, displacement, kUp), Paper(time, displacement, kUp)}}},
-        {2, MsgResult::No,
+         false,
+         {{"load-displacement",
+           {},
+           Screen(load, displacement, kDown),
+           Paper(load, displacement, kDown),
+           8,
+           loadDisplacement}}},
+        {0,
+         {},
+         true,
+         {{"load-displacement",
+           {},
+           Screen(load, displacement, kUp),
+           Paper(load, displacement, kUp),
+           8,
+           loadDisplacement}}},
+        {1,
+         {},
+         false,
+         {{"time-displacement",
+           {},
+           Screen(time, displacement, kUp),
+           Paper(time, displacement, kUp),
+           8,
+           {{2, 10, 2.5}, {6, 45, 21.75}}}}},
+        {2, MsgResult::No, false,
          ElasticCurves(Plot(400, 140, 8340, 6540, load, displacement, kUp),
                        Plot(400, 140, 13215.4, 9269.8, load, displacement, kUp))},
         // The portrait sheet on the A4 page of 11,906 by 16,838: the
@@ -142,7 +185,7 @@ const std::vector<Kind>& Kinds() {
         // (its displacement axis from the stored scales, which the test
         // gives the boxes' values, always downwards as the screen's is while
         // its Y axis is not reversed).
-        {2, MsgResult::Yes,
+        {2, MsgResult::Yes, false,
          [&] {
              auto curves = ElasticCurves(Plot(400, 140, 8340, 6540, load, displacement, kUp),
                                          Plot(90, 320, 9852.75, 7291.625, load, displacement, kUp));
@@ -150,55 +193,87 @@ const std::vector<Kind>& Kinds() {
                                {},
                                Screen(load, displacement, kDown),
                                Plot(90, 7466.625, 9857.75, 14433.25, load, displacement, kDown),
+                               8,
+                               loadDisplacement,
                                0,
                                10});
              return curves;
          }()},
-        // The creep graph: the holding time 1–100 on the logarithmic axis,
-        // the growth of displacement 0–25 downwards, red circles. The screen
-        // leaves out a reading without a number on an upward axis, the sheet
-        // does not: every reading here is a number, on a downward axis.
+        // The creep graph: the growth of displacement since the stage's
+        // first reading, 0–25 downwards, over the holding time 1–100 on the
+        // logarithmic axis, red circles. The screen leaves out a reading
+        // without a number on an upward axis, the sheet does not: every
+        // reading here is a number.
         {3,
          {},
+         false,
          {{"creep",
            {30, platform::draw::kRed},
            Screen(Log(1, 100), {0, 25}, kDown),
-           Paper(Log(1, 100), {0, 25}, kDown)}}},
-        // Log load 10–1000, log displacement 1–100 downwards.
+           Paper(Log(1, 100), {0, 25}, kDown),
+           4,
+           creep}}},
+        {3,
+         {},
+         true,
+         {{"creep",
+           {30, platform::draw::kRed},
+           Screen(Log(1, 100), {0, 25}, kUp),
+           Paper(Log(1, 100), {0, 25}, kUp),
+           4,
+           creep}}},
+        // The ends of the virgin stages, log load 10–1000 against log
+        // displacement 1–100 downwards.
         {4,
          {},
+         false,
          {{"log-log",
            {30, platform::draw::kRed},
            Screen(Log(10, 1000), Log(1, 100), kDown),
-           Paper(Log(10, 1000), Log(1, 100), kDown)}}},
+           Paper(Log(10, 1000), Log(1, 100), kDown),
+           2,
+           {{0, 150, 2.5}, {1, 300, 21.75}}}}},
         // The quadrants around the centre of the canvas and of the landscape
         // page's 7/8, time to the left. The screen's time–load quadrant reads
         // its load from boxes 23 and 24, the sheet's from 7 and 8: the test
         // gives both the same scale.
         {5,
          {},
-         {{"time-load",
-           {10, {}, Run::Plan},
-           Plot(430, 300, 4077.5, 3297.5, {100, 0}, load, kUp),
-           Plot(430, 300, 7146.625, 5108.875, {100, 0}, load, kUp)},
-          {"time-displacement",
-           {10, {}, Run::FirstRows},
-           Plot(430, 3497.5, 4077.5, 6495, {100, 0}, displacement, kDown),
-           Plot(430, 5308.875, 7146.625, 10117.75, {100, 0}, displacement, kDown)},
-          {"load-displacement",
-           {10, {}, Run::SecondRows},
-           Plot(4387.5, 3497.5, 8035, 6495, load, displacement, kDown),
-           Plot(7456.625, 5308.875, 14173.25, 10117.75, load, displacement, kDown)},
-          {"elastic",
-           {30, kElasticMark},
-           Plot(4387.5, 320, 8030, 3322.5, load, displacement, kUp),
-           Plot(7456.625, 320, 14168.25, 5133.875, load, displacement, kUp)},
-          {"plastic",
-           {30, kPlasticMark},
-           Plot(4387.5, 320, 8030, 3322.5, load, displacement, kUp),
-           Plot(7456.625, 320, 14168.25, 5133.875, load, displacement, kUp)}}},
-        {6, {}, {{"time-load", {}, Screen(time, load, kUp), Paper(time, load, kUp)}}},
-        {7, {}, {{"reaction", {}, Screen(load, {0, 2}, kDown), Paper(load, {0, 2}, kDown)}}},
+         false,
+         [&] {
+             std::vector<Curve> curves{
+                 {"time-load",
+                  {10, {}, Run::Plan},
+                  Plot(430, 300, 4077.5, 3297.5, {100, 0}, load, kUp),
+                  Plot(430, 300, 7146.625, 5108.875, {100, 0}, load, kUp),
+                  8,
+                  {{5, 40, 300}, {7, 60, 30}}},
+                 {"time-displacement",
+                  {10, {}, Run::FirstRows},
+                  Plot(430, 3497.5, 4077.5, 6495, {100, 0}, displacement, kDown),
+                  Plot(430, 5308.875, 7146.625, 10117.75, {100, 0}, displacement, kDown),
+                  8,
+                  {{6, 45, 21.75}}},
+                 {"load-displacement",
+                  {10, {}, Run::SecondRows},
+                  Plot(4387.5, 3497.5, 8035, 6495, load, displacement, kDown),
+                  Plot(7456.625, 5308.875, 14173.25, 10117.75, load, displacement, kDown),
+                  8,
+                  loadDisplacement}};
+             for (Curve& c : ElasticCurves(Plot(4387.5, 320, 8030, 3322.5, load, displacement, kUp),
+                                           Plot(7456.625, 320, 14168.25, 5133.875, load, displacement, kUp)))
+                 curves.push_back(c);
+             return curves;
+         }()},
+        {6,
+         {},
+         false,
+         {{"time-load", {}, Screen(time, load, kUp), Paper(time, load, kUp), 8, {{0, 0, 30}, {5, 40, 300}}}}},
+        {7,
+         {},
+         false,
+         {{"reaction", {}, Screen(load, {0, 2}, kDown), Paper(load, {0, 2}, kDown), 8, reaction}}},
+        {7, {}, true, {{"reaction", {}, Screen(load, {0, 2}, kUp), Paper(load, {0, 2}, kUp), 8, reaction}}},
     };
     return kinds;
 }
@@ -319,6 +394,9 @@ protected:
     // Draws and prints the kind and expects every curve the same through
     // both frames; gives the curves read back from paper.
     std::vector<std::vector<CurvePoint>> agree(const Kind& k) {
+        const auto ySwitch = [this] { click(button(u"Command2"_s)); };
+        if (k.reversed) ySwitch();
+        EXPECT_EQ(shell->state().graph.YAxisReversed != 0, k.reversed);
         // The kind's own screen graph last: the one shown is the one printed.
         std::map<int, std::vector<DrawCall>> onScreen;
         for (const Curve& curve : k.curves)
@@ -326,6 +404,7 @@ protected:
                 onScreen[*curve.screenKind] = screen(*curve.screenKind);
         onScreen[k.kind] = screen(k.kind);
         const auto onPaper = paper(k);
+        if (k.reversed) ySwitch();
         std::vector<std::vector<CurvePoint>> curves;
         for (const Curve& curve : k.curves) {
             SCOPED_TRACE(curve.name);
@@ -367,51 +446,24 @@ TEST_F(ScreenAndPaper, EveryKindsCurvesAgreeThroughEachDevicesFrame) {
     });
     open();
 
-    // Per kind and curve: the number of points and a few of them as the
-    // record gives them.
-    struct Expected {
-        std::size_t count;
-        std::vector<std::array<double, 3>> points;  // index, x, y
-    };
-    const std::vector<std::vector<Expected>> expected = {
-        {{8, {{1, 150, 1.5}, {6, 300, 21.75}, {7, 30, 1.5}}}},
-        {{8, {{2, 10, 2.5}, {6, 45, 21.75}}}},
-        // The elastic displacement is the peak's less the residual one.
-        {{2, {{0, 150, 1.7}, {1, 300, 20.25}}}, {2, {{0, 150, 0.8}, {1, 300, 1.5}}}},
-        {{2, {{0, 150, 1.7}, {1, 300, 20.25}}},
-         {2, {{0, 150, 0.8}, {1, 300, 1.5}}},
-         {8, {{1, 150, 1.5}, {6, 300, 21.75}}}},
-        // The growth since the stage's first reading over the holding time.
-        {{4, {{0, 1, 1.5}, {1, 10, 2.5}, {2, 1, 17.2}, {3, 10, 20.95}}}},
-        // The ends of the virgin stages.
-        {{2, {{0, 150, 2.5}, {1, 300, 21.75}}}},
-        {{8, {{5, 40, 300}, {7, 60, 30}}},
-         {8, {{6, 45, 21.75}}},
-         {8, {{6, 300, 21.75}}},
-         {2, {{1, 300, 20.25}}},
-         {2, {{0, 150, 0.8}}}},
-        {{8, {{0, 0, 30}, {5, 40, 300}}}},
-        {{8, {{2, 150, 0.4}, {6, 300, 1.2}}}},
-    };
-    ASSERT_EQ(expected.size(), Kinds().size());
-    for (std::size_t n = 0; n < Kinds().size(); ++n) {
-        const Kind& k = Kinds()[n];
-        SCOPED_TRACE("kind " + std::to_string(k.kind) + (k.portrait == MsgResult::Yes ? " portrait" : ""));
+    for (const Kind& k : Kinds()) {
+        SCOPED_TRACE("kind " + std::to_string(k.kind) + (k.portrait == MsgResult::Yes ? " portrait" : "") +
+                     (k.reversed ? " reversed" : ""));
         const auto curves = agree(k);
-        ASSERT_EQ(curves.size(), expected[n].size());
+        ASSERT_EQ(curves.size(), k.curves.size());
         for (std::size_t c = 0; c < curves.size(); ++c) {
             SCOPED_TRACE(k.curves[c].name);
-            EXPECT_EQ(curves[c].size(), expected[n][c].count);
-            for (const auto& [i, x, y] : expected[n][c].points) ExpectPoint(curves[c], std::size_t(i), x, y);
-        }
-        // The curves of the plan and the readings are black up to the first
-        // "XWE" point and in the first cycle's colour from there on.
-        if (k.kind == 5 && curves.size() == 5 && curves[0].size() == 8) {
-            EXPECT_EQ(curves[0][2].colour, platform::draw::kBlack);
-            EXPECT_NE(curves[0][3].colour, platform::draw::kBlack);
-            EXPECT_EQ(curves[0][6].colour, curves[0][3].colour);
+            EXPECT_EQ(curves[c].size(), k.curves[c].count);
+            for (const Value& v : k.curves[c].values) ExpectPoint(curves[c], v.index, v.x, v.y);
         }
     }
+    // The curves of the plan and the readings are black up to the first
+    // "XWE" point and in the first cycle's colour from there on.
+    const auto timeLoad = agree(KindOf(6)).at(0);
+    ASSERT_EQ(timeLoad.size(), 8u);
+    EXPECT_EQ(timeLoad[2].colour, platform::draw::kBlack);
+    EXPECT_NE(timeLoad[3].colour, platform::draw::kBlack);
+    EXPECT_EQ(timeLoad[6].colour, timeLoad[3].colour);
 }
 
 TEST_F(ScreenAndPaper, APlanOfAllPointsEndsOnTheSamePoint) {
