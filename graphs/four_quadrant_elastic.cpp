@@ -40,7 +40,7 @@ void PTSGraph2(platform::draw::Surface& surface, GraphContext& context, const Fr
     panel.frame.xScale = platform::ScaleFactor(W / 2 - 655, panel.scales.xMax);
     panel.frame.yScale = platform::ScaleFactor(H / 2 - 395, panel.scales.yMax);
     panel.colours = ScreenPanelColours();
-    panel.colours.lowerWithoutTrTs = kBlue;
+    panel.colours.lowerWithoutTrTs = platform::draw::kBlue;
     panel.labels.loadLabels = false;
     panel.labels.displacementOffset = 300;
     panel.labels.displacementRise = 50;
@@ -63,8 +63,8 @@ void PTSGraph2(platform::draw::Surface& surface, GraphContext& context, const Fr
     texts.freeLength = {textLeft, 1080};
     texts.intercept = QuadrantLoadAxisIntercept;
     texts.pumpsEvents = false;
-    panel.captions = {{W * 3 / 4 - 300, 400, QStringLiteral("荷重 - 弾性変位量曲線"), 0, kBlue},
-                      {W * 3 / 4 - 300, 560, QStringLiteral("荷重 - 塑性変位量曲線"), 0, kBlue}};
+    panel.captions = {{W * 3 / 4 - 300, 400, QStringLiteral("荷重 - 弾性変位量曲線"), 0, kCaptionColour},
+                      {W * 3 / 4 - 300, 560, QStringLiteral("荷重 - 塑性変位量曲線"), 0, kCaptionColour}};
 
     surface.setLineStyle(platform::draw::LineStyle::Solid);
     ElasticPanelSources sources{record,

@@ -18,9 +18,6 @@ using platform::MsgResult;
 
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-
 // Index of the chosen option of a group.
 template <std::size_t N>
 int Chosen(const std::array<platform::OptionButton*, N>& options) {
@@ -63,7 +60,7 @@ void TDSForm2::build(QWidget& widget) {
     label->setAlignment(Qt::AlignCenter);
 
     auto* counts = new platform::Frame(QStringLiteral("変位計本数（必ず入力して下さい。）"), &widget);
-    counts->setCaptionColor(kBlue);
+    counts->setCaptionColor(platform::ColorFromValue(platform::draw::kBlue));
     platform::PlaceTwips(counts, 120, 360, 3375, 615);
     platform::NameControl(counts, QStringLiteral("Frame1"));
     auto* headLabel =
@@ -117,7 +114,7 @@ void TDSForm2::build(QWidget& widget) {
                    QStringLiteral("Option7"), {"なし", "Xon/Xoff", "RTS/CTS", "両方"}, 4, 1200, 1);
     auto* models = frame(QStringLiteral("測定器の種類（種類が違うと正確にデータ抽出できません。）"),
                          QStringLiteral("Frame8"), 120, 3600, 4935, 615);
-    models->setCaptionColor(kBlue);
+    models->setCaptionColor(platform::ColorFromValue(platform::draw::kBlue));
     MakeOptions<3>(ui.Option6, models, QStringLiteral("Option6"), {"TC-31K", "TDS-303", "TDS-302"}, 3, 1600,
                    0);
     for (auto* option : ui.Option6)

@@ -9,6 +9,7 @@
 #include "loadplan/plan_text.h"
 #include "loadplan/plan_window.h"
 #include "platform/core/field_text.h"
+#include "platform/draw/palette.h"
 #include "platform/ui/control_factory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
@@ -124,7 +125,7 @@ void Form5::buildKinds(QWidget& frame) {
 void Form5::buildInsertion(QWidget& frame) {
     auto& ui = *ui_;
     const QFont plain = platform::MakeFont(kFace, 9);
-    const QColor blue(0, 0, 255);
+    const QColor blue = platform::ColorFromValue(platform::draw::kBlue);
     ui.Shape1 = new QFrame(&frame);
     ui.Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui.Shape1->setLineWidth(3);
@@ -175,7 +176,7 @@ void Form5::buildInsertion(QWidget& frame) {
 
 void Form5::buildPanel(QWidget& frame) {
     auto& ui = *ui_;
-    const QColor white(255, 255, 255);
+    const QColor white = platform::ColorFromValue(platform::draw::kWhite);
     ui.Frame4 = new platform::Frame(QStringLiteral("追加確認"), &frame);
     ui.Frame4->setFont(platform::MakeFont(kFace, 9, true));
     SetBackColor(ui.Frame4, platform::ColorFromValue(platform::draw::kRed));

@@ -110,8 +110,8 @@ std::optional<SheetAnalysis> DrawPortraitSheet(Surface& page, SheetSources& sour
     texts.freeLength = {540, 1430};
 
     const double titleX = 3 * areaWidth / 4 - 450;
-    panel.captions = {{titleX, 400, QStringLiteral("荷重 - 弾性変位量曲線"), 11, graphs::kBlue},
-                      {titleX, 600, QStringLiteral("荷重 - 塑性変位量曲線"), 11, graphs::kBlue}};
+    panel.captions = {{titleX, 400, QStringLiteral("荷重 - 弾性変位量曲線"), 11, graphs::kCaptionColour},
+                      {titleX, 600, QStringLiteral("荷重 - 塑性変位量曲線"), 11, graphs::kCaptionColour}};
     AddDisplacementCaption(panel, 200, H / 6 + 300);
 
     graphs::ElasticPanelSources panelSources = PanelSources(sources);

@@ -157,8 +157,8 @@ void PTSPrint2(Surface& page, SheetSources& sources) {
     texts.freeLength = {textX, 1250 + frame.shiftY};
 
     const double titleX = 3 * (W - W / 8) / 4 - 450;
-    panel.captions = {{titleX, 400, QStringLiteral("荷重 - 弾性変位量曲線"), 11, graphs::kBlue},
-                      {titleX, 600, QStringLiteral("荷重 - 塑性変位量曲線"), 11, graphs::kBlue}};
+    panel.captions = {{titleX, 400, QStringLiteral("荷重 - 弾性変位量曲線"), 11, graphs::kCaptionColour},
+                      {titleX, 600, QStringLiteral("荷重 - 塑性変位量曲線"), 11, graphs::kCaptionColour}};
     const double captionX =
         sources.settings.PrintPaperSize == platform::draw::kPaperA4 ? W / 2 - 750 : W / 2 - 1200;
     AddDisplacementCaption(panel, captionX, H / 6 + 300);

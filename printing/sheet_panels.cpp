@@ -21,7 +21,7 @@ graphs::CurvePanel SheetCurvePanel(const record::PrintSettings& settings) {
     panel.curvePen = style.curve();
     panel.circleRadius = 10;
     panel.textPoints = 8;
-    panel.title.colour = graphs::kBlue;
+    panel.title.colour = graphs::kCaptionColour;
     panel.title.points = 11;
     return panel;
 }

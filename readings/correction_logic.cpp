@@ -96,7 +96,8 @@ CorrectionGraph CorrectionGraphOf(int graphSelector) {
 
 AverageStep StepSelectedAverage(platform::GridCells& averagesGrid, int n, int reactionGauges, bool reaction,
                                 int selected, double sign, const QString& stepText,
-                                record::AverageDisplacements& averages) {
+                                record::AverageDisplacements& averages,
+                                const std::function<bool(const QString&)>& conversionFits) {
     if (reaction && reactionGauges <= 0) return {};
     const int gridRow = GridRowOfReading(averagesGrid, n, selected);
     if (gridRow == 0) return {};
@@ -106,7 +107,7 @@ AverageStep StepSelectedAverage(platform::GridCells& averagesGrid, int n, int re
     const auto step = platform::FieldNumber(stepText, platform::kAnyWidth);
     if (!step) return {std::nullopt, true};
     const auto text = platform::FieldText(average[0][k].number() + sign * *step, "####0.00");
-    if (!text) return {std::nullopt, true};
+    if (!text || (conversionFits && !conversionFits(*text))) return {std::nullopt, true};
     const int column = reaction ? kReactionAverageColumn : kHeadAverageColumn;
     averagesGrid.setTextMatrix(gridRow, column, *text);
     const QString shown = averagesGrid.TextMatrix(gridRow, column);

@@ -32,9 +32,12 @@ struct AverageStep {
     std::optional<QString> label;
     bool refused = false;
 };
+// conversionFits, when given, tells whether the new average's conversion
+// leaves every gauge of its row a place; one that does not is refused.
 AverageStep StepSelectedAverage(platform::GridCells& averagesGrid, int n, int reactionGauges, bool reaction,
                                 int selected, double sign, const QString& stepText,
-                                record::AverageDisplacements& averages);
+                                record::AverageDisplacements& averages,
+                                const std::function<bool(const QString&)>& conversionFits = {});
 
 // What the correction view draws from. The maxima are the texts of the scale
 // boxes of the graph shown: load–displacement Text7/Text9, time–displacement

@@ -226,11 +226,20 @@ void Form11::Step(double sign) {
     auto* averages = shell_.existingLinkOf<app::AveragesWindowLink>(WindowId::Form8);
     if (!averages) return;
     auto& grid = averages->AveragesGrid();
-    const auto step =
-        StepSelectedAverage(grid, grid.Rows() - 1, GaugesOf(shell_.record().conditions).reaction,
-                            ShownGraph() == CorrectionGraph::Reaction, shell_.state().graph.SelectedReading,
-                            sign, ui_->Text1->text(), shell_.state().averages);
-    // A value the average's field cannot hold leaves the point as it was.
+    const int n = grid.Rows() - 1;
+    const GaugeCounts gauges = GaugesOf(shell_.record().conditions);
+    const bool reaction = ShownGraph() == CorrectionGraph::Reaction;
+    const int selected = shell_.state().graph.SelectedReading;
+    auto* readings = shell_.existingLinkOf<app::ReadingsWindowLink>(WindowId::Form6);
+    const auto conversionFits = [&](const QString& average) {
+        return !readings ||
+               AverageConversionFits(readings->ReadingsGrid(), n, gauges, shell_.state().conversionBases,
+                                     selected, reaction, average);
+    };
+    const auto step = StepSelectedAverage(grid, n, gauges.reaction, reaction, selected, sign,
+                                          ui_->Text1->text(), shell_.state().averages, conversionFits);
+    // A value the average's field cannot hold, or one whose conversion would
+    // leave a gauge of its row without a place, leaves the point as it was.
     if (step.refused) shell_.services().beeper.beep();
     if (!step.label) return;
     ui_->Label2[1]->setText(*step.label);

@@ -123,7 +123,7 @@ void Form6::onActivate() {
 void Form6::FirstActivation() {
     auto& record = shell_.record();
     auto& ui = *ui_;
-    // A grid that is not built yet is never stored: it would put empty
+    // A grid that has not been filled yet is never stored: it would put empty
     // texts over the stored readings.
     if (averagesShown() && ActiveForms) {
         RestoreReadingOrder();

@@ -15,8 +15,13 @@
 #include <vector>
 
 #include "platform/core/avi.h"
+#include "platform/draw/clip_palette.h"
+#include "platform/draw/painter_surface.h"
 
 namespace {
+
+namespace draw = platform::draw;
+using platform::draw::ToQColor;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -137,6 +142,13 @@ QColor Fade(QColor c, double alpha) {
     return c;
 }
 
+// A colour and the given share (0–1) of a span added to it, channel by channel.
+QColor Glow(draw::ColorValue base, draw::ColorValue span, double share) {
+    return QColor(int(draw::RedOf(base) + draw::RedOf(span) * share),
+                  int(draw::GreenOf(base) + draw::GreenOf(span) * share),
+                  int(draw::BlueOf(base) + draw::BlueOf(span) * share));
+}
+
 double Ease(double t) {
     return 0.5 - 0.5 * std::cos(kPi * std::clamp(t, 0.0, 1.0));
 }
@@ -227,7 +239,7 @@ platform::AviClip Render(const ClipSpec& spec) {
     std::map<std::uint32_t, std::int64_t> histogram;
     for (int f = 0; f < spec.frames; ++f) {
         QImage image(spec.width, spec.height, QImage::Format_RGB32);
-        image.fill(Qt::black);
+        image.fill(ToQColor(draw::kBlack));
         {
             QPainter g(&image);
             g.setRenderHint(QPainter::Antialiasing);
@@ -255,45 +267,45 @@ platform::AviClip Render(const ClipSpec& spec) {
 
 void DrawSplash(QPainter& g, int frame) {
     const double t = frame / 30.0;
-    g.fillRect(QRectF(0, 0, 256, 96), QColor(14, 34, 66));
+    g.fillRect(QRectF(0, 0, 256, 96), ToQColor(draw::kClipNightSky));
 
     // Ground and the anchor in it.
-    g.fillRect(QRectF(0, 44, 108, 52), QColor(92, 70, 48));
-    g.setPen(Pen(QColor(78, 58, 40), 1));
+    g.fillRect(QRectF(0, 44, 108, 52), ToQColor(draw::kClipGround));
+    g.setPen(Pen(ToQColor(draw::kClipGroundHatching), 1));
     g.setClipRect(QRectF(0, 44, 108, 52));
     for (int x = -40; x < 110; x += 10) g.drawLine(QPointF(x, 96), QPointF(x + 36, 50));
     g.setClipping(false);
-    g.setPen(Pen(QColor(120, 150, 90), 2));
+    g.setPen(Pen(ToQColor(draw::kClipGroundSurface), 2));
     g.drawLine(QPointF(0, 44), QPointF(108, 44));
     const QPointF head(44, 44);
     const QPointF d(0.55, 0.835);  // along the anchor, into the ground
     const QPointF n(-d.y(), d.x());
-    g.setPen(Pen(QColor(150, 150, 160), 8));
+    g.setPen(Pen(ToQColor(draw::kClipAnchorBody), 8));
     g.drawLine(head + 30 * d, head + 56 * d);  // the grouted anchor body
     const double pull = Ease(t);
     const QPointF freeEnd = head - (16 + 12 * pull) * d;
-    g.setPen(Pen(QColor(200, 210, 225), 2));
+    g.setPen(Pen(ToQColor(draw::kClipTendon), 2));
     g.drawLine(freeEnd, head + 56 * d);  // the tendon
     QPolygonF jack;
     for (const QPointF& corner : {-1 * d + 7 * n, -13 * d + 7 * n, -13 * d - 7 * n, -1 * d - 7 * n})
         jack << head + corner;
-    g.setPen(Pen(QColor(120, 60, 10), 1));
-    g.setBrush(QColor(230, 130, 30));
+    g.setPen(Pen(ToQColor(draw::kClipJackOutline), 1));
+    g.setBrush(ToQColor(draw::kClipJack));
     g.drawPolygon(jack);
-    g.setBrush(QColor(60, 60, 70));
+    g.setBrush(ToQColor(draw::kClipBearingPlate));
     g.drawRect(QRectF(head.x() - 8, head.y() - 2, 16, 3));  // the bearing plate
     g.setBrush(Qt::NoBrush);
     // The load arrow, growing with the pull.
     const QPointF tail = freeEnd - 3 * d;
     const QPointF tip = tail - (4 + 10 * pull) * d;
-    g.setPen(Pen(QColor(255, 90, 70), 2.2));
+    g.setPen(Pen(ToQColor(draw::kClipLoadArrow), 2.2));
     g.drawLine(tail, tip);
     g.drawLine(tip, tip + 5 * d + 3.5 * n);
     g.drawLine(tip, tip + 5 * d - 3.5 * n);
 
     // The load-displacement curve, drawn as the tendon is pulled.
     const QRectF plot(118, 60, 128, 30);
-    g.setPen(Pen(QColor(90, 120, 160), 1));
+    g.setPen(Pen(ToQColor(draw::kClipCurveAxes), 1));
     g.drawLine(plot.bottomLeft(), plot.bottomRight());
     g.drawLine(plot.bottomLeft(), plot.topLeft());
     QPainterPath curve;
@@ -308,15 +320,15 @@ void DrawSplash(QPainter& g, int frame) {
         else
             curve.lineTo(p);
     }
-    g.strokePath(curve, Pen(QColor(120, 220, 200), 1.6));
+    g.strokePath(curve, Pen(ToQColor(draw::kClipLoadCurve), 1.6));
 
     // The name, fading in.
     const QString name = QStringLiteral("Rilvanto");
     const double cap = 30;
     const double x = 118 + (128 - WordWidth(name, cap)) / 2;
     const double alpha = Ease(t * 1.5);
-    DrawWord(g, name, x + 1.5, 49.5, cap, Pen(Fade(QColor(90, 160, 230), alpha), 3.2));
-    DrawWord(g, name, x, 48, cap, Pen(Fade(QColor(255, 255, 255), alpha), 3.2));
+    DrawWord(g, name, x + 1.5, 49.5, cap, Pen(Fade(ToQColor(draw::kClipNameShadow), alpha), 3.2));
+    DrawWord(g, name, x, 48, cap, Pen(Fade(ToQColor(draw::kWhite), alpha), 3.2));
 }
 
 // ---------------------------------------------------------------------------
@@ -327,8 +339,8 @@ constexpr int kTileH = 48;
 constexpr int kTileFrames = 16;
 
 void Tile(QPainter& g) {
-    g.fillRect(QRectF(0, 0, kTileW, kTileH), QColor(232, 236, 242));
-    g.setPen(QPen(QColor(128, 144, 168), 1));
+    g.fillRect(QRectF(0, 0, kTileW, kTileH), ToQColor(draw::kClipTileBackground));
+    g.setPen(QPen(ToQColor(draw::kClipTileBorder), 1));
     g.drawRect(QRectF(0.5, 0.5, kTileW - 1, kTileH - 1));
 }
 
@@ -346,8 +358,8 @@ void DrawHelp(QPainter& g, int frame) {
     left.cubicTo(14, 23, 24, 23, 32, 28);
     left.closeSubpath();
     right = QTransform(-1, 0, 0, 1, 64, 0).map(left);
-    g.setPen(Pen(QColor(40, 70, 120), 1.2));
-    g.setBrush(QColor(255, 255, 255));
+    g.setPen(Pen(ToQColor(draw::kClipBookInk), 1.2));
+    g.setBrush(ToQColor(draw::kWhite));
     g.drawPath(left);
     g.drawPath(right);
     g.setBrush(Qt::NoBrush);
@@ -357,35 +369,35 @@ void DrawHelp(QPainter& g, int frame) {
     }
     // A question mark bobbing above it.
     const double lift = 3 * std::sin(Phase(frame));
-    DrawWord(g, QStringLiteral("?"), 27, 21 + lift, 16, Pen(QColor(220, 90, 30), 2.6));
+    DrawWord(g, QStringLiteral("?"), 27, 21 + lift, 16, Pen(ToQColor(draw::kClipQuestionMark), 2.6));
 }
 
 void DrawInstrument(QPainter& g, int frame) {
     Tile(g);
     // The logger with its display.
-    g.setPen(Pen(QColor(50, 50, 60), 1));
-    g.setBrush(QColor(90, 96, 110));
+    g.setPen(Pen(ToQColor(draw::kClipInstrumentOutline), 1));
+    g.setBrush(ToQColor(draw::kClipLoggerCase));
     g.drawRoundedRect(QRectF(5, 12, 32, 28), 3, 3);
-    g.setBrush(QColor(30, 60, 40));
+    g.setBrush(ToQColor(draw::kClipLoggerDisplay));
     g.drawRect(QRectF(9, 16, 24, 10));
     for (int i = 0; i < 4; ++i) {
         const double h = 2 + 6 * (0.5 + 0.5 * std::sin(Phase(frame) + i * 1.3));
-        g.fillRect(QRectF(11 + 5.5 * i, 25 - h, 3.5, h), QColor(110, 240, 140));
+        g.fillRect(QRectF(11 + 5.5 * i, 25 - h, 3.5, h), ToQColor(draw::kClipDisplayBars));
     }
-    g.setBrush(frame % 4 < 2 ? QColor(255, 70, 50) : QColor(110, 40, 40));
+    g.setBrush(frame % 4 < 2 ? ToQColor(draw::kClipLampOn) : ToQColor(draw::kClipLampOff));
     g.drawEllipse(QPointF(11, 33), 2, 2);
     g.setBrush(Qt::NoBrush);
     // The cable to a dial gauge, and its swinging needle.
     QPainterPath cable;
     cable.moveTo(37, 34);
     cable.cubicTo(44, 34, 42, 26, 47, 26);
-    g.strokePath(cable, Pen(QColor(40, 40, 40), 1.5));
-    g.setPen(Pen(QColor(50, 50, 60), 1.2));
-    g.setBrush(QColor(255, 255, 255));
+    g.strokePath(cable, Pen(ToQColor(draw::kClipCableInsulation), 1.5));
+    g.setPen(Pen(ToQColor(draw::kClipInstrumentOutline), 1.2));
+    g.setBrush(ToQColor(draw::kWhite));
     g.drawEllipse(QPointF(51, 20), 9, 9);
     g.setBrush(Qt::NoBrush);
     const double angle = -kPi / 2 + 1.1 * std::sin(Phase(frame));
-    g.setPen(Pen(QColor(200, 40, 30), 1.4));
+    g.setPen(Pen(ToQColor(draw::kClipGaugeNeedle), 1.4));
     g.drawLine(QPointF(51, 20), QPointF(51 + 7 * std::cos(angle), 20 + 7 * std::sin(angle)));
 }
 
@@ -401,12 +413,12 @@ void DrawReadFiles(QPainter& g, int frame) {
     folder.lineTo(26, 40);
     folder.lineTo(4, 40);
     folder.closeSubpath();
-    g.setPen(Pen(QColor(150, 110, 20), 1));
-    g.setBrush(QColor(250, 200, 80));
+    g.setPen(Pen(ToQColor(draw::kClipFolderOutline), 1));
+    g.setBrush(ToQColor(draw::kClipFolder));
     g.drawPath(folder);
     auto sheet = [&](QPointF at, double alpha) {
-        g.setPen(Pen(Fade(QColor(60, 80, 110), alpha), 1));
-        g.setBrush(Fade(QColor(255, 255, 255), alpha));
+        g.setPen(Pen(Fade(ToQColor(draw::kClipSheetInk), alpha), 1));
+        g.setBrush(Fade(ToQColor(draw::kWhite), alpha));
         g.drawRect(QRectF(at, QSizeF(12, 15)));
         for (int i = 0; i < 3; ++i) g.drawLine(at + QPointF(2.5, 4 + 3 * i), at + QPointF(9.5, 4 + 3 * i));
     };
@@ -422,7 +434,7 @@ void DrawLoadCycle(QPainter& g, int frame) {
     Tile(g);
     // The load plan of three cycles, traced to the frame's point.
     const QRectF plot(8, 6, 50, 36);
-    g.setPen(Pen(QColor(60, 70, 90), 1));
+    g.setPen(Pen(ToQColor(draw::kClipPlanAxes), 1));
     g.drawLine(plot.bottomLeft(), plot.bottomRight());
     g.drawLine(plot.bottomLeft(), plot.topLeft());
     std::vector<QPointF> points;
@@ -450,9 +462,9 @@ void DrawLoadCycle(QPainter& g, int frame) {
         tip = points[i - 1] + part * (points[i] - points[i - 1]);
         path.lineTo(tip);
     }
-    g.strokePath(path, Pen(QColor(30, 90, 200), 1.6));
+    g.strokePath(path, Pen(ToQColor(draw::kClipPlanTrace), 1.6));
     g.setPen(Qt::NoPen);
-    g.setBrush(QColor(230, 50, 40));
+    g.setBrush(ToQColor(draw::kClipPlanTip));
     g.drawEllipse(tip, 2.2, 2.2);
     g.setBrush(Qt::NoBrush);
 }
@@ -460,22 +472,22 @@ void DrawLoadCycle(QPainter& g, int frame) {
 void DrawConditions(QPainter& g, int frame) {
     Tile(g);
     // A clipboard whose items are ticked one after another.
-    g.setPen(Pen(QColor(110, 80, 40), 1));
-    g.setBrush(QColor(190, 150, 90));
+    g.setPen(Pen(ToQColor(draw::kClipBoardOutline), 1));
+    g.setBrush(ToQColor(draw::kClipBoard));
     g.drawRoundedRect(QRectF(14, 5, 36, 40), 3, 3);
-    g.setBrush(QColor(255, 255, 255));
+    g.setBrush(ToQColor(draw::kWhite));
     g.drawRect(QRectF(17, 9, 30, 33));
-    g.setBrush(QColor(150, 150, 160));
+    g.setBrush(ToQColor(draw::kClipBoardClamp));
     g.drawRoundedRect(QRectF(25, 3, 14, 6), 2, 2);
     g.setBrush(Qt::NoBrush);
     const int ticked = frame / 4;
     for (int i = 0; i < 3; ++i) {
         const double y = 16 + 9 * i;
-        g.setPen(Pen(QColor(90, 100, 120), 1));
+        g.setPen(Pen(ToQColor(draw::kClipChecklistInk), 1));
         g.drawRect(QRectF(20, y - 3, 6, 6));
         g.drawLine(QPointF(30, y), QPointF(44, y));
         if (i < ticked) {
-            g.setPen(Pen(QColor(20, 150, 60), 1.8));
+            g.setPen(Pen(ToQColor(draw::kClipTick), 1.8));
             g.drawLine(QPointF(20.5, y), QPointF(23, y + 2.5));
             g.drawLine(QPointF(23, y + 2.5), QPointF(28, y - 4));
         }
@@ -488,9 +500,9 @@ void DrawDataInput(QPainter& g, int frame) {
     const int cols = 3, rows = 4;
     const QRectF table(6, 6, 42, 36);
     const double cw = table.width() / cols, ch = table.height() / rows;
-    g.fillRect(table, QColor(255, 255, 255));
-    g.fillRect(QRectF(table.left(), table.top(), table.width(), ch), QColor(200, 215, 235));
-    g.setPen(Pen(QColor(110, 125, 150), 1));
+    g.fillRect(table, ToQColor(draw::kWhite));
+    g.fillRect(QRectF(table.left(), table.top(), table.width(), ch), ToQColor(draw::kClipTableHeader));
+    g.setPen(Pen(ToQColor(draw::kClipTableRules), 1));
     for (int c = 0; c <= cols; ++c)
         g.drawLine(QPointF(table.left() + c * cw, table.top()),
                    QPointF(table.left() + c * cw, table.bottom()));
@@ -504,7 +516,7 @@ void DrawDataInput(QPainter& g, int frame) {
         const QPointF end = cell + QPointF(3 + (4 + (i * 5) % 6), ch / 2);
         pencil = end;
         if (i < filled) {
-            g.setPen(Pen(QColor(30, 40, 60), 1.2));
+            g.setPen(Pen(ToQColor(draw::kClipTableWriting), 1.2));
             g.drawLine(cell + QPointF(3, ch / 2), end);
         } else {
             pencil = cell + QPointF(3, ch / 2);  // about to write
@@ -512,8 +524,8 @@ void DrawDataInput(QPainter& g, int frame) {
     }
     // The pencil, leaning on the cell it writes.
     const QPointF d(0.6, -0.8);
-    g.setPen(Pen(QColor(120, 80, 20), 1));
-    g.setBrush(QColor(250, 190, 60));
+    g.setPen(Pen(ToQColor(draw::kClipPencilOutline), 1));
+    g.setBrush(ToQColor(draw::kClipPencil));
     QPolygonF body;
     const QPointF n(-d.y(), d.x());
     body << pencil << pencil + 4 * d + 1.8 * n << pencil + 16 * d + 1.8 * n << pencil + 16 * d - 1.8 * n
@@ -529,29 +541,29 @@ constexpr int kStripW = 128;
 constexpr int kStripH = 16;
 
 void DrawDataStrip(QPainter& g, int frame) {
-    g.fillRect(QRectF(0, 0, kStripW, kStripH), QColor(8, 40, 24));
+    g.fillRect(QRectF(0, 0, kStripW, kStripH), ToQColor(draw::kClipDataStrip));
     // "DATA" and a lamp, repeated every 64 pixels and moving 4 pixels a frame.
     const double shift = 4.0 * frame;
     for (int k = -1; k <= 2; ++k) {
         const double x = 64 * k - shift + 8;
-        DrawWord(g, QStringLiteral("DATA"), x, 12.5, 9, Pen(QColor(120, 255, 150), 1.5));
+        DrawWord(g, QStringLiteral("DATA"), x, 12.5, 9, Pen(ToQColor(draw::kClipDataStripText), 1.5));
         g.setPen(Qt::NoPen);
-        g.setBrush(QColor(255, 220, 80));
+        g.setBrush(ToQColor(draw::kClipDataStripLamp));
         g.drawEllipse(QPointF(x + 44, 8), 2.5, 2.5);
         g.setBrush(Qt::NoBrush);
     }
-    g.fillRect(QRectF(0, 0, kStripW, 1), QColor(40, 110, 70));
-    g.fillRect(QRectF(0, kStripH - 1, kStripW, 1), QColor(40, 110, 70));
+    g.fillRect(QRectF(0, 0, kStripW, 1), ToQColor(draw::kClipDataStripEdge));
+    g.fillRect(QRectF(0, kStripH - 1, kStripW, 1), ToQColor(draw::kClipDataStripEdge));
 }
 
 void DrawIdleStrip(QPainter& g, int frame) {
-    g.fillRect(QRectF(0, 0, kStripW, kStripH), QColor(44, 46, 52));
+    g.fillRect(QRectF(0, 0, kStripW, kStripH), ToQColor(draw::kClipIdleStrip));
     // A row of dim dots with a soft light sweeping slowly across.
     const double centre = -16 + (kStripW + 32) * frame / 16.0;
     for (int x = 6; x < kStripW; x += 10) {
         const double glow = std::exp(-std::pow((x - centre) / 14.0, 2));
         g.setPen(Qt::NoPen);
-        g.setBrush(QColor(int(90 + 80 * glow), int(94 + 80 * glow), int(104 + 80 * glow)));
+        g.setBrush(Glow(draw::kClipIdleDot, draw::kClipIdleDotGlow, glow));
         g.drawEllipse(QPointF(x, 8), 1.6, 1.6);
     }
     g.setBrush(Qt::NoBrush);

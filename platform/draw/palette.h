@@ -1,5 +1,6 @@
 // The colours of the program: every colour a window, graph, diagram or sheet
-// uses is named here once. A window or sheet may give a colour a name for its
+// uses is named here once, and every colour of the animation clips once in
+// clip_palette.h beside it. A window or sheet may give a colour a name for its
 // role (the limit lines, the cursor) defined by one of these.
 //
 // Colours are numbers with blue in the high byte, green in the middle and red

@@ -128,7 +128,7 @@ TEST_F(CorrectionWindowTest, AStepWithNowhereToGoDoesNothing) {
     EXPECT_EQ(averagesGrid().TextMatrix(1, 4), u"2.00"_s);
 }
 
-TEST_F(CorrectionWindowTest, AStepItsFieldCannotHoldLeavesThePointWithABeep) {
+TEST_F(CorrectionWindowTest, AStepItsFieldOrItsRowCannotHoldLeavesThePointWithABeep) {
     openAverages();
     openCorrection(0);
     shell->state().graph.SelectedReading = 1;
@@ -141,7 +141,11 @@ TEST_F(CorrectionWindowTest, AStepItsFieldCannotHoldLeavesThePointWithABeep) {
         QTest::keyClicks(stepBox(), step);
         click(updown->downButton());
     }
-    EXPECT_EQ(beeper.count, 5);
+    // An average its field holds but its row cannot: 99999999 over the
+    // readings 1.00 and 3.00 would put 149999997 into the second gauge.
+    stepBox()->setText(u"-99999997"_s);
+    click(updown->downButton());
+    EXPECT_EQ(beeper.count, 6);
     EXPECT_EQ(averagesGrid().TextMatrix(1, 4), u"2.00"_s);
     EXPECT_EQ(head0(1), u"2.00"_s);
     EXPECT_EQ(label(1), u"2.00"_s);
@@ -150,7 +154,7 @@ TEST_F(CorrectionWindowTest, AStepItsFieldCannotHoldLeavesThePointWithABeep) {
     // label and the readings the finish stores show what is stored.
     stepBox()->setText(u"-123454.789"_s);
     click(updown->downButton());
-    EXPECT_EQ(beeper.count, 5);
+    EXPECT_EQ(beeper.count, 6);
     EXPECT_EQ(averagesGrid().TextMatrix(1, 4), u"123456.8"_s);
     EXPECT_EQ(head0(1), u"123456.8"_s);
     EXPECT_EQ(label(1), u"123456.8"_s);

@@ -368,7 +368,7 @@ TEST_F(ReadingsTest, OpeningWithTheAveragesWindowShownKeepsTheStoredReadings) {
     shell->record().readings.HeadDisplacement[0][2].store(u"5"_s);
     shell->showWindow(WindowId::Form8);
     open();
-    EXPECT_EQ(head(0, 2), u"5       "_s);  // no store of a grid not built yet
+    EXPECT_EQ(head(0, 2), u"5       "_s);  // no store of a grid not filled yet
     EXPECT_EQ(cell(2, 4), u"5.00"_s);
     // After an edit the user is taken back to the averages window.
     clickCell(1, 4);

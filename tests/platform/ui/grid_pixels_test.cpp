@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include "platform/draw/palette.h"
 #include "platform/ui/grid.h"
 
 namespace platform {
@@ -38,9 +39,9 @@ struct GridWindow {
         grid->setTextMatrix(9, 5, QStringLiteral("12.5          "));
         grid->setTextMatrix(10, 4, QStringLiteral("   "));
         grid->setCurrentCell(6, 5);
-        grid->setCellForeColor(0x0000FF);
+        grid->setCellForeColor(draw::kRed);
         grid->setCurrentCell(7, 6);
-        grid->setCellBackColor(0x00FFFF);
+        grid->setCellBackColor(draw::kYellow);
         grid->setCurrentCell(3, 4);
         grid->setRowSel(9);
         grid->setColSel(6);
