@@ -23,6 +23,7 @@
 #include <xcb/xtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -422,8 +423,8 @@ public:
         display_.movePointer(left + control.x / 15, top + control.y / 15);
         display_.waitAllQuiet(kQuietMs, 3000);
         if (const char* trace = std::getenv("FIRST_SHOWINGS_TRACE")) {
-            std::fprintf(stderr, "click in \"%s\" at %d, %d\n", control.window->c_str(), control.x,
-                         control.y);
+            std::fprintf(stderr, "click in \"%s\" at %d, %d at %.6f s\n", control.window->c_str(), control.x,
+                         control.y, std::chrono::duration<double>(Clock::now().time_since_epoch()).count());
             display_.snapshot(std::string(trace) + "/shot" + std::to_string(++shots_) + ".ppm");
         }
         return display_.click();
@@ -549,7 +550,7 @@ bool Sample(const std::string& displayName, const std::string& program, std::vec
         if (!run.press({&kLoad, 3540 + 900, 660 + 120})) return false;
         display.waitAllQuiet(kQuietMs, 3000);
         const auto before = display.mappedTitled(kMenu);
-        if (!run.press({&kLoad, 7680, 660})) return false;
+        if (!run.press({&kLoad, 7680, 660}) || !display.waitForNew(kMenu, before, kWaitMs)) return false;
         display.waitAllQuiet(kQuietMs, 3000);
         return run.window(kLoad) == std::nullopt;
     }();
@@ -595,6 +596,16 @@ bool Sample(const std::string& displayName, const std::string& program, std::vec
     if (ok) step("\"追加・削除編集\" → point editor", run.open({&kPlan, 9180, 5107}, kPointEditor));
     if (ok) step("\"数値表編集\" → table editor", run.open({&kPlan, 4740, 7237}, kTableEditor));
 
+    // The program's peak memory over the road, every window above open.
+    if (ok) {
+        Timing peak;
+        QFile status(QStringLiteral("/proc/%1/status").arg(child));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmHWM:"))
+                    peak.mapMs = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        Record(rows, at, "peak memory over the road (MB, in the map column)", peak);
+    }
     kill(child, SIGTERM);
     for (int i = 0; i < 100 && run.alive(); ++i) usleep(20000);
     if (run.alive()) kill(child, SIGKILL);
