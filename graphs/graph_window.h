@@ -4,6 +4,7 @@
 // date with the readings whenever another window runs RedrawGraph.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <array>
 #include <memory>
@@ -135,6 +136,8 @@ private:
     std::unique_ptr<Controls> ui_;
     // Drawings of the canvas under way (a renderer may pump events).
     int drawing_ = 0;
+    // The size the loading laid the hidden window out for, until it is shown.
+    QSize loadedLayoutSize_;
 };
 
 }  // namespace graphs
