@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -633,6 +634,11 @@ int main(int argc, char** argv) {
     const int samples = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const std::string number = argc > 3 ? argv[3] : "77";
     const std::string displayName = ":" + number;
+
+    // The tool, the server and the program ahead of the machine's other work
+    // where that is allowed, so that the figures are the program's own.
+    if (setpriority(PRIO_PROCESS, 0, -15) != 0)
+        std::fprintf(stderr, "first_showings: running at normal priority; other load on the machine shows\n");
 
     // The virtual X server, with the extensions the tool needs.
     const pid_t server = fork();
