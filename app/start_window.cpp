@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <cstdint>
 
 #include "platform/core/files.h"
 #include "platform/core/folder_lock.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/warm_up.h"
 #include "record/crash_marker.h"
 #include "record/record_file.h"
 
@@ -180,7 +182,15 @@ void StartForm::runSequence() {
     ui_->Timer2->setEnabled(false);
     ui_->Picture3->hide();
     ui_->Animation1->play(1, 0, kSplashFrames - 1);
-    platform::WaitSeconds(services.clock, 3.4, &services.pump);
+    // The still part of the splash leaves room for the work that the first
+    // showing of each window would otherwise wait for; the clip keeps
+    // running between its pieces and the wait keeps its length.
+    const std::int64_t stillFrom = services.clock.monotonicMs();
+    platform::WarmUp warmUp;
+    while (ui_ && services.clock.monotonicMs() - stillFrom < 3000 && warmUp.step()) services.pump.pump();
+    if (!ui_) return;
+    const double warmed = double(services.clock.monotonicMs() - stillFrom) / 1000;
+    platform::WaitSeconds(services.clock, 3.4 - warmed, &services.pump);
     if (!ui_) return;
     ui_->Animation1->stop();
     ui_->Animation1->hide();

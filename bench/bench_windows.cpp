@@ -2,7 +2,10 @@
 // reaction gauges, the windows running on the offscreen platform:
 // - each slow window's first showing, from the click that opens it to the
 //   end of its first complete paint (the window drawn into its backing store
-//   as it would be on screen, every paint that the showing asked for done);
+//   as it would be on screen, every paint that the showing asked for done),
+//   in a process that has shown the window before: what the window's own
+//   work costs. The first showing in a freshly started program, on the X
+//   server and along the day's road, is measured by scripts/first-showings;
 // - a value typed into the readings grid and Enter with the real graph
 //   window shown, for each graph kind (commit, store, averages, scales and
 //   the drawing of the graph, then the paint of both windows);

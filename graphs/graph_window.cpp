@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -44,6 +45,62 @@ const QFont& SmallFont() {
     static const QFont font = platform::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25);
     return font;
 }
+
+// Notes whether any event other than those that only lay out, paint, show,
+// move or focus the windows is delivered while it lives: a key, a click, a
+// timer, a queued call or a port's data may change what the graph shows.
+class EventWatch : public QObject {
+public:
+    explicit EventWatch(bool& seen) : seen_(seen) { qApp->installEventFilter(this); }
+    ~EventWatch() override { qApp->removeEventFilter(this); }
+    EventWatch(const EventWatch&) = delete;
+    EventWatch& operator=(const EventWatch&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Paint:
+            case QEvent::UpdateRequest:
+            case QEvent::UpdateLater:
+            case QEvent::LayoutRequest:
+            case QEvent::Expose:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ShowToParent:
+            case QEvent::HideToParent:
+            case QEvent::Polish:
+            case QEvent::PolishRequest:
+            case QEvent::ChildAdded:
+            case QEvent::ChildPolished:
+            case QEvent::ChildRemoved:
+            case QEvent::WindowActivate:
+            case QEvent::WindowDeactivate:
+            case QEvent::ActivationChange:
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::FocusAboutToChange:
+            case QEvent::Enter:
+            case QEvent::Leave:
+            case QEvent::HoverEnter:
+            case QEvent::HoverLeave:
+            case QEvent::HoverMove:
+            case QEvent::StyleChange:
+            case QEvent::FontChange:
+            case QEvent::PaletteChange:
+            case QEvent::PlatformSurface:
+            case QEvent::WinIdChange:
+                break;
+            default:
+                seen_ = true;
+        }
+        return false;
+    }
+
+private:
+    bool& seen_;
+};
 
 QString Indexed(const char* array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
@@ -273,6 +330,7 @@ void Form7::onLoad() {
     graph.SelectedReading = 1;
     graph.ReactionCorrectionMode = 0;
     ResizeLayout();
+    loadedLayoutSize_ = widget()->isVisible() ? QSize() : widget()->size();
 }
 
 void Form7::onActivate() {
@@ -287,8 +345,14 @@ void Form7::onActivate() {
             stored.remove(QChar(u'\0'));
             boxes_->setText(box, stored);
         }
-    RedrawGraph();
-    RedrawGraph();
+    // The second redraw draws what the first drew unless something ran in
+    // between that could change it (the first lets events through).
+    bool disturbed = false;
+    {
+        const EventWatch watch(disturbed);
+        RedrawGraph();
+    }
+    if (disturbed) RedrawGraph();
 }
 
 bool Form7::onQueryUnload(platform::CloseReason reason) {
@@ -311,7 +375,13 @@ void Form7::onControlsDestroyed() {
 }
 
 bool Form7::eventFilter(QObject* watched, QEvent* event) {
-    if (ui_ && watched == widget() && event->type() == QEvent::Resize) ResizeLayout();
+    if (ui_ && watched == widget() && event->type() == QEvent::Resize) {
+        // The size given when the window is first shown is the one the
+        // loading laid out and drew for: that showing leaves the picture.
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->oldSize().isValid() || resize->size() != loadedLayoutSize_) ResizeLayout();
+        loadedLayoutSize_ = QSize();
+    }
     if (ui_ && scaleBoxKey(watched, event)) return true;
     return platform::Window::eventFilter(watched, event);
 }

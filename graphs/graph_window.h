@@ -4,6 +4,7 @@
 // date with the readings whenever another window runs RedrawGraph.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <array>
 #include <memory>
@@ -143,6 +144,8 @@ private:
     int shownKind_ = -1;
     bool shownCorrection_ = false;
     bool shownBackGraph_ = false;
+    // The size the loading laid the hidden window out for, until it is shown.
+    QSize loadedLayoutSize_;
 };
 
 }  // namespace graphs

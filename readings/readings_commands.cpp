@@ -315,13 +315,20 @@ void Form6::Command18_Click() {
 }
 
 void Form6::Command4_Click() {
-    RestoreReadingOrder();
-    StoreReadingsGrid();
-    shell_.AutoSaveTest();
-    const auto& conditions = shell_.record().conditions;
-    if (conditions.HeadGaugeCount <= 0 && conditions.ReactionGaugeCount <= 0) return;
-    RestoreReadingOrder();
-    StoreReadingsGrid();
+    // Each order restore redraws the graph shown with the same readings;
+    // it is drawn once, before the averages window opens.
+    bool gauges = false;
+    withRedrawsHeld([&] {
+        RestoreReadingOrder();
+        StoreReadingsGrid();
+        shell_.AutoSaveTest();
+        const auto& conditions = shell_.record().conditions;
+        gauges = conditions.HeadGaugeCount > 0 || conditions.ReactionGaugeCount > 0;
+        if (!gauges) return;
+        RestoreReadingOrder();
+        StoreReadingsGrid();
+    });
+    if (!gauges) return;
     shell_.state().readingEditor.AverageReloadPending = -1;
     moveTwips(10, topTwips());
     shell_.showWindow(WindowId::Form8);

@@ -369,6 +369,11 @@ void Form6::Commit() {
     grid.setText(text ? *text : shell_.state().readingEditor.CellTextBeforeEdit);
 }
 
+void Form6::withRedrawsHeld(const std::function<void()>& steps) {
+    const RedrawHold hold(*this);
+    steps();
+}
+
 void Form6::ColourReset(int startRow, int startCol, int endRow, int endCol) {
     Grid& grid = *ui_->MSFlexGrid1;
     const RedrawHold hold(*this);

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "shell/shell.h"
@@ -140,6 +141,9 @@ private:
 
     // The graph redraws that the colour reset holds back until its end.
     class RedrawHold;
+    // Runs the steps with the graph redraws of the cell entries held back:
+    // the graph is drawn once at their end (and not at all without one).
+    void withRedrawsHeld(const std::function<void()>& steps);
 
     app::Shell& shell_;
     // The readings window's own state, not part of the record.
