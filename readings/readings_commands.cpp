@@ -290,9 +290,17 @@ void Form6::FocusEditAveragesButton() {
 
 void Form6::OpenGraphWindow() {
     shell_.AutoSaveTest();
+    showGraphWindowSaved();
+}
+
+void Form6::showGraphWindowSaved() {
     moveTwips(100, topTwips());
-    RestoreReadingOrder();
-    StoreReadingsGrid();
+    // With the graph shown, each order restore redraws it with the same
+    // readings; it is drawn once, from the stored grid.
+    withRedrawsHeld([&] {
+        RestoreReadingOrder();
+        StoreReadingsGrid();
+    });
     setRowToolsEnabled(false);
     if (ui_) RecomputeAverages(grid(), rowCount(), shell_.record().conditions, shell_.state().averages);
     shell_.state().readingEditor.GraphWindowClosed = 0;
@@ -300,8 +308,10 @@ void Form6::OpenGraphWindow() {
 }
 
 void Form6::Command18_Click() {
+    // The saving of the graph window's opening follows this one with
+    // nothing changed in between: the test is saved once.
     shell_.AutoSaveTest();
-    OpenGraphWindow();
+    showGraphWindowSaved();
     // The graph window is shown by the step before; the wait of at most
     // 1.3 s on the clock ends at once when it is visible.
     auto& clock = shell_.services().clock;

@@ -144,6 +144,8 @@ private:
     // Runs the steps with the graph redraws of the cell entries held back:
     // the graph is drawn once at their end (and not at all without one).
     void withRedrawsHeld(const std::function<void()>& steps);
+    // The graph window's opening after the test has been saved.
+    void showGraphWindowSaved();
 
     app::Shell& shell_;
     // The readings window's own state, not part of the record.

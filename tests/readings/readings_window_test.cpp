@@ -406,6 +406,20 @@ TEST_F(ReadingsTest, FrictionLossOpensTheGraphOnTheElasticPlasticGraphAndTheFric
     EXPECT_TRUE(visible(WindowId::Form12));
 }
 
+TEST_F(ReadingsTest, FrictionLossWithTheGraphShownDrawsItOnceBeforeTheElasticPlasticGraph) {
+    storeSimplePlan(3);
+    auto& form = open();
+    form.Command6_Click();  // by kind: the order restore moves rows
+    form.OpenGraphWindow();
+    ASSERT_NE(graph, nullptr);
+    QApplication::setActiveWindow(form.widget());
+    const int before = graph->redraws;
+    QTest::mouseClick(ctl<platform::CommandButton>("Command18"), Qt::LeftButton);
+    EXPECT_EQ(graph->redraws - before, 1);
+    EXPECT_EQ(graph->selected, 2);
+    EXPECT_EQ(cell(2, 0), u"2"_s);
+}
+
 TEST(ReadingRecords, StoreAndAveragesKeepWithinTheArraysAndSkipAMissingGaugeKind) {
     platform::MemoryGridCells cells(4, 4 + 2);
     cells.setTextMatrix(1, 4, u"1.5"_s);
