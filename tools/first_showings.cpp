@@ -5,8 +5,9 @@
 // controls of the road one after the other with real X button presses (XTEST)
 // and times, from each press, the mapping of the window it opens and that
 // window's last drawing seen by the X server (DAMAGE), the drawing taken as
-// ended once the window has been quiet for a while. Prints the median of the
-// samples as a table.
+// ended once the window has been quiet for a while (the frames of a clip that
+// plays in the window not counted). Prints the median of the samples as a
+// table.
 //   first_showings <program> [samples] [display number]
 //
 // The controls are found by the fixed layouts of the windows: each window is
@@ -94,10 +95,22 @@ bool WriteRoadTest(const QString& sample, const QString& path) {
 
 // --- The X server as the tool watches it ----------------------------------------
 
+// A rectangle in pixels of a window.
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool holds(const xcb_rectangle_t& r) const {
+        return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
+    }
+};
+
 struct TopWindow {
     xcb_damage_damage_t damage = 0;
+    xcb_damage_damage_t drawn = 0;  // every rectangle drawn
     int width = 0, height = 0;
     bool mapped = false;
+    // Where a clip plays: its frames after the window's first drawing are no
+    // drawing of the window.
+    std::vector<Area> clips;
     std::optional<Clock::time_point> mappedAt;
     std::optional<Clock::time_point> lastDamage;
 };
@@ -189,6 +202,13 @@ public:
     }
 
     TopWindow& info(xcb_window_t w) { return windows_[w]; }
+
+    // Marks the place in twips of a clip that plays in the windows titled
+    // `title`: a drawing that lies wholly inside it is a frame of the clip.
+    void clipIn(const std::string& title, int x, int y, int width, int height) {
+        clips_.push_back(
+            {title, Area{x / 15, y / 15, (x + width + 14) / 15 - x / 15, (y + height + 14) / 15 - y / 15}});
+    }
 
     // The window's top-left corner on the screen.
     std::pair<int, int> origin(xcb_window_t w) {
@@ -305,9 +325,20 @@ private:
             auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             auto it = windows_.find(notify->drawable);
             if (it != windows_.end()) {
-                it->second.lastDamage = now;
-                xcb_damage_subtract(connection_, notify->damage, XCB_NONE, XCB_NONE);
-                xcb_flush(connection_);
+                // A window with a clip is followed by the rectangles drawn,
+                // to tell the clip's frames from the window's own drawing;
+                // the others by the damage as it appears after each clearing.
+                const bool drawn = notify->damage == it->second.drawn;
+                const auto& clips = it->second.clips;
+                if (clips.empty() ? !drawn
+                                  : drawn && std::none_of(clips.begin(), clips.end(), [&](const Area& clip) {
+                                        return clip.holds(notify->area);
+                                    }))
+                    it->second.lastDamage = now;
+                if (!drawn) {
+                    xcb_damage_subtract(connection_, notify->damage, XCB_NONE, XCB_NONE);
+                    xcb_flush(connection_);
+                }
             }
             return;
         }
@@ -322,6 +353,9 @@ private:
                 order_.push_back(create->window);
                 w.damage = xcb_generate_id(connection_);
                 xcb_damage_create(connection_, w.damage, create->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                w.drawn = xcb_generate_id(connection_);
+                xcb_damage_create(connection_, w.drawn, create->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
                 xcb_flush(connection_);
                 return;
             }
@@ -331,9 +365,13 @@ private:
                 if (it == windows_.end()) return;
                 it->second.mapped = true;
                 it->second.mappedAt = now;
+                it->second.clips.clear();
+                const std::string title = titleOf(map->window);
+                for (const auto& [prefix, area] : clips_)
+                    if (title.rfind(prefix, 0) == 0) it->second.clips.push_back(area);
                 if (std::getenv("FIRST_SHOWINGS_TRACE"))
-                    std::fprintf(stderr, "mapped %08x \"%s\" %dx%d\n", map->window,
-                                 titleOf(map->window).c_str(), it->second.width, it->second.height);
+                    std::fprintf(stderr, "mapped %08x \"%s\" %dx%d\n", map->window, title.c_str(),
+                                 it->second.width, it->second.height);
                 return;
             }
             case XCB_UNMAP_NOTIFY: {
@@ -360,6 +398,7 @@ private:
     xcb_atom_t utf8_ = 0;
     std::map<xcb_window_t, TopWindow> windows_;
     std::vector<xcb_window_t> order_;
+    std::vector<std::pair<std::string, Area>> clips_;
 };
 
 // --- The road ---------------------------------------------------------------------
@@ -378,7 +417,13 @@ const std::string kAverages = "平均値データ編集";
 const std::string kPlan = "荷重管理";
 const std::string kPointEditor = "データポイント編集";
 const std::string kTableEditor = "荷重段階数値編集";
+const std::string kLinkSettings = "ｼﾘｱﾙﾎﾟｰﾄ設定";
+const std::string kSettingsQuestion = "シリアルポート設定の確認";
+const std::string kPowerQuestion = "TC-31K電源の確認";
 const std::string kInstrumentMenu = "測定器の接続";
+const std::string kCommands = "コマンドの設定";
+const std::string kLoggerMemory = "データメモリー読み込み";
+const std::string kPanel = "測定器コントロールパネル";
 
 // A control: the window it is on and its centre in twips from the window's
 // top-left corner.
@@ -519,6 +564,8 @@ bool Sample(const std::string& displayName, const std::string& program, std::vec
         _exit(127);
     }
     Run run(display, child);
+    // The instrument menu plays its clip from its opening on.
+    display.clipIn(kInstrumentMenu, 120, 360, 1455, 1275);
     std::size_t at = 0;
     bool ok = true;
     const auto step = [&](const std::string& name, const std::optional<Timing>& t) {
@@ -597,15 +644,73 @@ bool Sample(const std::string& displayName, const std::string& program, std::vec
     if (ok) step("\"追加・削除編集\" → point editor", run.open({&kPlan, 9180, 5107}, kPointEditor));
     if (ok) step("\"数値表編集\" → table editor", run.open({&kPlan, 4740, 7237}, kTableEditor));
 
-    // The program's peak memory over the road, every window above open.
-    if (ok) {
+    // The program's peak memory so far.
+    const auto peakMemory = [&] {
         Timing peak;
         QFile status(QStringLiteral("/proc/%1/status").arg(child));
         if (status.open(QIODevice::ReadOnly))
             for (const QByteArray& line : status.readAll().split('\n'))
                 if (line.startsWith("VmHWM:"))
                     peak.mapMs = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-        Record(rows, at, "peak memory over the road (MB, in the map column)", peak);
+        return peak;
+    };
+    // Every window above open.
+    const Timing roadPeak = peakMemory();
+    if (ok) Record(rows, at, "peak memory over the road (MB, in the map column)", roadPeak);
+
+    // Back to the menu ("荷重管理終了") and on to the instrument windows by the
+    // menu's instrument clip, the way in while the button beside it is
+    // disabled. None of these windows opens the serial port on its showing
+    // (only connecting and reading do), so no logger is needed.
+    if (ok) {
+        const auto menus = display.mappedTitled(kMenu);
+        if (!run.press({&kPlan, 9180, 7177}) || !display.waitForNew(kMenu, menus, kWaitMs)) {
+            std::fprintf(stderr, "first_showings: the main menu did not come back\n");
+            ok = false;
+        }
+    }
+    if (ok)
+        step("instrument clip (\"測定器接続\") → link settings",
+             run.open({&kMenu, 3390, 4020}, kLinkSettings));
+    // The window's own settings, confirmed, and both questions answered OK.
+    if (ok)
+        step("\"O K\" → its settings question", run.open({&kLinkSettings, 3877, 4867}, kSettingsQuestion));
+    if (ok) step("  OK → power question", run.answer(kSettingsQuestion, kPowerQuestion));
+    if (ok) step("  OK → instrument menu", run.answer(kPowerQuestion, kInstrumentMenu));
+    if (ok) step("\"ﾃﾞｰﾀﾒﾓﾘ読込\" → command window", run.open({&kInstrumentMenu, 2527, 587}, kCommands));
+    if (ok) step("\"次へ\" → logger memory window", run.open({&kCommands, 2407, 4140}, kLoggerMemory));
+
+    // Through the link settings again to the instrument menu's panel choice
+    // ("計　　測", which shows it in the menu itself).
+    const auto panelChoice = [&](const Control& way) {
+        const bool shown =
+            run.open(way, kLinkSettings) && run.open({&kLinkSettings, 3877, 4867}, kSettingsQuestion) &&
+            run.answer(kSettingsQuestion, kPowerQuestion) && run.answer(kPowerQuestion, kInstrumentMenu) &&
+            run.press({&kInstrumentMenu, 2527, 1007});
+        if (!shown) {
+            std::fprintf(stderr, "first_showings: the panel choice was not reached\n");
+            ok = false;
+        }
+        return shown;
+    };
+    // "キャンセル" leads back to the link settings.
+    if (ok && panelChoice({&kLoggerMemory, 3367, 2347}))
+        step("\"標準パネル\" → standard control panel", run.open({&kInstrumentMenu, 2527, 587}, kPanel));
+    // "閉じる" brings the main menu back, no data window being open.
+    if (ok) {
+        const auto menus = display.mappedTitled(kMenu);
+        if (!run.press({&kPanel, 892, 2347}) || !display.waitForNew(kMenu, menus, kWaitMs)) {
+            std::fprintf(stderr, "first_showings: the main menu did not come back\n");
+            ok = false;
+        }
+    }
+    if (ok && panelChoice({&kMenu, 3390, 4020}))
+        step("\"小型パネル\" → small control panel", run.open({&kInstrumentMenu, 2527, 1007}, kPanel));
+    // The kernel's mark can read lower once pages were given back unseen.
+    if (ok) {
+        Timing peak = peakMemory();
+        peak.mapMs = std::max(peak.mapMs, roadPeak.mapMs);
+        Record(rows, at, "peak memory with the instrument windows too (MB, in the map column)", peak);
     }
     kill(child, SIGTERM);
     for (int i = 0; i < 100 && run.alive(); ++i) usleep(20000);
