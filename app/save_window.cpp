@@ -137,6 +137,8 @@ void SaveForm::build(QWidget& widget) {
     ui.Command5 = platform::MakeButton(&widget, QStringLiteral("Command5"), QStringLiteral("Command5"), 8400,
                                        240, 1200, 420);
     ui.Label2 = platform::MakeLabel(&widget, QStringLiteral("Label2"), QString(), 8400, 780, 1200, 255);
+    // Never seen: a new count asks for no drawing.
+    ui.Label2->hide();
 
     // The lists start in the home folder.
     files::StartListsAtHome(fileSystems_, *ui.Drive1, *ui.Dir1, *ui.File1);

@@ -8,6 +8,7 @@
 // half replaced.
 #include "record/record_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -21,45 +22,92 @@ namespace {
 
 // ---- Writing -------------------------------------------------------------
 
+// The bytes are put down through a cursor into a buffer that is kept larger
+// than what has been written, and the buffer is cut to the written length at
+// the end: a field costs a few stores instead of an append per character.
 class FieldWriter {
 public:
-    explicit FieldWriter(std::string& out) : out_(out) {}
+    explicit FieldWriter(std::string& out) : out_(out) {
+        out_.resize(192 * 1024);  // a full record of Japanese texts stays below
+        cursor_ = out_.data();
+        limit_ = cursor_ + out_.size();
+    }
 
     template <std::size_t N>
     void text(const FixedText<N>& field) {
-        const std::u16string_view view = field.view();
-        out_.push_back('"');
+        // The characters are taken into a copy of their own first, so that
+        // the bytes stored below cannot be taken for changes to them.
+        std::array<char16_t, N> chars;
+        std::memcpy(chars.data(), field.view().data(), sizeof chars);
         // Plain ASCII, by far the most common, is copied straight; other
         // texts go through the one CP932 encoder of the file.
         bool plain = true;
-        for (const char16_t c : view) plain &= c < 0x80 && c != u'"';
+        for (const char16_t c : chars) plain &= (c < 0x80) & (c != u'"');
         if (plain) {
-            const std::size_t at = out_.size();
-            out_.resize(at + N);
-            for (std::size_t i = 0; i < N; ++i) out_[at + i] = static_cast<char>(view[i]);
-        } else {
-            // The format has no escape: a double quote inside the text would
-            // end the field early when the file is read, so it is written as
-            // a single quote. NULs and blanks are written as they are.
-            std::array<char16_t, N> chars;
-            for (std::size_t i = 0; i < N; ++i) chars[i] = view[i] == u'"' ? u'\'' : view[i];
-            ok_ = encoder_.append(std::u16string_view(chars.data(), N), out_) && ok_;
+            char* at = room(N + 2);
+            at[0] = '"';
+            for (std::size_t i = 0; i < N; ++i) at[i + 1] = static_cast<char>(chars[i]);
+            at[N + 1] = '"';
+            cursor_ = at + N + 2;
+            return;
         }
-        out_.push_back('"');
+        // The format has no escape: a double quote inside the text would end
+        // the field early when the file is read, so it is written as a
+        // single quote. NULs and blanks are written as they are.
+        for (char16_t& c : chars)
+            if (c == u'"') c = u'\'';
+        encoded_.assign(1, '"');
+        ok_ = encoder_.append(std::u16string_view(chars.data(), N), encoded_) && ok_;
+        encoded_.push_back('"');
+        put(encoded_.data(), encoded_.size());
     }
     void integer(std::int16_t value) {
-        char buffer[8];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out_.append(buffer, result.ptr);
+        char* at = room(8);
+        cursor_ = std::to_chars(at, at + 8, value).ptr;
     }
-    void single(float value) { out_ += platform::SingleNotation(value); }
-    void comma() { out_.push_back(','); }
-    void lineEnd() { out_.append("\r\n"); }
+    void single(float value) {
+        const std::string notation = platform::SingleNotation(value);
+        put(notation.data(), notation.size());
+    }
+    void comma() {
+        *room(1) = ',';
+        ++cursor_;
+    }
+    void lineEnd() {
+        char* at = room(2);
+        at[0] = '\r';
+        at[1] = '\n';
+        cursor_ = at + 2;
+    }
 
-    bool ok() const { return ok_; }
+    // Cuts the buffer to the bytes written; true when every text could be
+    // encoded.
+    bool finish() {
+        out_.resize(static_cast<std::size_t>(cursor_ - out_.data()));
+        return ok_;
+    }
 
 private:
+    // Room for size more bytes at the cursor.
+    char* room(std::size_t size) {
+        if (static_cast<std::size_t>(limit_ - cursor_) < size) grow(size);
+        return cursor_;
+    }
+    void grow(std::size_t size) {
+        const auto used = static_cast<std::size_t>(cursor_ - out_.data());
+        out_.resize(std::max(out_.size() * 2, used + size));
+        cursor_ = out_.data() + used;
+        limit_ = out_.data() + out_.size();
+    }
+    void put(const char* bytes, std::size_t size) {
+        std::memcpy(room(size), bytes, size);
+        cursor_ += size;
+    }
+
     std::string& out_;
+    char* cursor_ = nullptr;  // the next byte to write
+    char* limit_ = nullptr;   // the end of the buffer
+    std::string encoded_;
     platform::Cp932Encoder encoder_;
     bool ok_ = true;
 };
@@ -223,10 +271,9 @@ std::string EncodeTestRecord(const TestRecord& record) {
 
 bool EncodeTestRecord(const TestRecord& record, std::string& bytes) {
     bytes.clear();
-    bytes.reserve(192 * 1024);  // a full record of Japanese texts stays below
     FieldWriter writer(bytes);
     detail::VisitRecordFields(record, writer);
-    return writer.ok();
+    return writer.finish();
 }
 
 std::unique_ptr<TestRecord> DecodeTestRecord(std::string_view bytes, ReadError* error) {

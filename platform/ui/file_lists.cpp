@@ -1,6 +1,8 @@
 // Drive, folder and file lists on the mounted file systems.
 #include "platform/ui/file_lists.h"
 
+#include <sys/statvfs.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -137,13 +140,24 @@ QString JoinPath(const QString& folder, const QString& name) {
 }
 
 bool MatchesPattern(const QString& name, const QString& pattern) {
+    return NamePattern(pattern).matches(name);
+}
+
+NamePattern::NamePattern(const QString& pattern) {
     for (QString part : pattern.split(u';', Qt::SkipEmptyParts)) {
         part = part.trimmed();
-        if (part == QStringLiteral("*.*") || part == QStringLiteral("*")) return true;
-        const QRegularExpression expression = QRegularExpression::fromWildcard(part, Qt::CaseInsensitive);
-        if (expression.match(name).hasMatch()) return true;
+        if (part == QStringLiteral("*.*") || part == QStringLiteral("*")) {
+            any_ = true;
+            return;
+        }
+        parts_.push_back(QRegularExpression::fromWildcard(part, Qt::CaseInsensitive));
     }
-    return false;
+}
+
+bool NamePattern::matches(const QString& name) const {
+    if (any_) return true;
+    return std::any_of(parts_.begin(), parts_.end(),
+                       [&](const QRegularExpression& part) { return part.match(name).hasMatch(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -175,11 +189,14 @@ QStringList SystemFileSystems::drives() const {
 }
 
 std::optional<qint64> SystemFileSystems::freeBytes(const QString& folder) const {
-    const QStorageInfo storage(folder);
-    if (!storage.isValid() || !storage.isReady()) return std::nullopt;
-    const qint64 bytes = storage.bytesAvailable();
-    if (bytes < 0) return std::nullopt;
-    return bytes;
+    // Asked of the file system directly: the mount table that a storage
+    // query reads first is not needed for the count.
+    struct statvfs storage {};
+    if (folder.isEmpty() || ::statvfs(QFile::encodeName(folder).constData(), &storage) != 0)
+        return std::nullopt;
+    const auto bytes = static_cast<unsigned long long>(storage.f_bavail) * storage.f_frsize;
+    if (bytes > static_cast<unsigned long long>(std::numeric_limits<qint64>::max())) return std::nullopt;
+    return static_cast<qint64>(bytes);
 }
 
 QString SystemFileSystems::volumeName(const QString& folder) const {
@@ -324,6 +341,7 @@ void FileListBox::setPath(const QString& folder) {
 
 void FileListBox::setPattern(const QString& pattern) {
     pattern_ = pattern;
+    matcher_ = NamePattern(pattern_);
     refresh();
 }
 
@@ -335,7 +353,7 @@ void FileListBox::refresh() {
     QStringList names;
     for (const QFileInfo& info : QDir(path_).entryInfoList(QDir::Files, QDir::NoSort)) {
         const QString name = info.fileName();
-        if (MatchesPattern(name, pattern_)) names << name;
+        if (matcher_.matches(name)) names << name;
     }
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return CompareNames(a, b) < 0; });

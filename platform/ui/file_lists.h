@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,17 @@ QString JoinPath(const QString& folder, const QString& name);
 // Whether a file name matches a pattern such as "*.gaf" or "*.txt;*.csv";
 // letter case is not told apart.
 bool MatchesPattern(const QString& name, const QString& pattern);
+
+// Such a pattern made ready once, for matching many names.
+class NamePattern {
+public:
+    explicit NamePattern(const QString& pattern);
+    bool matches(const QString& name) const;
+
+private:
+    bool any_ = false;
+    std::vector<QRegularExpression> parts_;
+};
 
 // The file systems as the lists see them.
 class FileSystems {
@@ -158,6 +170,7 @@ protected:
 private:
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
+    NamePattern matcher_{pattern_};
 };
 
 // A box that shows a path over several lines; it cannot be typed into, but

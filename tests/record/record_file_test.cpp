@@ -228,6 +228,24 @@ TEST_F(RecordFileTest, FullRecordRoundTripsByteForByte) {
     EXPECT_TRUE(SameBytes(record::EncodeTestRecord(*read), bytes));
 }
 
+// Every text in double-byte characters: the largest file a record gives,
+// well beyond a record of plain texts, comes out whole and reads back.
+TEST_F(RecordFileTest, RecordOfDoubleByteTextsThroughoutIsWrittenWhole) {
+    const auto full = record::testing::MakeFullRecord();
+    for (auto& row : full->readings.HeadDisplacement)
+        for (auto& reading : row) reading.store(std::u16string(8, u'変'));
+    for (auto& row : full->readings.ReactionDisplacement)
+        for (auto& reading : row) reading.store(std::u16string(8, u'位'));
+    for (auto& load : full->stages.PointLoad) load.store(u"試験荷重試験荷重");
+    const std::string bytes = record::EncodeTestRecord(*full);
+    EXPECT_GT(bytes.size(), 200000u);
+    EXPECT_EQ(Lines(bytes).size(), static_cast<std::size_t>(record::kRecordLines));
+    const auto read = record::DecodeTestRecord(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->readings.ReactionDisplacement[3][1000].toQString(), QStringLiteral("位位位位位位位位"));
+    EXPECT_TRUE(SameBytes(record::EncodeTestRecord(*read), bytes));
+}
+
 TEST_F(RecordFileTest, ReaderTakesEveryNumberNotation) {
     const auto base = Lines(record::EncodeTestRecord(*fresh));
     for (const char* single : {"0.5", ".5", "+0.5", "5E-01", "5e-1", " 0.5 ", "0.50000"}) {
