@@ -258,6 +258,7 @@ void ReadForm::File1_Click() {
     // The file is read into a record of its own for its information lines;
     // the test in memory stays as it is until a load.
     auto preview = std::make_unique<record::TestRecord>();
+    shell_.services().files.settle();  // the backup as last saved
     if (!record::ReadTestRecord(*preview, ui_->Text1->text())) {
         clearInformation();
         return;
@@ -316,6 +317,7 @@ void ReadForm::Command1_Click() {
     ui_->Text2->setText(matched);
     ui_->Text1->setText(platform::JoinPath(ui_->Dir1->path(), matched));
     const QString path = ui_->Text1->text();
+    shell_.services().files.settle();
     if (!record::ReadTestRecord(shell_.record(), path)) {
         reportUnreadable(path);
         if (ui_) ui_->File1->refresh();
@@ -387,6 +389,7 @@ void ReadForm::Command3_Click() {
         ui_->File1->refresh();
         return;
     }
+    services.files.settle();  // no backup written after its removal
     if (!services.files.remove(path)) {
         services.messages.show(
             files::Message(QStringLiteral("ファイル ") + path + QStringLiteral(" を削除出来ませんでした。"),
@@ -425,6 +428,7 @@ void ReadForm::Combo1_Click() {
 void ReadForm::Text3_GotFocus() {
     if (!ui_) return;
     const QString path = ui_->Text1->text();
+    shell_.services().files.settle();
     if (!record::ReadTestRecord(shell_.record(), path)) {
         reportUnreadable(path);
         if (ui_) ui_->Combo1->setText(kSampleListText);

@@ -323,6 +323,9 @@ void SaveForm::Command1_Click() {
 
     storeSupervisor();
     const QString path = ui_->Text2->text();
+    // A backup still being written ends first, so that it never lands after
+    // this save on the same file.
+    services.files.settle();
     if (!record::WriteTestRecord(shell_.record(), path)) {
         services.messages.show(files::Message(
             QStringLiteral("データを保存出来ませんでした。") + kCrLf + QStringLiteral("保存先：") + path +
@@ -368,7 +371,11 @@ void SaveForm::AutoSaveTest() {
     if (ui_ && isVisible()) storeSupervisor();
     // The backup is replaced whole or not at all: a failed write leaves the
     // previous one as it was.
-    record::WriteTestRecord(shell_.record(), shell_.programFile(record::kAutoSaveFile));
+    // The durable write follows in the background: the command that saves
+    // goes on at once.
+    const std::string bytes = record::EncodeTestRecord(shell_.record());
+    if (!bytes.empty())
+        shell_.services().files.replaceInBackground(shell_.programFile(record::kAutoSaveFile), bytes);
 }
 
 }  // namespace app

@@ -220,6 +220,7 @@ void StartForm::runSequence() {
 void StartForm::recoverFromBackup() {
     shell_.state().run.EditingFlag = -1;
     const QString path = shell_.programFile(record::kAutoSaveFile);
+    shell_.services().files.settle();  // the backup as last saved
     // No backup at all: the record stays as it is, without a word. A backup
     // that is there but cannot be read whole is reported, and the test in
     // memory is kept.

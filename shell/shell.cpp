@@ -38,7 +38,8 @@ void Shell::AutoSaveTest() {
         saver->AutoSaveTest();
         return;
     }
-    record::WriteTestRecord(state_.record, programFile(record::kAutoSaveFile));  // a failure is passed over
+    const std::string bytes = record::EncodeTestRecord(state_.record);
+    if (!bytes.empty()) services_.files.replaceInBackground(programFile(record::kAutoSaveFile), bytes);
 }
 
 QString Shell::windowName(WindowId id) {

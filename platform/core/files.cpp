@@ -12,7 +12,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace platform {
 
@@ -167,6 +173,12 @@ bool WriteFileAtomic(const QString& path, std::string_view bytes) {
     return WriteThroughTemporaryFile(path, bytes, Placing::Replace);
 }
 
+bool KeepFileAtomic(const QString& path, std::string_view bytes) {
+    // A file longer than the bytes is not read at all.
+    if (const auto held = ReadWholeFile(path, bytes.size()); held && *held == bytes) return true;
+    return WriteFileAtomic(path, bytes);
+}
+
 bool WriteNewFileAtomic(const QString& path, std::string_view bytes) {
     return WriteThroughTemporaryFile(path, bytes, Placing::NewOnly);
 }
@@ -174,6 +186,80 @@ bool WriteNewFileAtomic(const QString& path, std::string_view bytes) {
 bool IsFileLargerThan(const QString& path, std::uint64_t bytes) {
     const QFileInfo info(path);
     return info.isFile() && static_cast<std::uint64_t>(info.size()) > bytes;
+}
+
+// The writer of the replacements in the background: a queue of files and
+// their bytes, written one after the other by one thread.
+class SystemFiles::Writer {
+public:
+    Writer() : thread_([this] { run(); }) {}
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();  // what is queued is written first
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void replace(const QString& path, std::string bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            auto waiting = std::find_if(queue_.begin(), queue_.end(),
+                                        [&path](const auto& entry) { return entry.first == path; });
+            if (waiting != queue_.end())
+                waiting->second = std::move(bytes);
+            else
+                queue_.emplace_back(path, std::move(bytes));
+        }
+        changed_.notify_all();
+    }
+
+    // The caller is the one that asks for replacements, so none is added
+    // while it waits.
+    void settle() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping, with nothing left
+            auto [path, bytes] = std::move(queue_.front());
+            queue_.pop_front();
+            writing_ = true;
+            lock.unlock();
+            KeepFileAtomic(path, bytes);  // a failure is passed over
+            lock.lock();
+            writing_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::pair<QString, std::string>> queue_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::thread thread_;  // last: started once the rest is made
+};
+
+SystemFiles::SystemFiles() = default;
+
+SystemFiles::~SystemFiles() = default;
+
+void SystemFiles::replaceInBackground(const QString& path, std::string bytes) {
+    if (!writer_) writer_ = std::make_unique<Writer>();
+    writer_->replace(path, std::move(bytes));
+}
+
+void SystemFiles::settle() {
+    if (writer_) writer_->settle();
 }
 
 bool SystemFiles::exists(const QString& path) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ std::optional<std::string> ReadWholeFile(const QString& path, std::size_t maxByt
 // made, the leftovers of that pattern in the folder (of a save that was cut
 // short) are removed.
 bool WriteFileAtomic(const QString& path, std::string_view bytes);
+
+// As WriteFileAtomic, for a file that is replaced often with the same
+// contents: a file that already holds exactly the bytes is left as it is
+// (true, and no second durable write of the same bytes).
+bool KeepFileAtomic(const QString& path, std::string_view bytes);
 
 // Makes a file that is not there yet, whole and at once: the bytes go to a
 // temporary file beside it (named as WriteFileAtomic's), are flushed to disk
@@ -54,15 +60,36 @@ public:
     // Makes a new file with the bytes, never over a file that is there, as
     // WriteNewFileAtomic does: a write that fails leaves no file.
     virtual bool writeNew(const QString& path, std::string_view bytes) = 0;
+    // Replaces a file as KeepFileAtomic does, without waiting for the write
+    // to reach the disk: the call returns at once and the file is written
+    // after it, in the order asked. A replacement of a file asked for while
+    // an earlier one of it has not begun takes that one's place. A failure
+    // is passed over; the file is then as it was.
+    virtual void replaceInBackground(const QString& path, std::string bytes) = 0;
+    // Returns once every replacement asked for before the call has ended.
+    virtual void settle() = 0;
 };
 
-// The files of this computer.
+// The files of this computer. The replacements in the background are
+// written by a thread of their own, started at the first; the object settles
+// them before it goes.
 class SystemFiles : public Files {
 public:
+    SystemFiles();
+    ~SystemFiles() override;
+    SystemFiles(const SystemFiles&) = delete;
+    SystemFiles& operator=(const SystemFiles&) = delete;
+
     bool exists(const QString& path) const override;
     bool remove(const QString& path) override;
     QStringList entries(const QString& folder) const override;
     bool writeNew(const QString& path, std::string_view bytes) override;
+    void replaceInBackground(const QString& path, std::string bytes) override;
+    void settle() override;
+
+private:
+    class Writer;
+    std::unique_ptr<Writer> writer_;
 };
 
 // The per-user folder that holds every fixed-name file of the program

@@ -1,6 +1,7 @@
 // A files double: the files of the system (a test's own temporary folder)
 // with writes and removals that can be made to fail, as a full disk or a
-// file held by another program makes them fail.
+// file held by another program makes them fail, and the replacements in the
+// background written at once.
 #pragma once
 
 #include "platform/core/files.h"
@@ -13,6 +14,11 @@ public:
     bool writeNew(const QString& path, std::string_view bytes) override {
         return !refuseWrites && SystemFiles::writeNew(path, bytes);
     }
+    // Written before the call returns, so that a test reads what was asked.
+    void replaceInBackground(const QString& path, std::string bytes) override {
+        if (!refuseWrites) KeepFileAtomic(path, bytes);
+    }
+    void settle() override {}
     bool refuseRemove = false;
     bool refuseWrites = false;
 };

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -147,6 +150,74 @@ TEST_F(FilesTest, ANewFileIsWrittenWholeOrNotAtAllAndNeverOverAnother) {
     EXPECT_TRUE(files.remove(made));
     EXPECT_FALSE(files.exists(made));
     EXPECT_FALSE(files.remove(made));
+}
+
+ino_t Inode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+}
+
+// A file rewritten with the same bytes is left alone; any other file in its
+// place, or none, is replaced by the bytes.
+TEST_F(FilesTest, AKeptFileIsRewrittenOnlyWhereItDiffers) {
+    const std::string bytes(148168, 'r');
+    std::string changed = bytes;
+    changed[bytes.size() / 2] = 's';
+    const struct {
+        const char* what;
+        std::optional<std::string> before;
+        bool replaced;
+    } cases[] = {
+        {"no file", std::nullopt, true},
+        {"the same bytes", bytes, false},
+        {"one byte changed", changed, true},
+        {"one byte more", bytes + "x", true},
+        {"one byte less", bytes.substr(0, bytes.size() - 1), true},
+        {"empty", std::string(), true},
+    };
+    const QString file = path(QStringLiteral("rec.gaf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        if (c.before) Put(file, QByteArray::fromStdString(*c.before));
+        const ino_t was = Inode(file);
+        ASSERT_TRUE(platform::KeepFileAtomic(file, bytes));
+        EXPECT_EQ(Get(file).toStdString(), bytes);
+        if (c.before) {
+            EXPECT_EQ(Inode(file) != was, c.replaced);
+        }
+    }
+    EXPECT_FALSE(platform::KeepFileAtomic(path(QStringLiteral("no/such/folder/rec.gaf")), bytes));
+}
+
+// The replacements in the background: each file ends with the bytes asked
+// last, by the settling or by the end of the files object at the latest; a
+// file that cannot be written is passed over and holds up nothing.
+TEST_F(FilesTest, ReplacementsInTheBackgroundLandAsAskedLast) {
+    const QString a = path(QStringLiteral("a.gaf"));
+    const QString b = path(QStringLiteral("b.gaf"));
+    Put(a, "old");
+    {
+        platform::SystemFiles files;
+        files.settle();  // nothing asked yet
+        for (int i = 0; i < 40; ++i) {
+            files.replaceInBackground(a, std::string(1000 + i, char('a' + i % 26)));
+            files.replaceInBackground(path(QStringLiteral("no/such/folder/c.gaf")), "lost");
+            if (i % 2) files.replaceInBackground(b, "b" + std::to_string(i));
+        }
+        files.settle();
+        EXPECT_EQ(Get(a), QByteArray(1039, 'a' + 39 % 26));
+        EXPECT_EQ(Get(b), QByteArray("b39"));
+        const ino_t kept = Inode(a);
+        files.replaceInBackground(a, std::string(1039, 'a' + 39 % 26));
+        files.settle();
+        EXPECT_EQ(Inode(a), kept) << "the same bytes were written again";
+
+        files.replaceInBackground(b, "at the end");
+    }
+    EXPECT_EQ(Get(b), QByteArray("at the end"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("a.gaf"), QStringLiteral("b.gaf")}));
 }
 
 TEST_F(FilesTest, ProgramFolderFollowsXdgDataHome) {
