@@ -1,7 +1,8 @@
 // The grid lays each cell's text out once and draws it from the kept glyphs:
 // what it shows, scrolled, selected, coloured, in the window that has the
 // focus and in one that has not, is pixel for pixel what the styled cells
-// show, also after more texts than it keeps.
+// show, also after more texts than it keeps; its fixed columns show as one
+// view drawing every column shows them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -77,6 +78,28 @@ TEST(GridPixels, CellsAsTheStyledCellsShowThem) {
             EXPECT_EQ(kept.host.property("focused").value<QImage>(), focused) << "active, with the focus";
             EXPECT_EQ(kept.host.property("scrolled").value<QImage>(), scrolled) << "scrolled";
         }
+    }
+}
+
+// The fixed columns are drawn by the view laid over them, the view under it
+// draws only the cells beside them: the cells show as one view drawing every
+// column shows them, at the top and scrolled down.
+TEST(GridPixels, FixedColumnsShowAsOneViewDrawingAllColumns) {
+    GridWindow window(false);
+    QTableView* frozen = nullptr;
+    for (QTableView* view : window.grid->findChildren<QTableView*>())
+        if (view != window.grid->view()) frozen = view;
+    ASSERT_NE(frozen, nullptr);
+    QWidget* cells = window.grid->view()->viewport();
+    const QRect area(cells->mapTo(window.grid, QPoint(0, 0)), cells->size());
+    for (int top : {1, 150}) {
+        window.grid->setTopRow(top);
+        frozen->show();
+        QCoreApplication::processEvents();
+        const QImage overlaid = window.picture().copy(area);
+        frozen->hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(overlaid, window.picture().copy(area)) << top;
     }
 }
 
