@@ -352,8 +352,11 @@ protected:
         grid_.handleMouse(event);
         emit grid_.DblClick();
     }
+    // Nothing the view shows hangs on the focus (the current cell is the
+    // grid's, shown in the cells' own colours), so taking the focus does not
+    // draw the view again; the view's own current cell stays unset.
     void focusInEvent(QFocusEvent* event) override {
-        QTableView::focusInEvent(event);
+        setAttribute(Qt::WA_InputMethodEnabled, false);
         if (event->reason() != Qt::PopupFocusReason) emit grid_.GotFocus();
     }
     void focusOutEvent(QFocusEvent* event) override {

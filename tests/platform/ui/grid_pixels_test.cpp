@@ -17,6 +17,14 @@
 namespace platform {
 namespace {
 
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 struct GridWindow {
     explicit GridWindow(bool styledCells) {
         host.resize(520, 330);
@@ -101,6 +109,25 @@ TEST(GridPixels, FixedColumnsShowAsOneViewDrawingAllColumns) {
         QCoreApplication::processEvents();
         EXPECT_EQ(overlaid, window.picture().copy(area)) << top;
     }
+}
+
+// The grid shows the same with the focus as without it, and taking the focus
+// does not draw its cells again.
+TEST(GridPixels, TakingTheFocusShowsTheSameAndDrawsNoCell) {
+    GridWindow window(false);
+    QApplication::setActiveWindow(&window.host);
+    window.grid->view()->clearFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window.grid->hasGridFocus());
+    const QImage before = window.picture();
+    PaintCounter paints;
+    for (QTableView* view : window.grid->findChildren<QTableView*>())
+        view->viewport()->installEventFilter(&paints);
+    window.grid->setFocusToGrid();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.grid->hasGridFocus());
+    EXPECT_EQ(paints.count, 0);
+    EXPECT_EQ(before, window.picture());
 }
 
 // A grid refilled over and over shows more texts than it keeps laid out
