@@ -230,8 +230,10 @@ public:
         const QStyle* style = widget ? widget->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect = textRectOf(opt, style, widget).adjusted(margin, 0, -margin, 0);
-        const Laid* laid = layOut(opt, textRect.width());
-        if (!laid) {
+        // A column too narrow for any text shows the cell's panel alone.
+        const bool room = textRect.width() > 0;
+        const Laid* laid = room ? layOut(opt, textRect.width()) : nullptr;
+        if (room && !laid) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -240,6 +242,7 @@ public:
         opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         opt.text = text;
+        if (!laid) return;
 
         painter->save();
         painter->setClipRect(opt.rect);

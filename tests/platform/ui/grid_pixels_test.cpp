@@ -1,8 +1,9 @@
 // The grid lays each cell's text out once and draws it from the kept glyphs:
-// what it shows, scrolled, selected, coloured, in the window that has the
-// focus and in one that has not, is pixel for pixel what the styled cells
-// show, also after more texts than it keeps; its fixed columns show as one
-// view drawing every column shows them.
+// what it shows, scrolled, selected, coloured, in a column too narrow for any
+// text, in the window that has the focus and in one that has not, is pixel
+// for pixel what the styled cells show, also after more texts than it keeps;
+// its fixed columns show as one view drawing every column shows them, and
+// taking the focus draws nothing again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -38,6 +39,7 @@ struct GridWindow {
                                  QStringLiteral("再載荷の最大荷重まで続くとても長い種別の名前")};
         for (int r = 1; r <= 200; ++r) {
             grid->setTextMatrix(r, 1, QString::number(r * 12.5, 'f', 1));
+            grid->setTextMatrix(r, 2, QString::number(r * 7));  // the narrow sort-key column
             grid->setTextMatrix(r, 3, kinds[r % 4]);
             for (int c = 4; c < 8; ++c)
                 if ((r + c) % 7 != 0)
