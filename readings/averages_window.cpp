@@ -93,9 +93,15 @@ void Form8::FirstActivation() {
     editorState.GridReordered = 0;
     Command1_Click();
     if (editorState.AverageReloadPending) {
-        if (auto* cells = ReadingsCells())
-            LoadAveragesFromReadings(*ui_->MSFlexGrid1, *cells, RowCount(), gauges, shell_.state().averages,
+        if (auto* cells = ReadingsCells()) {
+            // The grid is drawn once it is filled.
+            Grid& grid = *ui_->MSFlexGrid1;
+            const bool redraw = grid.Redraw();
+            grid.setRedraw(false);
+            LoadAveragesFromReadings(grid, *cells, RowCount(), gauges, shell_.state().averages,
                                      shell_.state().conversionBases);
+            grid.setRedraw(redraw);
+        }
         columnScroll_ = 4;
         editorState.AverageReloadPending = 0;
     }
@@ -124,7 +130,10 @@ void Form8::Command1_Click() {
     if (!ui_ || LeadingNumber(ui_->Text2->text()) > 3001 || LeadingNumber(ui_->Text3->text()) > 101) return;
     Grid& grid = *ui_->MSFlexGrid1;
     const bool building = !ActiveForms;
+    // The grid is drawn once it is built.
+    const bool redraw = grid.Redraw();
     if (building) {
+        grid.setRedraw(false);
         const int n = int(std::lround(LeadingNumber(ui_->Text2->text())));
         QString format = QStringLiteral("||>  荷　重||^種 別|> 頭部平均");
         if (Gauges().reaction > 0) format += QStringLiteral("|> 反力平均");
@@ -144,9 +153,12 @@ void Form8::Command1_Click() {
             grid.setTextMatrix(r, 2, label.key);
             grid.setTextMatrix(r, 3, label.kind);
         }
-        if (grid.Rows() > 1 && grid.Row() < 1) grid.setCurrentCell(1, kHeadAverageColumn);
+        grid.setRedraw(redraw);
     }
     ActiveForms = true;
+    // The first data cell becomes the current one once the grid is built:
+    // its cell entry places the editor again and builds nothing.
+    if (building && grid.Rows() > 1 && grid.Row() < 1) grid.setCurrentCell(1, kHeadAverageColumn);
 }
 
 bool Form8::onQueryUnload(platform::CloseReason reason) {

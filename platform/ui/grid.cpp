@@ -230,8 +230,10 @@ public:
         const QStyle* style = widget ? widget->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect = textRectOf(opt, style, widget).adjusted(margin, 0, -margin, 0);
-        const Laid* laid = layOut(opt, textRect.width());
-        if (!laid) {
+        // A column too narrow for any text shows the cell's panel alone.
+        const bool room = textRect.width() > 0;
+        const Laid* laid = room ? layOut(opt, textRect.width()) : nullptr;
+        if (room && !laid) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -240,6 +242,7 @@ public:
         opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         opt.text = text;
+        if (!laid) return;
 
         painter->save();
         painter->setClipRect(opt.rect);
@@ -266,27 +269,32 @@ private:
     // tick box it depends on the cell's size alone, not on the text (whose
     // size the style would measure for it).
     QRect textRectOf(const QStyleOptionViewItem& opt, const QStyle* style, const QWidget* widget) const {
-        const QString key = QStringLiteral("%1|%2|%3|%4|%5")
-                                .arg(opt.rect.width())
-                                .arg(opt.rect.height())
-                                .arg(int(opt.direction))
-                                .arg(int(opt.decorationPosition))
-                                .arg(int(opt.features));
-        auto found = textRects_.constFind(key);
-        if (found == textRects_.cend()) {
-            const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-            found = textRects_.insert(key, rect.translated(-opt.rect.topLeft()));
-        }
-        return found->translated(opt.rect.topLeft());
+        const RectKey key{opt.rect.width(), opt.rect.height(), int(opt.direction),
+                          int(opt.decorationPosition), int(opt.features)};
+        for (const auto& [known, rect] : textRects_)
+            if (known == key) return rect.translated(opt.rect.topLeft());
+        const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        textRects_.emplace_back(key, rect.translated(-opt.rect.topLeft()));
+        return rect;
     }
 
     // The text laid out in one line of the width as the style lays it out;
     // null when it does not fit (the style cuts it short).
     const Laid* layOut(const QStyleOptionViewItem& opt, int width) const {
+        // The font's key is built once for each font the cells use.
+        if (fontKey_.isEmpty() || opt.font != keyedFont_) {
+            keyedFont_ = opt.font;
+            fontKey_ = opt.font.key();
+        }
         QString key = opt.text;
         key += QChar(0);
-        key += opt.font.key();
-        key += QStringLiteral("|%1|%2|%3").arg(width).arg(int(opt.displayAlignment)).arg(int(opt.direction));
+        key += fontKey_;
+        key += QChar(u'|');
+        key += QString::number(width);
+        key += QChar(u'|');
+        key += QString::number(int(opt.displayAlignment));
+        key += QChar(u'|');
+        key += QString::number(int(opt.direction));
         auto found = laid_.constFind(key);
         if (found != laid_.cend()) return found->runs.isEmpty() ? nullptr : &*found;
         constexpr qsizetype kKept = 8192;
@@ -318,8 +326,16 @@ private:
         return kept->runs.isEmpty() ? nullptr : &*kept;
     }
 
+    // What the style's text rectangle of a cell depends on.
+    struct RectKey {
+        int width, height, direction, decorationPosition, features;
+        bool operator==(const RectKey&) const = default;
+    };
+
     mutable QHash<QString, Laid> laid_;
-    mutable QHash<QString, QRect> textRects_;
+    mutable std::vector<std::pair<RectKey, QRect>> textRects_;
+    mutable QFont keyedFont_;
+    mutable QString fontKey_;
 };
 
 // The view: keys, mouse, focus and scrolling go to the grid.
@@ -339,8 +355,11 @@ protected:
         grid_.handleMouse(event);
         emit grid_.DblClick();
     }
+    // Nothing the view shows hangs on the focus (the current cell is the
+    // grid's, shown in the cells' own colours), so taking the focus does not
+    // draw the view again; the view's own current cell stays unset.
     void focusInEvent(QFocusEvent* event) override {
-        QTableView::focusInEvent(event);
+        setAttribute(Qt::WA_InputMethodEnabled, false);
         if (event->reason() != Qt::PopupFocusReason) emit grid_.GotFocus();
     }
     void focusOutEvent(QFocusEvent* event) override {
@@ -351,6 +370,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QTableView::resizeEvent(event);
         grid_.syncFrozen();
+    }
+    // The fixed columns are drawn by the frozen view over them: the view
+    // draws only the cells beside it.
+    void paintEvent(QPaintEvent* event) override {
+        QTableView* frozen = grid_.frozen_;
+        if (frozen && frozen->isVisible()) {
+            const QRect covered = frozen->geometry().translated(-viewport()->pos());
+            const QRegion rest = event->region().subtracted(covered);
+            if (rest.isEmpty()) return;
+            QPaintEvent beside(rest);
+            QTableView::paintEvent(&beside);
+        } else {
+            QTableView::paintEvent(event);
+        }
     }
     // The current cell is the grid's, not the view's.
     QModelIndex moveCursor(CursorAction, Qt::KeyboardModifiers) override { return currentIndex(); }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "averages_fixture.h"
+#include "platform/ui/cell_editor.h"
 #include "platform/ui/controls.h"
 
 namespace readings::averages_testing {
@@ -43,6 +44,15 @@ TEST_F(AveragesWindowTest, OpeningListsLoadsKindsAndAveragesAndHidesTheReadings)
     EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(1, 5)}),
               (QStringList{u"2.00"_s, u"1.00"_s, u"5.00"_s}));
     EXPECT_EQ(shell->state().readingEditor.AverageReloadPending, 0);
+    // The first head average is the current cell, in the current cell's
+    // colour, with the editor laid over it.
+    auto& grid = averagesGrid();
+    EXPECT_EQ(std::pair(grid.Row(), grid.Col()), std::pair(1, 4));
+    EXPECT_EQ(grid.cellForeColor(1, 4), platform::cell_colors::kCurrentText);
+    EXPECT_EQ(grid.cellForeColor(2, 4), platform::Grid::kDefaultColor);
+    EXPECT_EQ(editor().geometry(),
+              QRect(grid.geometry().topLeft() + QPoint(grid.CellLeft() / 15, grid.CellTop() / 15),
+                    QSize(grid.CellWidth() / 15, grid.CellHeight() / 15)));
     // The icon-only save button is named for a screen reader.
     EXPECT_EQ(control<QPushButton>(WindowId::Form8, u"Command14"_s)->accessibleName(), u"上書き保存"_s);
 }

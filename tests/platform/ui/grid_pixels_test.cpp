@@ -1,7 +1,9 @@
 // The grid lays each cell's text out once and draws it from the kept glyphs:
-// what it shows, scrolled, selected, coloured, in the window that has the
-// focus and in one that has not, is pixel for pixel what the styled cells
-// show, also after more texts than it keeps.
+// what it shows, scrolled, selected, coloured, in a column too narrow for any
+// text, in the window that has the focus and in one that has not, is pixel
+// for pixel what the styled cells show, also after more texts than it keeps;
+// its fixed columns show as one view drawing every column shows them, and
+// taking the focus draws nothing again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +18,14 @@
 namespace platform {
 namespace {
 
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 struct GridWindow {
     explicit GridWindow(bool styledCells) {
         host.resize(520, 330);
@@ -29,6 +39,7 @@ struct GridWindow {
                                  QStringLiteral("再載荷の最大荷重まで続くとても長い種別の名前")};
         for (int r = 1; r <= 200; ++r) {
             grid->setTextMatrix(r, 1, QString::number(r * 12.5, 'f', 1));
+            grid->setTextMatrix(r, 2, QString::number(r * 7));  // the narrow sort-key column
             grid->setTextMatrix(r, 3, kinds[r % 4]);
             for (int c = 4; c < 8; ++c)
                 if ((r + c) % 7 != 0)
@@ -78,6 +89,47 @@ TEST(GridPixels, CellsAsTheStyledCellsShowThem) {
             EXPECT_EQ(kept.host.property("scrolled").value<QImage>(), scrolled) << "scrolled";
         }
     }
+}
+
+// The fixed columns are drawn by the view laid over them, the view under it
+// draws only the cells beside them: the cells show as one view drawing every
+// column shows them, at the top and scrolled down.
+TEST(GridPixels, FixedColumnsShowAsOneViewDrawingAllColumns) {
+    GridWindow window(false);
+    QTableView* frozen = nullptr;
+    for (QTableView* view : window.grid->findChildren<QTableView*>())
+        if (view != window.grid->view()) frozen = view;
+    ASSERT_NE(frozen, nullptr);
+    QWidget* cells = window.grid->view()->viewport();
+    const QRect area(cells->mapTo(window.grid, QPoint(0, 0)), cells->size());
+    for (int top : {1, 150}) {
+        window.grid->setTopRow(top);
+        frozen->show();
+        QCoreApplication::processEvents();
+        const QImage overlaid = window.picture().copy(area);
+        frozen->hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(overlaid, window.picture().copy(area)) << top;
+    }
+}
+
+// The grid shows the same with the focus as without it, and taking the focus
+// does not draw its cells again.
+TEST(GridPixels, TakingTheFocusShowsTheSameAndDrawsNoCell) {
+    GridWindow window(false);
+    QApplication::setActiveWindow(&window.host);
+    window.grid->view()->clearFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window.grid->hasGridFocus());
+    const QImage before = window.picture();
+    PaintCounter paints;
+    for (QTableView* view : window.grid->findChildren<QTableView*>())
+        view->viewport()->installEventFilter(&paints);
+    window.grid->setFocusToGrid();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.grid->hasGridFocus());
+    EXPECT_EQ(paints.count, 0);
+    EXPECT_EQ(before, window.picture());
 }
 
 // A grid refilled over and over shows more texts than it keeps laid out
