@@ -373,9 +373,7 @@ void SaveForm::AutoSaveTest() {
     // previous one as it was.
     // The durable write follows in the background: the command that saves
     // goes on at once.
-    const std::string bytes = record::EncodeTestRecord(shell_.record());
-    if (!bytes.empty())
-        shell_.services().files.replaceInBackground(shell_.programFile(record::kAutoSaveFile), bytes);
+    shell_.WriteBackup();
 }
 
 }  // namespace app

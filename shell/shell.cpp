@@ -38,6 +38,10 @@ void Shell::AutoSaveTest() {
         saver->AutoSaveTest();
         return;
     }
+    WriteBackup();
+}
+
+void Shell::WriteBackup() {
     const std::string bytes = record::EncodeTestRecord(state_.record);
     if (!bytes.empty()) services_.files.replaceInBackground(programFile(record::kAutoSaveFile), bytes);
 }

@@ -127,6 +127,9 @@ public:
     // Writes the whole test record to the automatic backup "AutoSave.cef"
     // without a word; the save window owns it.
     void AutoSaveTest();
+    // The record's bytes to "AutoSave.cef" as they are now; the durable write
+    // follows in the background (a failure is passed over).
+    void WriteBackup();
 
     // The name of a window kind ("Form7").
     static QString windowName(WindowId id);
