@@ -4,48 +4,56 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
+#include <string_view>
+#include <utility>
 
 namespace loadplan {
 
 QString NumberText(double value) {
     if (!std::isfinite(value) || value == 0) return QStringLiteral("0");
+    // At most 309 whole digits, or 323 zeros after the point, and a sign.
+    char out[400];
+    // A whole number below 10^15 is its own fifteen digits.
+    if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
+        const auto result = std::to_chars(out, out + sizeof out, static_cast<long long>(value));
+        return QString::fromLatin1(out, static_cast<qsizetype>(result.ptr - out));
+    }
     // Fifteen significant digits, rounded once from the exact binary value.
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
-    std::string digits;
+    char digits[16];
+    int count = 0;
     bool negative = false;
     for (const char c : text.substr(0, e)) {
         if (c == '-')
             negative = true;
-        else if (c != '.')
-            digits.push_back(c);
+        else if (c != '.' && count < 16)
+            digits[count++] = c;
     }
     int exponent = 0;
     const std::string_view power = text.substr(e + 1);
     std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0') --count;
 
-    std::string out;
-    if (negative) out.push_back('-');
-    const int count = static_cast<int>(digits.size());
+    char* p = out;
+    if (negative) *p++ = '-';
     if (exponent >= 0) {
         const int integerDigits = exponent + 1;
-        for (int i = 0; i < integerDigits; ++i)
-            out.push_back(i < count ? digits[static_cast<std::size_t>(i)] : '0');
+        for (int i = 0; i < integerDigits; ++i) *p++ = i < count ? digits[i] : '0';
         if (count > integerDigits) {
-            out.push_back('.');
-            out.append(digits, static_cast<std::size_t>(integerDigits));
+            *p++ = '.';
+            for (int i = integerDigits; i < count; ++i) *p++ = digits[i];
         }
     } else {
-        out.append("0.");
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits);
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -exponent - 1; ++i) *p++ = '0';
+        for (int i = 0; i < count; ++i) *p++ = digits[i];
     }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    return QString::fromLatin1(out, static_cast<qsizetype>(p - out));
 }
 
 float ToSingle(double value) {
@@ -62,9 +70,14 @@ QString SignedText(double value) {
 }
 
 namespace {
+// A number's text cut to a width, or `zero` when what is left reads as 0.
+// The texts are those of NumberText and SignedText (a blank or minus sign,
+// digits, a point): they read as 0 exactly when no digit but 0 is left.
 QString CutOrZero(QString text, qsizetype width, const QString& zero) {
     text.truncate(width);
-    return platform::LeadingNumber(text) == 0 ? zero : text;
+    for (const QChar c : std::as_const(text))
+        if (c >= u'1' && c <= u'9') return text;
+    return zero;
 }
 }  // namespace
 

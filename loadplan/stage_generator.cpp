@@ -68,6 +68,17 @@ public:
         : boxes_(boxes), state_(state), out_(table) {
         vL_ = Value(boxes.speeds[0]);
         vU_ = Value(boxes.speeds[1]);
+        // Each box is read as a number once: the stages read the same boxes
+        // at every cycle.
+        for (std::size_t k = 0; k < record::kLevels; ++k) {
+            levelValues_[k] = Value(boxes.levels[k]);
+            for (std::size_t n = 0; n < record::kLevelReadings; ++n)
+                readingValues_[k][n] = Value(boxes.readings[k][n]);
+        }
+        for (std::size_t n = 0; n < record::kStepReadings; ++n) {
+            reloadValues_[n] = Value(boxes.reload[n]);
+            unloadValues_[n] = Value(boxes.unload[n]);
+        }
     }
 
     void run() {
@@ -90,13 +101,19 @@ public:
     int written() const { return out_.count(); }
 
 private:
-    double L(int k) const { return Value(boxes_.levels[static_cast<std::size_t>(k)]); }
+    double L(int k) const { return levelValues_[static_cast<std::size_t>(k)]; }
     const QString& virginTime(int k, int n) const {
         const int row = boxes_.individualRows ? k : 0;
         return boxes_.readings[static_cast<std::size_t>(row)][static_cast<std::size_t>(n)];
     }
+    double virginValue(int k, int n) const {
+        const int row = boxes_.individualRows ? k : 0;
+        return readingValues_[static_cast<std::size_t>(row)][static_cast<std::size_t>(n)];
+    }
     const QString& u(int n) const { return boxes_.reload[static_cast<std::size_t>(n)]; }
     const QString& d(int n) const { return boxes_.unload[static_cast<std::size_t>(n)]; }
+    double uValue(int n) const { return reloadValues_[static_cast<std::size_t>(n)]; }
+    double dValue(int n) const { return unloadValues_[static_cast<std::size_t>(n)]; }
 
     // The loading transition from `from` to `to`, to one decimal, held in
     // single precision; it keeps its last value when the speed is 0.
@@ -116,13 +133,13 @@ private:
             PointWriter::Point point;
             point.load = boxes_.levels[static_cast<std::size_t>(k)];
             point.hold = virginTime(k, n);
-            const double t = Value(virginTime(k, n));
+            const double t = virginValue(k, n);
             if (n == 0) {
                 point.kind = kind::kVirginStart;
                 point.step = virginTime(k, 0);
             } else {
                 point.kind = n == readings - 1 ? kind::kVirginEnd : kind::kVirginMiddle;
-                point.step = NumberField(t - Value(virginTime(k, n - 1)));
+                point.step = NumberField(t - virginValue(k, n - 1));
             }
             if (n == 0 && k == 0) {
                 point.elapsed = NumberField(t);
@@ -132,7 +149,7 @@ private:
                     point.elapsed =
                         FormatPicture(t + *previous + static_cast<double>(loadingTransition_), "####0.0");
             } else if (const auto previous = out_.previousElapsed()) {
-                point.elapsed = FormatPicture(t - Value(virginTime(k, n - 1)) + *previous, "####0.0");
+                point.elapsed = FormatPicture(t - virginValue(k, n - 1) + *previous, "####0.0");
             }
             out_.write(point);
         }
@@ -152,7 +169,7 @@ private:
                 if (previous)
                     point.elapsed = NumberField(static_cast<double>(unloadingTransition_) + *previous);
             } else {
-                const double difference = Value(d(n)) - Value(d(n - 1));
+                const double difference = dValue(n) - dValue(n - 1);
                 point.step = NumberField(difference);
                 if (previous) point.elapsed = NumberField(difference + *previous);
             }
@@ -167,13 +184,13 @@ private:
             PointWriter::Point point;
             point.load = NumberField(L(0));
             point.hold = u(n);
-            const double difference = n > 0 ? Value(u(n)) - Value(u(n - 1)) : 0;
+            const double difference = n > 0 ? uValue(n) - uValue(n - 1) : 0;
             if (n == readings - 1) {
                 point.kind = kind::kInitialEnd;
                 point.step = u(n);
             } else if (n == 0) {
                 point.kind = kind::kInitialStart;
-                if (!finalStage) point.step = NumberField(Value(u(0)));
+                if (!finalStage) point.step = NumberField(uValue(0));
             } else {
                 point.kind = kind::kInitialMiddle;
                 point.step = NumberField(difference);
@@ -186,7 +203,7 @@ private:
                 if (state_.LevelCount >= 2) takeUnloadingTransition(L(1), L(0));
                 if (previous)
                     point.elapsed =
-                        NumberField(*previous + Value(u(0)) + static_cast<double>(unloadingTransition_));
+                        NumberField(*previous + uValue(0) + static_cast<double>(unloadingTransition_));
             } else if (previous) {
                 point.elapsed = NumberField(difference + *previous);
             }
@@ -201,7 +218,7 @@ private:
             point.load = NumberField(L(j));
             point.kind = kind::kReloading;
             point.hold = u(n);
-            const double difference = n > 0 ? Value(u(n)) - Value(u(n - 1)) : 0;
+            const double difference = n > 0 ? uValue(n) - uValue(n - 1) : 0;
             if (n == readings - 1)
                 point.step = u(n);
             else if (n > 0)
@@ -211,7 +228,7 @@ private:
                 takeLoadingTransition(L(j - 1), L(j));
                 if (previous)
                     point.elapsed =
-                        NumberField(*previous + Value(u(0)) + static_cast<double>(loadingTransition_));
+                        NumberField(*previous + uValue(0) + static_cast<double>(loadingTransition_));
             } else if (previous) {
                 point.elapsed = NumberField(difference + *previous);
             }
@@ -222,11 +239,23 @@ private:
     const PlanBoxes& boxes_;
     const LoadPlanState& state_;
     PointWriter out_;
+    std::array<double, record::kLevels> levelValues_{};
+    std::array<std::array<double, record::kLevelReadings>, record::kLevels> readingValues_{};
+    std::array<double, record::kStepReadings> reloadValues_{};
+    std::array<double, record::kStepReadings> unloadValues_{};
     double vL_ = 0;
     double vU_ = 0;
     float loadingTransition_ = 0;
     float unloadingTransition_ = 0;
 };
+
+// Every row of a column of the table emptied: blanks.
+template <typename Field, std::size_t Rows>
+void Blank(std::array<Field, Rows>& column) {
+    Field blank;
+    blank.store(u"");
+    column.fill(blank);
+}
 
 std::int16_t CountLevels(const PlanBoxes& boxes) {
     std::int16_t count = 0;
@@ -322,13 +351,11 @@ GeneratorResult Kakunou(const PlanBoxes& input, std::int16_t planEdited, LoadPla
     result.banner = Banner::NotEdited;
     result.rebuilt = true;
 
-    for (std::size_t i = 0; i < record::kPoints; ++i) {
-        table.PointLoad[i].store(u"");
-        table.PointElapsedTime[i].store(u"");
-        table.PointKind[i].store(u"");
-        table.PointTimeStep[i].store(u"");
-        table.PointHoldTime[i].store(u"");
-    }
+    Blank(table.PointLoad);
+    Blank(table.PointElapsedTime);
+    Blank(table.PointKind);
+    Blank(table.PointTimeStep);
+    Blank(table.PointHoldTime);
     for (int k = 0; k < record::kLevels; ++k) state.ReadingsPerLevel[static_cast<std::size_t>(k)] = 0;
     table.TotalTestTime = 0;
     state.LevelCount = 0;

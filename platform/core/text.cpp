@@ -2,6 +2,8 @@
 // whole-number conversion and the decimal notations of reals.
 #include "platform/core/text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -20,8 +22,13 @@ bool IsDigit(char16_t c) {
 // value = 0.d1d2d3... * 10^(exponent + 1), that is d1.d2d3... * 10^exponent.
 struct Digits {
     bool negative = false;
-    std::string digits;
+    std::array<char, 24> digits{};
+    int count = 0;
     int exponent = 0;
+
+    void dropTrailingZeros() {
+        while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0') --count;
+    }
 };
 
 Digits ScientificDigits(double value, int significant) {
@@ -35,7 +42,8 @@ Digits ScientificDigits(double value, int significant) {
         ++p;
     }
     for (; p != result.ptr && *p != 'e'; ++p) {
-        if (*p != '.') out.digits.push_back(*p);
+        if (*p != '.' && out.count < static_cast<int>(out.digits.size()))
+            out.digits[static_cast<std::size_t>(out.count++)] = *p;
     }
     if (p != result.ptr) {
         ++p;  // 'e'
@@ -53,30 +61,32 @@ Digits ScientificDigits(double value, int significant) {
 std::string Notation(double value, int significant) {
     if (value == 0 || !std::isfinite(value)) return "0";
     Digits d = ScientificDigits(value, significant);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    d.dropTrailingZeros();
+    const std::string_view digits(d.digits.data(), static_cast<std::size_t>(d.count));
 
     std::string text;
     if (d.negative) text.push_back('-');
-    const int count = static_cast<int>(d.digits.size());
+    const int count = d.count;
     if (d.exponent >= -4 && d.exponent < significant) {
         if (d.exponent >= 0) {
             const int integerDigits = d.exponent + 1;
-            for (int i = 0; i < integerDigits; ++i) text.push_back(i < count ? d.digits[i] : '0');
+            for (int i = 0; i < integerDigits; ++i)
+                text.push_back(i < count ? digits[static_cast<std::size_t>(i)] : '0');
             if (count > integerDigits) {
                 text.push_back('.');
-                text.append(d.digits, static_cast<std::size_t>(integerDigits));
+                text.append(digits.substr(static_cast<std::size_t>(integerDigits)));
             }
         } else {
             text.append("0.");
             text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-            text.append(d.digits);
+            text.append(digits);
         }
         return text;
     }
-    text.push_back(d.digits[0]);
+    text.push_back(digits[0]);
     if (count > 1) {
         text.push_back('.');
-        text.append(d.digits, 1);
+        text.append(digits.substr(1));
     }
     text.push_back('E');
     text.push_back(d.exponent < 0 ? '-' : '+');
@@ -243,19 +253,17 @@ QString FormatPicture(double value, std::string_view picture) {
     // The value's decimal digits as a fifteen-digit real shows them, the
     // places beyond them being zeros; rounding to the picture's decimals is
     // done on these digits, an exact half going away from zero.
-    std::string digits;  // integer and fraction digits, no point
-    int integerDigits = 0;
-    bool negative = false;
+    Digits d;
+    int pointPos = 0;  // places before the point of the first digit
     if (value != 0) {
-        Digits d = ScientificDigits(value, 15);
-        negative = d.negative;
-        int pointPos = d.exponent + 1;  // digits before the point
+        d = ScientificDigits(value, 15);
+        pointPos = d.exponent + 1;
         const int keep = pointPos + decimals;
         if (keep < 0) {
-            d.digits.clear();
-        } else if (keep < static_cast<int>(d.digits.size())) {
+            d.count = 0;
+        } else if (keep < d.count) {
             const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-            d.digits.resize(static_cast<std::size_t>(keep));
+            d.count = keep;
             if (up) {
                 int i = keep - 1;
                 for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i)
@@ -263,47 +271,45 @@ QString FormatPicture(double value, std::string_view picture) {
                 if (i >= 0) {
                     ++d.digits[static_cast<std::size_t>(i)];
                 } else {
-                    d.digits.insert(d.digits.begin(), '1');
+                    // All nines: a 1 before the zeros, one place higher.
+                    for (int j = keep; j > 0; --j) d.digits[static_cast<std::size_t>(j)] = '0';
+                    d.digits[0] = '1';
+                    ++d.count;
                     ++pointPos;
                 }
             }
         }
-        // Lay the digits out on the grid of pointPos integer places and the
-        // picture's decimals.
-        if (!d.digits.empty()) {
-            if (pointPos > 0) {
-                integerDigits = pointPos;
-                digits = d.digits;
-                digits.resize(static_cast<std::size_t>(pointPos + decimals), '0');
-            } else {
-                digits.assign(static_cast<std::size_t>(-pointPos), '0');
-                digits += d.digits;
-                digits.resize(static_cast<std::size_t>(decimals), '0');
-            }
-        }
     }
-    if (digits.empty()) digits.assign(static_cast<std::size_t>(decimals), '0');
+    // The digits laid out on the grid of the integer places and the
+    // picture's decimals: place i of it holds digit i - integerDigits +
+    // pointPos, a zero outside the digits.
+    const int integerDigits = d.count > 0 ? std::max(pointPos, 0) : 0;
+    const int shift = pointPos - integerDigits;
+    const auto digitAt = [&](int i) {
+        const int j = i + shift;
+        return j >= 0 && j < d.count ? d.digits[static_cast<std::size_t>(j)] : '0';
+    };
+    int firstWhole = 0;  // the leading zeros of the integer part go
+    while (firstWhole < integerDigits && digitAt(firstWhole) == '0') ++firstWhole;
+    int fraction = decimals;  // the trailing zeros beyond the required decimals go
+    while (fraction > requiredDecimals && digitAt(integerDigits + fraction - 1) == '0') --fraction;
+    bool zero = firstWhole == integerDigits;
+    for (int i = 0; zero && i < fraction; ++i) zero = digitAt(integerDigits + i) == '0';
 
-    std::string integerPart = digits.substr(0, static_cast<std::size_t>(integerDigits));
-    std::string fraction = digits.substr(static_cast<std::size_t>(integerDigits));
-    const std::size_t firstNonZero = integerPart.find_first_not_of('0');
-    integerPart.erase(0, firstNonZero == std::string::npos ? integerPart.size() : firstNonZero);
-    if (static_cast<int>(integerPart.size()) < requiredIntegerDigits)
-        integerPart.insert(0, static_cast<std::size_t>(requiredIntegerDigits) - integerPart.size(), '0');
-    while (static_cast<int>(fraction.size()) > requiredDecimals && fraction.back() == '0')
-        fraction.pop_back();
-
-    const bool zero = integerPart.find_first_not_of('0') == std::string::npos &&
-                      fraction.find_first_not_of('0') == std::string::npos;
-    std::string text;
+    const int wholeDigits = integerDigits - firstWhole;
+    const int padding = std::max(requiredIntegerDigits - wholeDigits, 0);
     // A value that rounds to zero is written without a sign.
-    if (negative && !zero) text.push_back('-');
-    text += integerPart;
+    const bool sign = d.negative && !zero;
+    QString text(qsizetype(sign) + padding + wholeDigits + (hasPoint ? 1 + fraction : 0), Qt::Uninitialized);
+    QChar* out = text.data();
+    if (sign) *out++ = u'-';
+    for (int i = 0; i < padding; ++i) *out++ = u'0';
+    for (int i = firstWhole; i < integerDigits; ++i) *out++ = QLatin1Char(digitAt(i));
     if (hasPoint) {
-        text.push_back('.');
-        text += fraction;
+        *out++ = u'.';
+        for (int i = 0; i < fraction; ++i) *out++ = QLatin1Char(digitAt(integerDigits + i));
     }
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return text;
 }
 
 namespace {

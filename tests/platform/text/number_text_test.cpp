@@ -115,6 +115,11 @@ TEST(FormatPictureTest, RoundsExactHalvesAwayFromZeroOnFifteenDigits) {
         {-2.5, "##0", "-3"},
         {0.49999999, "##0", "0"},
         {99.95, "####0.0", "100.0"},
+        {999.9999, "0", "1000"},
+        {0.96, "##0", "1"},  // rounding carries into the first place before the point
+        {-0.96, "#0", "-1"},
+        {0.04, "0.0", "0.0"},
+        {0.999999999999999, "0.00", "1.00"},
         {0.05, "0.0", "0.1"},
         {-0.001, "0.00", "0.00"},  // no sign on a zero
         {0, "####0.00", "0.00"},
