@@ -73,7 +73,9 @@ using bench::SilentMessages;
 
 // Opening the plan window on the largest plan: creation, the first
 // activation that fills 170 boxes (a regeneration, count and redraw for
-// each), and the paint of the window.
+// each), and the paint of the window. With 1, the plan was edited point by
+// point, as that of the test on the day's road: the boxes' changes count and
+// redraw but keep the table.
 void BM_PlanWindowFirstActivation(benchmark::State& state) {
     QTemporaryDir folder;
     bench::SilentMessages messages;
@@ -85,6 +87,10 @@ void BM_PlanWindowFirstActivation(benchmark::State& state) {
         std::make_unique<app::Shell>(services.services, windows, folder.path() + QStringLiteral("/"));
     app::RegisterWindows(*shell);
     shell->record().plan = FullPlan();
+    if (state.range(0) == 1) {
+        loadplan::BuildStageTable(shell->record().plan, true, shell->record().stages);
+        shell->record().plan.PlanEdited = 1;
+    }
     for (auto _ : state) {
         shell->showWindow(app::WindowId::Form3);
         QCoreApplication::processEvents();
@@ -98,7 +104,7 @@ void BM_PlanWindowFirstActivation(benchmark::State& state) {
     }
     shell.reset();
 }
-BENCHMARK(BM_PlanWindowFirstActivation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanWindowFirstActivation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

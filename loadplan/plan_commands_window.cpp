@@ -34,6 +34,11 @@ void Form3::RefreshSchedule() {
 void Form3::Kakunou() {
     if (!ui_) return;
     auto& record = shell_.record();
+    // A plan edited point by point keeps its table: only the banner follows.
+    if (record.plan.PlanEdited != 0) {
+        applyBanner(BannerFor(record.plan.PlanEdited));
+        return;
+    }
     const GeneratorResult result = loadplan::Kakunou(boxes(), record.plan.PlanEdited, state_, record.stages);
     applyBanner(result.banner);
     if (!result.rebuilt) return;
@@ -145,7 +150,9 @@ void Form3::ShowCurrentPoint(MoveKind move) {
 }
 
 void Form3::applyBanner(Banner banner) {
-    if (!ui_ || banner == Banner::Unchanged) return;
+    // Every change of a box asks for the banner again; it is written when it changes.
+    if (!ui_ || banner == Banner::Unchanged || banner == shownBanner_) return;
+    shownBanner_ = banner;
     ui_->Label10->setText(BannerText(banner));
     QPalette colors = ui_->Label10->palette();
     colors.setColor(QPalette::WindowText, ColorOf(BannerColor(banner)));

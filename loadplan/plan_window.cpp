@@ -90,6 +90,7 @@ Form3::~Form3() = default;
 
 void Form3::build(QWidget& widget) {
     ui_ = std::make_unique<Controls>();
+    shownBanner_ = Banner::Unchanged;
     widget.setWindowTitle(QStringLiteral("荷重管理（荷重段階）"));
     widget.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -390,6 +391,7 @@ void Form3::connectControls() {
 
 void Form3::onControlsDestroyed() {
     ui_.reset();
+    shownBanner_ = Banner::Unchanged;
     shownTable_.reset();
 }
 

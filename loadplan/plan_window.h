@@ -146,7 +146,8 @@ private:
     bool FirstActivationPending = false;
     int drawingHeld_ = 0;
     bool redrawPending_ = false;
-    float pendingScale_ = 0;  // TotalTestTime when the last held redraw began
+    float pendingScale_ = 0;                  // TotalTestTime when the last held redraw began
+    Banner shownBanner_ = Banner::Unchanged;  // the banner the window shows, once written
     // The diagram's points as last drawn: most redraws move the cross-hair alone.
     ScheduleDiagramCache diagram_;
     // The plan and the frame of the diagram shown.

@@ -80,10 +80,24 @@ TEST_F(PlanEditingTest, DeletingThePointMarksThePlanEdited) {
     EXPECT_EQ(table().PointCount, 62);
     EXPECT_EQ(label(u"Label6(1)"_s)->text(), u"62"_s);
     EXPECT_EQ(label(u"Label10"_s)->text(), u"この荷重段階は、追加削除編集していません。"_s);
+    EXPECT_EQ(label(u"Label10"_s)->palette().color(QPalette::WindowText),
+              platform::ColorFromValue(platform::draw::kBlack));
     auto backup = std::make_unique<record::TestRecord>();
     ASSERT_TRUE(record::ReadTestRecord(*backup, file(record::kAutoSaveFile)));
     EXPECT_EQ(backup->plan.PlanEdited, 1);  // the backup holds the edited plan
     EXPECT_EQ(backup->stages.PointCount, 39);
+}
+
+TEST_F(PlanEditingTest, TheWindowOpenedAgainShowsTheEditedBanner) {
+    selectPoint(3);
+    click(button(u"Command4"_s));
+    click(button(u"Command12"_s));  // "荷重管理終了"
+    ASSERT_FALSE(shell->windowExists(WindowId::Form3) && form().isVisible());
+    open();
+    EXPECT_EQ(label(u"Label10"_s)->text(), u"この荷重段階は、追加削除編集しています。"_s);
+    EXPECT_EQ(label(u"Label10"_s)->palette().color(QPalette::WindowText),
+              platform::ColorFromValue(platform::draw::kRed));
+    EXPECT_EQ(table().PointCount, 39);
 }
 
 TEST_F(PlanEditingTest, DeletingWithoutACurrentPointChangesNothing) {
