@@ -455,6 +455,7 @@ int Grid::Cols() const {
 }
 
 void Grid::setRows(int rows) {
+    holdViews();
     ++version_;
     model_->resize(rows, model_->cols());
     view_->syncGeometries();
@@ -463,6 +464,7 @@ void Grid::setRows(int rows) {
 }
 
 void Grid::setCols(int cols) {
+    holdViews();
     ++version_;
     const int topRow = TopRow();
     model_->resize(model_->rows(), cols);
@@ -480,12 +482,14 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
     if (!model_->inside(row, col)) return;
     QString& cell = model_->cell(row, col).text;
     if (cell == text) return;
+    holdViews();
     cell = text;
     ++version_;
     model_->cellChanged(row, col);
 }
 
 void Grid::setFixedCols(int cols) {
+    holdViews();
     fixedCols_ = std::max(cols, 0);
     syncFrozen();
     model_->allChanged();
@@ -502,6 +506,7 @@ void Grid::setFormatString(const QString& format) {
 
     const bool redraw = redraw_;
     setRedraw(false);
+    holdViews();
     setRows(std::max<int>(int(rowEntries.size()), std::max(Rows(), 1)));
     setCols(std::max<int>(int(colEntries.size()), 1));
     const QFontMetrics metrics(view_->font());
@@ -531,6 +536,7 @@ void Grid::setFormatString(const QString& format) {
 
 void Grid::fitColumnToTexts(int col) {
     if (col < 0 || col >= Cols()) return;
+    holdViews();
     const QFontMetrics metrics(view_->font());
     int width = view_->columnWidth(col);
     // A column of a thousand readings holds the same texts many times:
@@ -547,6 +553,7 @@ void Grid::fitColumnToTexts(int col) {
 }
 
 void Grid::setColWidthTwips(int col, int twips) {
+    holdViews();
     view_->setColumnWidth(col, TwipsToPixels(twips));
     syncFrozen();
 }
@@ -556,6 +563,7 @@ int Grid::colWidthTwips(int col) const {
 }
 
 void Grid::setColAlignment(int col, Qt::Alignment alignment) {
+    holdViews();
     model_->setAlignment(col, alignment);
     model_->allChanged();
 }
@@ -573,6 +581,7 @@ void Grid::setCurrentCell(int row, int col) {
 void Grid::setRowSel(int row) {
     row = std::clamp(row, 0, std::max(Rows() - 1, 0));
     if (row == rowSel_) return;
+    holdViews();
     rowSel_ = row;
     view_->viewport()->update();
     emit SelChange();
@@ -581,6 +590,7 @@ void Grid::setRowSel(int row) {
 void Grid::setColSel(int col) {
     col = std::clamp(col, 0, std::max(Cols() - 1, 0));
     if (col == colSel_) return;
+    holdViews();
     colSel_ = col;
     view_->viewport()->update();
     emit SelChange();
@@ -590,16 +600,27 @@ void Grid::moveTo(int row, int col, bool collapseSelection) {
     row = std::clamp(row, 0, std::max(Rows() - 1, 0));
     col = std::clamp(col, 0, std::max(Cols() - 1, 0));
     const bool moved = row != row_ || col != col_;
+    // Whether the selection is the current cell alone, which a collapsing
+    // move takes along.
+    bool alone = false;
     if (moved) {
         emit LeaveCell();
         const int oldRow = row_, oldCol = col_;
+        alone = rowSel_ == oldRow && colSel_ == oldCol;
         row_ = row;
         col_ = col;
-        changed(oldRow, oldCol);
-        changed(row_, col_);
+        // Not drawn, a move that takes such a selection along shows once
+        // drawing resumes.
+        if (redraw_) {
+            changed(oldRow, oldCol);
+            changed(row_, col_);
+        } else if (!collapseSelection || !alone) {
+            holdViews();
+        }
         scrollToCurrent();
     }
     if (collapseSelection && (rowSel_ != row_ || colSel_ != col_)) {
+        if (!alone) holdViews();
         rowSel_ = row_;
         colSel_ = col_;
         if (redraw_) view_->viewport()->update();
@@ -619,10 +640,18 @@ void Grid::changedAll() {
     model_->allChanged();
 }
 
+void Grid::holdViews() {
+    if (redraw_ || viewsHeld_) return;
+    viewsHeld_ = true;
+    view_->setUpdatesEnabled(false);
+    frozen_->setUpdatesEnabled(false);
+}
+
 void Grid::setCellForeColor(unsigned color) {
     if (!model_->inside(row_, col_)) return;
     Cell& cell = model_->cell(row_, col_);
     if (cell.fore == color) return;
+    holdViews();
     cell.fore = color;
     changed(row_, col_);
 }
@@ -631,6 +660,7 @@ void Grid::setCellBackColor(unsigned color) {
     if (!model_->inside(row_, col_)) return;
     Cell& cell = model_->cell(row_, col_);
     if (cell.back == color) return;
+    holdViews();
     cell.back = color;
     changed(row_, col_);
 }
@@ -644,6 +674,7 @@ unsigned Grid::cellBackColor(int row, int col) const {
 }
 
 void Grid::setBackColor(unsigned color) {
+    holdViews();
     backColor_ = color;
     for (int r = 0; r < Rows(); ++r)
         for (int c = fixedCols_; c < Cols(); ++c) model_->cell(r, c).back = kDefaultColor;
@@ -681,6 +712,7 @@ int Grid::TopRow() const {
 }
 
 void Grid::setTopRow(int row) {
+    holdViews();
     view_->verticalScrollBar()->setValue(std::max(row - 1, 0));
 }
 
@@ -695,6 +727,7 @@ int Grid::LeftCol() const {
 }
 
 void Grid::setLeftCol(int col) {
+    holdViews();
     int x = 0;
     for (int c = fixedCols_; c < col && c < Cols(); ++c) x += view_->columnWidth(c);
     view_->horizontalScrollBar()->setValue(x);
@@ -703,10 +736,22 @@ void Grid::setLeftCol(int col) {
 void Grid::setRedraw(bool redraw) {
     if (redraw == redraw_) return;
     redraw_ = redraw;
-    view_->setUpdatesEnabled(redraw);
-    frozen_->setUpdatesEnabled(redraw);
-    if (redraw) model_->flush();
-    if (redraw && scrollPending_) {
+    if (!redraw) {
+        undrawnRow_ = row_;
+        undrawnCol_ = col_;
+        return;
+    }
+    if (viewsHeld_) {
+        // Enabling the views repaints them whole.
+        viewsHeld_ = false;
+        view_->setUpdatesEnabled(true);
+        frozen_->setUpdatesEnabled(true);
+    } else if (row_ != undrawnRow_ || col_ != undrawnCol_) {
+        changed(undrawnRow_, undrawnCol_);
+        changed(row_, col_);
+    }
+    model_->flush();
+    if (scrollPending_) {
         scrollPending_ = false;
         scrollToCurrent();
     }
@@ -905,6 +950,7 @@ void Grid::sortNumeric(int firstRow, int lastRow, int keyCol) {
         order[i] += first;
     }
     if (unchanged) return;
+    holdViews();
     ++version_;
     model_->permute(first, order);
     changedAll();

@@ -96,7 +96,8 @@ public:
     int LeftCol() const;
     void setLeftCol(int col);
     // While false the grid is not repainted; setting it true again repaints
-    // it once.
+    // it once, or, when nothing but the current cell changed meanwhile, the
+    // cell it left and the one it is on.
     bool Redraw() const { return redraw_; }
     void setRedraw(bool redraw);
 
@@ -146,6 +147,9 @@ private:
     void changed(int row, int col);
     void changedAll();
     void syncFrozen();
+    // While the grid is not drawn: stops its views drawing, at the first
+    // change of more than the current cell.
+    void holdViews();
     QRect currentRect() const;
     bool cellAt(const QPoint& viewportPos, int* row, int* col) const;
 
@@ -161,6 +165,10 @@ private:
     bool redraw_ = true;
     bool dragging_ = false;
     bool scrollPending_ = false;
+    bool viewsHeld_ = false;
+    // The current cell when the drawing stopped.
+    int undrawnRow_ = 0;
+    int undrawnCol_ = 0;
     long long version_ = 0;
 };
 
