@@ -482,10 +482,9 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
     if (!model_->inside(row, col)) return;
     QString& cell = model_->cell(row, col).text;
     if (cell == text) return;
-    holdViews();
     cell = text;
     ++version_;
-    model_->cellChanged(row, col);
+    changed(row, col);
 }
 
 void Grid::setFixedCols(int cols) {
@@ -610,13 +609,10 @@ void Grid::moveTo(int row, int col, bool collapseSelection) {
         row_ = row;
         col_ = col;
         // Not drawn, a move that takes such a selection along shows once
-        // drawing resumes.
-        if (redraw_) {
-            changed(oldRow, oldCol);
-            changed(row_, col_);
-        } else if (!collapseSelection || !alone) {
-            holdViews();
-        }
+        // drawing resumes, by the cells it left and came to.
+        if (!redraw_ && (!collapseSelection || !alone)) holdViews();
+        changed(oldRow, oldCol);
+        changed(row_, col_);
         scrollToCurrent();
     }
     if (collapseSelection && (rowSel_ != row_ || colSel_ != col_)) {
@@ -633,7 +629,17 @@ void Grid::moveTo(int row, int col, bool collapseSelection) {
 }
 
 void Grid::changed(int row, int col) {
-    if (model_->inside(row, col)) model_->cellChanged(row, col);
+    if (!model_->inside(row, col)) return;
+    // Not drawn, the cell is drawn again once drawing resumes; past a few
+    // dozen, the whole grid is.
+    if (!redraw_ && !viewsHeld_) {
+        if (undrawnCells_.size() < kUndrawnCells) {
+            undrawnCells_.emplace_back(row, col);
+            return;
+        }
+        holdViews();
+    }
+    model_->cellChanged(row, col);
 }
 
 void Grid::changedAll() {
@@ -651,7 +657,6 @@ void Grid::setCellForeColor(unsigned color) {
     if (!model_->inside(row_, col_)) return;
     Cell& cell = model_->cell(row_, col_);
     if (cell.fore == color) return;
-    holdViews();
     cell.fore = color;
     changed(row_, col_);
 }
@@ -660,7 +665,6 @@ void Grid::setCellBackColor(unsigned color) {
     if (!model_->inside(row_, col_)) return;
     Cell& cell = model_->cell(row_, col_);
     if (cell.back == color) return;
-    holdViews();
     cell.back = color;
     changed(row_, col_);
 }
@@ -736,20 +740,16 @@ void Grid::setLeftCol(int col) {
 void Grid::setRedraw(bool redraw) {
     if (redraw == redraw_) return;
     redraw_ = redraw;
-    if (!redraw) {
-        undrawnRow_ = row_;
-        undrawnCol_ = col_;
-        return;
-    }
+    if (!redraw) return;
     if (viewsHeld_) {
         // Enabling the views repaints them whole.
         viewsHeld_ = false;
         view_->setUpdatesEnabled(true);
         frozen_->setUpdatesEnabled(true);
-    } else if (row_ != undrawnRow_ || col_ != undrawnCol_) {
-        changed(undrawnRow_, undrawnCol_);
-        changed(row_, col_);
+    } else {
+        for (const auto& [row, col] : undrawnCells_) changed(row, col);
     }
+    undrawnCells_.clear();
     model_->flush();
     if (scrollPending_) {
         scrollPending_ = false;

@@ -136,8 +136,8 @@ TEST(GridPixels, TakingTheFocusShowsTheSameAndDrawsNoCell) {
 }
 
 // Steps done while the grid is not drawn show, once it is drawn again, as
-// they show done one by one; steps that change nothing but the current cell
-// draw the cells it left and came to, not the whole grid again.
+// they show done one by one; steps that change single cells (their texts,
+// their colours, the current cell) draw those cells, not the whole grid.
 TEST(GridPixels, StepsWhileNotDrawnShowAsDrawnOneByOne) {
     struct Painted : QObject {
         bool eventFilter(QObject*, QEvent* event) override {
@@ -162,7 +162,9 @@ TEST(GridPixels, StepsWhileNotDrawnShowAsDrawnOneByOne) {
     const Case cases[] = {
         {"there and back", [](Grid& g) { g.setCol(0), g.setCol(4); }, false},
         {"to another cell", [](Grid& g) { g.setCol(0), g.setCurrentCell(4, 5); }, false},
-        {"a text", [](Grid& g) { g.setTextMatrix(6, 6, QStringLiteral("99.99")); }, true},
+        {"a text and a colour",
+         [](Grid& g) { g.setTextMatrix(6, 6, QStringLiteral("99.99")), g.setCellForeColor(draw::kRed); },
+         false},
         {"rows in another order and back to a cell",
          [](Grid& g) { g.setCol(2), g.sortNumeric(1, 1, 6), g.setCurrentCell(3, 4); }, true},
     };
