@@ -249,6 +249,8 @@ void Form7::buildCanvas(QWidget& widget) {
     ui.Picture1->setBackColor(platform::draw::kWhite);
     ui.Picture1->setFocusPolicy(Qt::StrongFocus);
     connect(ui.Picture1, &platform::Canvas::ResolutionChange, this, &Form7::redrawShownGraph);
+    // Its paint shows a drawing held first.
+    ui.Picture1->installEventFilter(this);
     QWidget* canvas = ui.Picture1;
 
     ui.Label2[0] =
@@ -370,11 +372,14 @@ void Form7::onUnload() {
 
 void Form7::onControlsDestroyed() {
     ui_.reset();
+    drawingHeld_ = false;
+    heldDrawing_.reset();
     shownKind_ = -1;
     shownBackGraph_ = false;
 }
 
 bool Form7::eventFilter(QObject* watched, QEvent* event) {
+    if (heldDrawing_ && ui_ && watched == ui_->Picture1 && event->type() == QEvent::Paint) drawHeld();
     if (ui_ && watched == widget() && event->type() == QEvent::Resize) {
         // The size given when the window is first shown is the one the
         // loading laid out and drew for: that showing leaves the picture.
@@ -475,6 +480,18 @@ void Form7::drawSelected(bool reactionCorrection) {
     DrawGraph(selectedKind(), reactionCorrection);
 }
 
+void Form7::HoldDrawing(bool hold) {
+    drawingHeld_ = hold;
+    if (!hold) drawHeld();
+}
+
+void Form7::drawHeld() {
+    if (!heldDrawing_) return;
+    const bool reactionCorrection = *heldDrawing_;
+    heldDrawing_.reset();
+    DrawGraph(int(GraphKind::LoadDisplacement), reactionCorrection);
+}
+
 int Form7::CanvasCheckValue(int check) const {
     if (!ui_) return 0;
     switch (check) {
@@ -520,6 +537,12 @@ void Form7::RedrawGraph() {
                        state.record.scales);
     else
         RestoreScaleBoxes(GraphKind(kind), state.record.scales, *boxes_);
+    // The load-displacement graph clears both layers first and lets no
+    // event through while it draws: held, it supersedes one held before.
+    if (drawingHeld_ && kind == int(GraphKind::LoadDisplacement)) {
+        heldDrawing_ = state.graph.ReactionCorrectionMode != 0;
+        return;
+    }
     drawSelected(state.graph.ReactionCorrectionMode != 0);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "graphs/graph_frame.h"
 #include "shell/shell.h"
@@ -40,6 +41,7 @@ public:
     platform::draw::Surface& GraphCanvas() override;
     void DrawGraph(int kind, bool reactionCorrection) override;
     int CanvasCheckValue(int check) const override;
+    void HoldDrawing(bool hold) override;
 
     // ConfirmScales: the axis questions, every box into its slot, redraw.
     void ConfirmScales();  // Command5 「スケール確定」, Enter in a scale box
@@ -146,6 +148,11 @@ private:
     bool shownBackGraph_ = false;
     // The size the loading laid the hidden window out for, until it is shown.
     QSize loadedLayoutSize_;
+    // HoldDrawing: whether it holds, and the drawing due (its correction
+    // switch); drawHeld makes that drawing.
+    bool drawingHeld_ = false;
+    std::optional<bool> heldDrawing_;
+    void drawHeld();
 };
 
 }  // namespace graphs

@@ -321,6 +321,13 @@ void Form7::runSelectGraph(int kind) {
         control->hide();
     shell_.state().graph.ReactionCorrectionMode = 0;
     auto& canvas = ui.Picture1->surface();
+    // Cleared on both layers, the canvas shows nothing of a drawing held:
+    // it is not made. The selection ends the hold.
+    drawingHeld_ = false;
+    if (canvas.layer() == platform::draw::Layer::Persistent)
+        heldDrawing_.reset();
+    else
+        drawHeld();
     canvas.clear();
     canvas.setLayer(platform::draw::Layer::Persistent);
     closeCorrectionWindow();

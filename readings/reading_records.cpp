@@ -42,14 +42,16 @@ void StoreReadingsGrid(const platform::GridCells& grid, int rows, const record::
     const int h = HeadGauges(conditions);
     const int r = ReactionGauges(conditions);
     const int n = RowsOf(grid, rows);
-    for (int g = 0; g < h; ++g)
-        for (int row = 1; row <= n; ++row)
-            readings.HeadDisplacement[std::size_t(g)][std::size_t(ReadingRowOf(grid, row))].store(
-                grid.TextMatrix(row, kFirstGaugeColumn + g));
-    for (int g = 0; g < r; ++g)
-        for (int row = 1; row <= n; ++row)
-            readings.ReactionDisplacement[std::size_t(g)][std::size_t(ReadingRowOf(grid, row))].store(
+    // Every gauge of a grid row goes to the same reading: the row's reading
+    // number is read once.
+    for (int row = 1; row <= n; ++row) {
+        const std::size_t k = std::size_t(ReadingRowOf(grid, row));
+        for (int g = 0; g < h; ++g)
+            readings.HeadDisplacement[std::size_t(g)][k].store(grid.TextMatrix(row, kFirstGaugeColumn + g));
+        for (int g = 0; g < r; ++g)
+            readings.ReactionDisplacement[std::size_t(g)][k].store(
                 grid.TextMatrix(row, kFirstGaugeColumn + h + g));
+    }
 }
 
 void RecomputeAverages(const platform::GridCells& grid, int rows, const record::TestConditions& conditions,

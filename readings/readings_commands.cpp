@@ -308,6 +308,10 @@ void Form6::showGraphWindowSaved() {
 }
 
 void Form6::Command18_Click() {
+    // With the graph shown, its redraws here draw the load-displacement
+    // graph that the selection below clears before the screen shows it.
+    auto* shown = graphShown() ? shell_.existingLinkOf<app::GraphWindowLink>(WindowId::Form7) : nullptr;
+    if (shown) shown->HoldDrawing(true);
     // The saving of the graph window's opening follows this one with
     // nothing changed in between: the test is saved once.
     shell_.AutoSaveTest();
@@ -321,6 +325,7 @@ void Form6::Command18_Click() {
         graph->GraphCanvas().setLayer(platform::draw::Layer::Persistent);
         graph->SelectGraph(2);  // ElasticPlastic
     }
+    if (shown) shown->HoldDrawing(false);
     shell_.showWindow(WindowId::Form12);
 }
 

@@ -88,6 +88,13 @@ public:
     // 2 「クリープ係数表示・印刷」, 3 「ﾎﾟｲﾝﾄに荷重を表示」, 4 「最終の弾性変位値を
     // プロットしない。」; 1 ticked, 0 clear.
     virtual int CanvasCheckValue(int check) const = 0;
+    // While held, a redraw of the load-displacement graph brings the
+    // record, the averages and the scales up to date and leaves its drawing
+    // due: a graph selection that clears both layers of the canvas drops it
+    // unseen; anything else that shows or draws on the canvas, or the end
+    // of the hold, draws it first. For a caller that selects another graph
+    // at once.
+    virtual void HoldDrawing(bool hold) { (void)hold; }
 };
 
 // Form8, the averages window.

@@ -455,6 +455,7 @@ int Grid::Cols() const {
 }
 
 void Grid::setRows(int rows) {
+    holdViews();
     ++version_;
     model_->resize(rows, model_->cols());
     view_->syncGeometries();
@@ -463,6 +464,7 @@ void Grid::setRows(int rows) {
 }
 
 void Grid::setCols(int cols) {
+    holdViews();
     ++version_;
     const int topRow = TopRow();
     model_->resize(model_->rows(), cols);
@@ -482,10 +484,11 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
     if (cell == text) return;
     cell = text;
     ++version_;
-    model_->cellChanged(row, col);
+    changed(row, col);
 }
 
 void Grid::setFixedCols(int cols) {
+    holdViews();
     fixedCols_ = std::max(cols, 0);
     syncFrozen();
     model_->allChanged();
@@ -502,6 +505,7 @@ void Grid::setFormatString(const QString& format) {
 
     const bool redraw = redraw_;
     setRedraw(false);
+    holdViews();
     setRows(std::max<int>(int(rowEntries.size()), std::max(Rows(), 1)));
     setCols(std::max<int>(int(colEntries.size()), 1));
     const QFontMetrics metrics(view_->font());
@@ -531,6 +535,7 @@ void Grid::setFormatString(const QString& format) {
 
 void Grid::fitColumnToTexts(int col) {
     if (col < 0 || col >= Cols()) return;
+    holdViews();
     const QFontMetrics metrics(view_->font());
     int width = view_->columnWidth(col);
     // A column of a thousand readings holds the same texts many times:
@@ -547,6 +552,7 @@ void Grid::fitColumnToTexts(int col) {
 }
 
 void Grid::setColWidthTwips(int col, int twips) {
+    holdViews();
     view_->setColumnWidth(col, TwipsToPixels(twips));
     syncFrozen();
 }
@@ -556,6 +562,7 @@ int Grid::colWidthTwips(int col) const {
 }
 
 void Grid::setColAlignment(int col, Qt::Alignment alignment) {
+    holdViews();
     model_->setAlignment(col, alignment);
     model_->allChanged();
 }
@@ -573,6 +580,7 @@ void Grid::setCurrentCell(int row, int col) {
 void Grid::setRowSel(int row) {
     row = std::clamp(row, 0, std::max(Rows() - 1, 0));
     if (row == rowSel_) return;
+    holdViews();
     rowSel_ = row;
     view_->viewport()->update();
     emit SelChange();
@@ -581,6 +589,7 @@ void Grid::setRowSel(int row) {
 void Grid::setColSel(int col) {
     col = std::clamp(col, 0, std::max(Cols() - 1, 0));
     if (col == colSel_) return;
+    holdViews();
     colSel_ = col;
     view_->viewport()->update();
     emit SelChange();
@@ -590,16 +599,24 @@ void Grid::moveTo(int row, int col, bool collapseSelection) {
     row = std::clamp(row, 0, std::max(Rows() - 1, 0));
     col = std::clamp(col, 0, std::max(Cols() - 1, 0));
     const bool moved = row != row_ || col != col_;
+    // Whether the selection is the current cell alone, which a collapsing
+    // move takes along.
+    bool alone = false;
     if (moved) {
         emit LeaveCell();
         const int oldRow = row_, oldCol = col_;
+        alone = rowSel_ == oldRow && colSel_ == oldCol;
         row_ = row;
         col_ = col;
+        // Not drawn, a move that takes such a selection along shows once
+        // drawing resumes, by the cells it left and came to.
+        if (!redraw_ && (!collapseSelection || !alone)) holdViews();
         changed(oldRow, oldCol);
         changed(row_, col_);
         scrollToCurrent();
     }
     if (collapseSelection && (rowSel_ != row_ || colSel_ != col_)) {
+        if (!alone) holdViews();
         rowSel_ = row_;
         colSel_ = col_;
         if (redraw_) view_->viewport()->update();
@@ -612,11 +629,28 @@ void Grid::moveTo(int row, int col, bool collapseSelection) {
 }
 
 void Grid::changed(int row, int col) {
-    if (model_->inside(row, col)) model_->cellChanged(row, col);
+    if (!model_->inside(row, col)) return;
+    // Not drawn, the cell is drawn again once drawing resumes; past a few
+    // dozen, the whole grid is.
+    if (!redraw_ && !viewsHeld_) {
+        if (undrawnCells_.size() < kUndrawnCells) {
+            undrawnCells_.emplace_back(row, col);
+            return;
+        }
+        holdViews();
+    }
+    model_->cellChanged(row, col);
 }
 
 void Grid::changedAll() {
     model_->allChanged();
+}
+
+void Grid::holdViews() {
+    if (redraw_ || viewsHeld_) return;
+    viewsHeld_ = true;
+    view_->setUpdatesEnabled(false);
+    frozen_->setUpdatesEnabled(false);
 }
 
 void Grid::setCellForeColor(unsigned color) {
@@ -644,6 +678,7 @@ unsigned Grid::cellBackColor(int row, int col) const {
 }
 
 void Grid::setBackColor(unsigned color) {
+    holdViews();
     backColor_ = color;
     for (int r = 0; r < Rows(); ++r)
         for (int c = fixedCols_; c < Cols(); ++c) model_->cell(r, c).back = kDefaultColor;
@@ -681,6 +716,7 @@ int Grid::TopRow() const {
 }
 
 void Grid::setTopRow(int row) {
+    holdViews();
     view_->verticalScrollBar()->setValue(std::max(row - 1, 0));
 }
 
@@ -695,6 +731,7 @@ int Grid::LeftCol() const {
 }
 
 void Grid::setLeftCol(int col) {
+    holdViews();
     int x = 0;
     for (int c = fixedCols_; c < col && c < Cols(); ++c) x += view_->columnWidth(c);
     view_->horizontalScrollBar()->setValue(x);
@@ -703,10 +740,18 @@ void Grid::setLeftCol(int col) {
 void Grid::setRedraw(bool redraw) {
     if (redraw == redraw_) return;
     redraw_ = redraw;
-    view_->setUpdatesEnabled(redraw);
-    frozen_->setUpdatesEnabled(redraw);
-    if (redraw) model_->flush();
-    if (redraw && scrollPending_) {
+    if (!redraw) return;
+    if (viewsHeld_) {
+        // Enabling the views repaints them whole.
+        viewsHeld_ = false;
+        view_->setUpdatesEnabled(true);
+        frozen_->setUpdatesEnabled(true);
+    } else {
+        for (const auto& [row, col] : undrawnCells_) changed(row, col);
+    }
+    undrawnCells_.clear();
+    model_->flush();
+    if (scrollPending_) {
         scrollPending_ = false;
         scrollToCurrent();
     }
@@ -905,6 +950,7 @@ void Grid::sortNumeric(int firstRow, int lastRow, int keyCol) {
         order[i] += first;
     }
     if (unchanged) return;
+    holdViews();
     ++version_;
     model_->permute(first, order);
     changedAll();

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/grid_cells.h"
@@ -96,7 +97,8 @@ public:
     int LeftCol() const;
     void setLeftCol(int col);
     // While false the grid is not repainted; setting it true again repaints
-    // it once.
+    // it once, or, when no more than some cells' texts and colours and the
+    // current cell changed meanwhile, those cells.
     bool Redraw() const { return redraw_; }
     void setRedraw(bool redraw);
 
@@ -146,6 +148,9 @@ private:
     void changed(int row, int col);
     void changedAll();
     void syncFrozen();
+    // While the grid is not drawn: stops its views drawing, at the first
+    // change of more than single cells.
+    void holdViews();
     QRect currentRect() const;
     bool cellAt(const QPoint& viewportPos, int* row, int* col) const;
 
@@ -161,6 +166,10 @@ private:
     bool redraw_ = true;
     bool dragging_ = false;
     bool scrollPending_ = false;
+    bool viewsHeld_ = false;
+    // The cells changed while the grid was not drawn, its views drawing on.
+    static constexpr std::size_t kUndrawnCells = 64;
+    std::vector<std::pair<int, int>> undrawnCells_;
     long long version_ = 0;
 };
 

@@ -361,6 +361,52 @@ TEST_F(Form7Test, AGraphSelectedWhileTheOneBeforeIsDrawnShowsNothingOfIt) {
     EXPECT_EQ(shown, picture());
 }
 
+TEST_F(Form7Test, ARedrawHeldIsLeftToTheSelectionThatClearsTheCanvasAndDrawnOtherwise) {
+    sampleReadings();
+    open();
+    agreeTimeAxes();
+    for (int i = 0; i < 20; ++i) messages.answer(MsgResult::No);
+    const auto drawn = [this] { return canvas()->imageSurface().composedImage(); };
+    // The friction-loss command's steps over the load-displacement graph
+    // of other readings: two redraws, then the elastic and plastic graph
+    // selected on the persistent layer.
+    const auto select = [&](bool hold) {
+        setReading(3, 0, u"6"_s);
+        click(option(0));
+        setReading(3, 0, u"40"_s);
+        form().HoldDrawing(hold);
+        form().RedrawGraph();
+        form().RedrawGraph();
+        form().GraphCanvas().setLayer(platform::draw::Layer::Persistent);
+        form().SelectGraph(2);
+        form().HoldDrawing(false);
+        return drawn();
+    };
+    const QImage unheld = select(false);
+    EXPECT_EQ(select(true), unheld);
+
+    // Without a selection, the drawing held is made before the canvas is
+    // painted, or at the end of the hold.
+    setReading(3, 0, u"40"_s);
+    click(option(0));
+    const QImage changed = drawn();
+    setReading(3, 0, u"6"_s);
+    form().RedrawGraph();
+    const QImage original = drawn();
+    ASSERT_NE(changed, original);
+    form().HoldDrawing(true);
+    setReading(3, 0, u"40"_s);
+    form().RedrawGraph();
+    EXPECT_EQ(drawn(), original);
+    picture();
+    EXPECT_EQ(drawn(), changed);
+    setReading(3, 0, u"6"_s);
+    form().RedrawGraph();
+    EXPECT_EQ(drawn(), changed);
+    form().HoldDrawing(false);
+    EXPECT_EQ(drawn(), original);
+}
+
 TEST_F(Form7Test, PrintAsksAboutTheHalfPageOnlyForTheElasticGraph) {
     sampleReadings();
     open();

@@ -445,6 +445,27 @@ TEST(ReadingRecords, StoreAndAveragesKeepWithinTheArraysAndSkipAMissingGaugeKind
     EXPECT_EQ(ReadingRowCount(u"1e9"_s), 1000);
 }
 
+TEST(ReadingRecords, AGridInAnotherOrderStoresEachRowsGaugesUnderItsReadingNumber) {
+    platform::MemoryGridCells cells(4, 4 + 3);
+    const char16_t* numbers[] = {u"3", u"1", u"2"};
+    for (int row = 1; row <= 3; ++row) {
+        cells.setTextMatrix(row, 0, QString::fromUtf16(numbers[row - 1]));
+        for (int c = 4; c < 7; ++c) cells.setTextMatrix(row, c, QString::number(row * 10 + c));
+    }
+    record::TestConditions conditions;
+    conditions.HeadGaugeCount = 2;
+    conditions.ReactionGaugeCount = 1;
+    record::DisplacementReadings readings;
+    StoreReadingsGrid(cells, 3, conditions, readings);
+    const std::size_t readingOfRow[] = {0, 3, 1, 2};
+    for (int row = 1; row <= 3; ++row) {
+        const std::size_t k = readingOfRow[row];
+        EXPECT_EQ(readings.HeadDisplacement[0][k].toQString().trimmed(), QString::number(row * 10 + 4));
+        EXPECT_EQ(readings.HeadDisplacement[1][k].toQString().trimmed(), QString::number(row * 10 + 5));
+        EXPECT_EQ(readings.ReactionDisplacement[0][k].toQString().trimmed(), QString::number(row * 10 + 6));
+    }
+}
+
 TEST(ReadingRecords, SortKeysStepWithTheLoadsOfEachGroup) {
     record::LoadStageTable table;
     const std::pair<const char16_t*, double> points[] = {

@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWidget>
+#include <functional>
 
 #include "platform/draw/palette.h"
 #include "platform/ui/grid.h"
@@ -130,6 +133,51 @@ TEST(GridPixels, TakingTheFocusShowsTheSameAndDrawsNoCell) {
     ASSERT_TRUE(window.grid->hasGridFocus());
     EXPECT_EQ(paints.count, 0);
     EXPECT_EQ(before, window.picture());
+}
+
+// Steps done while the grid is not drawn show, once it is drawn again, as
+// they show done one by one; steps that change single cells (their texts,
+// their colours, the current cell) draw those cells, not the whole grid.
+TEST(GridPixels, StepsWhileNotDrawnShowAsDrawnOneByOne) {
+    struct Painted : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+        QRegion area;
+    };
+    GridWindow held(false);
+    GridWindow drawn(false);
+    Painted painted;
+    QWidget* cells = held.grid->view()->viewport();
+    cells->installEventFilter(&painted);
+    for (GridWindow* window : {&held, &drawn}) window->grid->setCurrentCell(3, 4);
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+
+    struct Case {
+        const char* name;
+        std::function<void(Grid&)> steps;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"there and back", [](Grid& g) { g.setCol(0), g.setCol(4); }, false},
+        {"to another cell", [](Grid& g) { g.setCol(0), g.setCurrentCell(4, 5); }, false},
+        {"a text and a colour",
+         [](Grid& g) { g.setTextMatrix(6, 6, QStringLiteral("99.99")), g.setCellForeColor(draw::kRed); },
+         false},
+        {"rows in another order and back to a cell",
+         [](Grid& g) { g.setCol(2), g.sortNumeric(1, 1, 6), g.setCurrentCell(3, 4); }, true},
+    };
+    for (const Case& c : cases) {
+        painted.area = QRegion();
+        held.grid->setRedraw(false);
+        c.steps(*held.grid);
+        held.grid->setRedraw(true);
+        c.steps(*drawn.grid);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(painted.area.boundingRect().height() == cells->height(), c.whole) << c.name;
+        EXPECT_EQ(held.picture(), drawn.picture()) << c.name;
+    }
 }
 
 // A grid refilled over and over shows more texts than it keeps laid out
