@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "platform/core/field_text.h"
 #include "platform/core/text.h"
@@ -121,12 +123,21 @@ Extents ComputeExtents(const record::TestRecord& record, const record::AverageDi
     if (rows > 0)
         extents.time =
             float(ReadBack(record.stages.PointElapsedTime[std::size_t(rows - 1)].number(), "#####0"));
+    // Writing with a picture and reading back keeps the order of the values
+    // (it rounds on the decimal digits), so the largest of the averages read
+    // back is the largest average, read back; a value that is not finite
+    // reads back as 0, which never raises the extent.
+    double head = -std::numeric_limits<double>::infinity();
+    double reaction = head;
     for (int r = 1; r <= rows; ++r) {
-        const float h = float(ReadBack(averages.HeadAverage[0][std::size_t(r)].number(), "#####0"));
-        if (h > extents.head) extents.head = h;
-        const float q = float(ReadBack(averages.ReactionAverage[0][std::size_t(r)].number(), "#####0.00"));
-        if (q > extents.reaction) extents.reaction = q;
+        const double h = averages.HeadAverage[0][std::size_t(r)].number();
+        if (std::isfinite(h) && h > head) head = h;
+        const double q = averages.ReactionAverage[0][std::size_t(r)].number();
+        if (std::isfinite(q) && q > reaction) reaction = q;
     }
+    if (std::isfinite(head)) extents.head = std::max(extents.head, float(ReadBack(head, "#####0")));
+    if (std::isfinite(reaction))
+        extents.reaction = std::max(extents.reaction, float(ReadBack(reaction, "#####0.00")));
     extents.load = std::max(1.0f, Enlarge(extents.load, "####0"));
     extents.head = std::max(1.0f, Enlarge(extents.head, "####0"));
     extents.reaction = std::max(1.0f, Enlarge(extents.reaction, "####0.0"));

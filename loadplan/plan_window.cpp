@@ -441,6 +441,15 @@ void Form3::Text16_LostFocus() {
 
 bool Form3::eventFilter(QObject* watched, QEvent* event) {
     if (!ui_) return false;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            break;
+        default:
+            return false;  // only the focus and the keys concern the boxes
+    }
     const auto found = ui_->order.find(watched);
     if (found == ui_->order.end()) return false;
     const BoxRef ref = found->second;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -155,7 +156,50 @@ QString TrimmedEnd(QStringView text) {
     return text.left(last).toString();
 }
 
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The usual short decimal ("12.34", " -0.5"): a sign, at most fifteen
+// digits and a point, with the blanks anywhere, up to the first character
+// that cannot continue it. Its digits as a whole number below 2^53 over an
+// exact power of ten are a correctly rounded quotient, the same double the
+// full conversion gives. Nothing for a text with an exponent or more
+// digits.
+std::optional<double> ShortDecimal(std::u16string_view text) {
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool sign = false, negative = false, point = false;
+    for (const char16_t c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n') continue;
+        if (IsDigit(c)) {
+            if (++digits > 15) return std::nullopt;
+            mantissa = mantissa * 10 + std::uint64_t(c - u'0');
+            if (point) ++decimals;
+            continue;
+        }
+        if ((c == u'-' || c == u'+') && !sign && digits == 0 && !point) {
+            sign = true;
+            negative = c == u'-';
+            continue;
+        }
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if ((c == u'E' || c == u'e' || c == u'D' || c == u'd') && digits > 0) return std::nullopt;
+        break;
+    }
+    if (digits == 0) return 0.0;
+    const double quotient = double(mantissa) / kPowersOfTen[decimals];
+    return negative ? -quotient : quotient;
+}
+
+}  // namespace
+
 double LeadingNumber(std::u16string_view text) {
+    if (const auto value = ShortDecimal(text)) return *value;
     // Blanks, tabs and line feeds are passed over wherever they stand; the
     // first other character that cannot continue the number ends it.
     std::string number;
@@ -199,34 +243,8 @@ double LeadingNumber(std::u16string_view text) {
         while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-'))
             number.pop_back();
     }
-    if (!exponent) {
-        // The usual short decimal ("12.34"): its digits as a whole number
-        // below 2^53 over an exact power of ten are a correctly rounded
-        // quotient, the same double the full conversion gives.
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        std::uint64_t mantissa = 0;
-        int digits = 0, decimals = 0;
-        bool afterPoint = false, fits = true;
-        for (const char c : number) {
-            if (c == '-') continue;
-            if (c == '.') {
-                afterPoint = true;
-                continue;
-            }
-            if (++digits > 15) {
-                fits = false;
-                break;
-            }
-            mantissa = mantissa * 10 + std::uint64_t(c - '0');
-            if (afterPoint) ++decimals;
-        }
-        if (fits) {
-            const double quotient = double(mantissa) / kPowers[decimals];
-            return number.front() == '-' ? -quotient : quotient;
-        }
-    }
+    // The short decimals were read above: what is left has an exponent or
+    // more digits.
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     // A magnitude beyond the range of a double reads as 0, as does one

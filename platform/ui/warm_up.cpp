@@ -47,13 +47,14 @@ struct FontUse {
 };
 
 // The faces and sizes the windows and the graph canvas use.
-constexpr std::array<FontUse, 14> kFonts = {{
+constexpr std::array<FontUse, 15> kFonts = {{
     {u"ＭＳ Ｐゴシック", 9, false},
     {u"ＭＳ Ｐゴシック", 9, true},
     {u"ＭＳ Ｐゴシック", 8.25, false},
     {u"ＭＳ Ｐゴシック", 8.25, true},
     {u"ＭＳ Ｐゴシック", 8, false},
     {u"ＭＳ Ｐゴシック", 7.5, false},
+    {u"ＭＳ Ｐゴシック", 7, false},
     {u"ＭＳ Ｐゴシック", 6.75, false},
     {u"ＭＳ Ｐゴシック", 11.25, true},
     {u"ＭＳ Ｐゴシック", 12, true},

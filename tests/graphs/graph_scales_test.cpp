@@ -55,6 +55,29 @@ TEST_F(ScalesTest, ExtentsAreEnlargedAndRounded) {
     EXPECT_EQ(extentsOf(u"300"_s, 0, 0, 0).time, 0);
 }
 
+TEST_F(ScalesTest, TheLargestAverageOfAnyRowSetsTheExtent) {
+    // Texts that are no number, negative values and a half that rounds up
+    // beside the largest value.
+    const char16_t* heads[] = {u"abc", u"-50", u"12.5", u"2.4", u"12.49"};
+    const char16_t* reactions[] = {u"-1", u"", u"30.2", u"7", u"x"};
+    for (std::size_t r = 0; r < 5; ++r) {
+        averages->HeadAverage[0][r + 1].store(QString::fromUtf16(heads[r]));
+        averages->ReactionAverage[0][r + 1].store(QString::fromUtf16(reactions[r]));
+    }
+    record.stages.PointCount = 5;
+    const Extents e = ComputeExtents(record, *averages);
+    EXPECT_EQ(e.head, 20);      // 12.5 → 13 → 15.6 → 16, 1.6 → 2, 20
+    EXPECT_EQ(e.reaction, 36);  // 30.2 → 36.24 → 36.2, 3.62 → 3.6, 36
+    // Nothing above zero leaves the lower bounds.
+    for (std::size_t r = 1; r <= 5; ++r) {
+        averages->HeadAverage[0][r].store(u"-3"_s);
+        averages->ReactionAverage[0][r].store(u"0.04"_s);
+    }
+    const Extents low = ComputeExtents(record, *averages);
+    EXPECT_EQ(low.head, 1);
+    EXPECT_EQ(low.reaction, 1);
+}
+
 TEST_F(ScalesTest, EachKindGetsItsBoxesAndSlots) {
     const Extents e{360, 30, 5, 50};
     AutoScaleGraph(GraphKind::LoadDisplacement, e, boxes, scales);

@@ -46,7 +46,13 @@ TEST(LeadingNumberTest, ReadsTheNumberAtTheStartOfTheText) {
         {u"1E400", 0},  // beyond a double: 0
         {std::u16string_view(u"\0\0\0\0\0\0\0\0", 8), 0},
         {std::u16string_view(u"7\0 9", 4), 7},
-        {u"１２", 0},  // full-width digits are not digits
+        {u"１２", 0},                           // full-width digits are not digits
+        {u"123456789012345", 123456789012345},  // fifteen digits, and sixteen
+        {u"-1234567890.123456", -1234567890.123456},
+        {u"0.000000000000001", 1e-15},
+        {u"12.5D", 12.5},
+        {u"+. 5", 0.5},
+        {u"5+1", 5},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected)
