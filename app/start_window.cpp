@@ -188,6 +188,9 @@ void StartForm::runSequence() {
     const std::int64_t stillFrom = services.clock.monotonicMs();
     platform::WarmUp warmUp;
     while (ui_ && services.clock.monotonicMs() - stillFrom < 3000 && warmUp.step()) services.pump.pump();
+    // The window of the most controls has them made now, not when it is
+    // first asked for.
+    if (ui_ && services.clock.monotonicMs() - stillFrom < 3000) shell_.window(WindowId::Form3).buildAhead();
     if (!ui_) return;
     const double warmed = double(services.clock.monotonicMs() - stillFrom) / 1000;
     platform::WaitSeconds(services.clock, 3.4 - warmed, &services.pump);

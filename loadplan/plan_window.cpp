@@ -395,6 +395,17 @@ void Form3::onControlsDestroyed() {
     shownTable_.reset();
 }
 
+void Form3::setControlsAside() {
+    aside_ = std::move(ui_);
+}
+
+void Form3::takeControlsBack() {
+    ui_ = std::move(aside_);
+    shownBanner_ = Banner::Unchanged;
+    // The screen may have changed since.
+    centerOnScreen();
+}
+
 void Form3::onLoad() {
     FirstActivationPending = true;
     state_.AutoSpeeds = -1;

@@ -94,6 +94,8 @@ protected:
     void onActivate() override;
     bool onQueryUnload(platform::CloseReason reason) override;
     void onControlsDestroyed() override;
+    void setControlsAside() override;
+    void takeControlsBack() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -207,6 +209,8 @@ private:
         std::map<const QObject*, BoxRef> order;
     };
     std::unique_ptr<Controls> ui_;
+    // The controls built ahead, until the first load takes them.
+    std::unique_ptr<Controls> aside_;
 };
 
 }  // namespace loadplan

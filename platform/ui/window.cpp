@@ -139,9 +139,9 @@ Window::Window(WindowManager& manager, QString name) : manager_(manager), name_(
 
 Window::~Window() {
     manager_.detach(this);
-    if (widget_) {
+    for (QWidget* widget : {widget_.data(), ahead_.data()}) {
+        if (!widget) continue;
         // No handling runs any more; the widget goes as a closed window's.
-        QWidget* widget = widget_;
         static_cast<WindowHost*>(widget)->detach();
         cutConnections(widget);
         widget->hide();
@@ -153,8 +153,7 @@ bool Window::isVisible() const {
     return widget_ && widget_->isVisible();
 }
 
-void Window::load() {
-    if (widget_) return;
+void Window::buildHost() {
     auto* host = new WindowHost(*this);
     host->setObjectName(name_);
     // The windows' font unless the window names another: its captions,
@@ -162,8 +161,28 @@ void Window::load() {
     host->setFont(DefaultWindowFont());
     widget_ = host;
     build(*host);
+}
+
+void Window::load() {
+    if (widget_) return;
+    if (ahead_) {
+        widget_ = ahead_;
+        ahead_ = nullptr;
+        takeControlsBack();
+    } else {
+        buildHost();
+    }
     // The creation handling may close the window again.
     if (widget_) onLoad();
+}
+
+void Window::buildAhead() {
+    if (widget_ || ahead_) return;
+    buildHost();
+    if (!widget_) return;
+    ahead_ = widget_;
+    widget_ = nullptr;
+    setControlsAside();
 }
 
 void Window::show() {

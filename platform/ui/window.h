@@ -87,6 +87,12 @@ public:
     bool close(CloseReason reason = CloseReason::Program);
     // Destroys the controls at once without any closing handling.
     void destroyWithoutHandlers();
+    // Builds the controls ahead, in their design state, on a widget kept
+    // hidden and with none of the window's handling; the next load takes
+    // them instead of building anew (and runs the creation handling then).
+    // For a window of many controls whose first showing would wait for
+    // their making. Nothing when loaded or built ahead already.
+    void buildAhead();
     // Makes the window the active one (as a click on it would).
     void activate();
 
@@ -123,6 +129,11 @@ protected:
     virtual void onUnload() {}
     // The controls are gone; forget every pointer to them here.
     virtual void onControlsDestroyed() {}
+    // The controls just built are kept aside for a later load: put the
+    // pointers to them aside too, so that the window acts as not loaded.
+    virtual void setControlsAside() {}
+    // A load takes the controls built ahead: take the pointers back.
+    virtual void takeControlsBack() {}
 
 private:
     friend class WindowHost;
@@ -132,6 +143,8 @@ private:
     void handleSystemActivation();
     void handleUserInput();
     void handleDeactivation() { passive_ = false; }
+    // Makes the window's widget and builds its controls on it.
+    void buildHost();
     // Hides the widget, hands it to the manager for deletion, forgets it and
     // runs onControlsDestroyed().
     void destroyControls();
@@ -143,6 +156,8 @@ private:
     WindowManager& manager_;
     QString name_;
     QPointer<QWidget> widget_;
+    // The widget whose controls were built ahead, until a load takes it.
+    QPointer<QWidget> ahead_;
     QPointer<QPushButton> defaultButton_;
     // Shown without activation: an activation the window system reports
     // before the user touches the window does not make it the active one.

@@ -50,6 +50,9 @@ TEST_F(StartUpTest, FirstStartOpensMenuWithoutQuestionAndMarksTheRun) {
     ASSERT_TRUE(shell->windowExists(WindowId::SaveForm));
     EXPECT_TRUE(shell->window(WindowId::SaveForm).isLoaded());
     EXPECT_FALSE(shell->window(WindowId::SaveForm).isVisible());
+    // The plan window's controls were made during the pause; it is not loaded.
+    ASSERT_TRUE(shell->windowExists(WindowId::Form3));
+    EXPECT_FALSE(shell->window(WindowId::Form3).isLoaded());
     // 32 frame ticks of 67 ms and the 3.4 s pause.
     EXPECT_GE(clock.monotonicMs() - startMs, 32 * 67 + 3400);
     EXPECT_EQ(shell->windowAs<StartForm>(WindowId::StartForm).AVcount, 31);

@@ -1,6 +1,8 @@
 // The plan window: opening, typing, the keyboard order, the unit check and
 // leaving.
 #include <QFile>
+#include <QStringList>
+#include <utility>
 
 #include "loadplan/stage_generator.h"
 #include "plan_window_fixture.h"
@@ -39,6 +41,33 @@ TEST_F(PlanWindowTest, OpeningFillsTheBoxesAndGeneratesThePlan) {
     ASSERT_NE(canvas, nullptr);
     const QImage image = canvas->grab().toImage();
     EXPECT_EQ(image.pixelColor(200, 193), platform::ColorFromValue(platform::draw::kBlack));
+}
+
+TEST_F(PlanWindowTest, AWindowBuiltAheadOpensAsOneBuiltAtItsOpening) {
+    storeFourLevelPlan();
+    form().buildAhead();
+    EXPECT_FALSE(form().isLoaded());
+    EXPECT_TRUE(form().PlanSpeeds()[0].isEmpty());  // read as a closed window
+    EXPECT_EQ(table().PointCount, 0);
+    // The picture and the names a screen reader gives.
+    const auto shown = [this] {
+        open();
+        QWidget* window = form().widget();
+        window->setFocus();  // no caret blinking in the picture
+        QStringList names;
+        for (const QWidget* control : window->findChildren<QWidget*>())
+            names << control->objectName() + u'=' + control->accessibleName();
+        return std::pair(window->grab().toImage(), names);
+    };
+    const auto ahead = shown();
+    EXPECT_EQ(table().PointCount, 40);
+    EXPECT_EQ(label(u"Label6(0)"_s)->text(), u"118.3 分"_s);
+    form().close();
+    QCoreApplication::processEvents();
+    const auto built = shown();
+    EXPECT_EQ(built.first, ahead.first);
+    EXPECT_EQ(built.second, ahead.second);
+    EXPECT_GT(ahead.second.size(), 250);
 }
 
 TEST_F(PlanWindowTest, EveryChangeRegeneratesAndSpeedsWhenLeft) {

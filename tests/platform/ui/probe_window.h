@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "platform/ui/controls.h"
@@ -20,6 +21,7 @@ public:
     int activates = 0;
     int unloads = 0;
     int destroyed = 0;
+    int builds = 0;
     std::vector<CloseReason> queries;
     bool allowClose = true;
     int command1Clicks = 0;
@@ -31,9 +33,12 @@ public:
     CommandButton* Command2 = nullptr;
     TextBox* Text1 = nullptr;
     CheckBox* Check1 = nullptr;
+    // The controls while they are set aside.
+    std::tuple<CommandButton*, CommandButton*, TextBox*, CheckBox*> aside{};
 
 protected:
     void build(QWidget& widget) override {
+        ++builds;
         widget.setWindowTitle(name());
         Text1 = new TextBox(&widget);
         Text1->setText(QStringLiteral("design"));
@@ -63,6 +68,13 @@ protected:
         return allowClose;
     }
     void onUnload() override { ++unloads; }
+    void setControlsAside() override {
+        aside = {Command1, Command2, Text1, Check1};
+        Command1 = Command2 = nullptr;
+        Text1 = nullptr;
+        Check1 = nullptr;
+    }
+    void takeControlsBack() override { std::tie(Command1, Command2, Text1, Check1) = aside; }
     void onControlsDestroyed() override {
         ++destroyed;
         Command1 = Command2 = nullptr;

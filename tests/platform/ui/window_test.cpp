@@ -203,6 +203,48 @@ TEST_F(WindowTest, LoadAloneCreatesTheControlsHidden) {
     EXPECT_EQ(a->loads, 1);
 }
 
+TEST_F(WindowTest, ControlsBuiltAheadAreTakenByTheNextLoadOnly) {
+    a->show();
+    b->buildAhead();
+    EXPECT_EQ(b->builds, 1);
+    EXPECT_FALSE(b->isLoaded());
+    EXPECT_EQ(b->widget(), nullptr);
+    EXPECT_EQ(b->Text1, nullptr);  // set aside: the window acts as closed
+    EXPECT_EQ(b->loads, 0);
+    EXPECT_EQ(b->activates, 0);
+    EXPECT_EQ(manager.activeWindow(), a.get());
+    b->buildAhead();
+    EXPECT_EQ(b->builds, 1);
+
+    b->show();
+    EXPECT_EQ(b->builds, 1);
+    EXPECT_EQ(b->loads, 1);
+    EXPECT_EQ(b->activates, 1);
+    ASSERT_NE(b->Text1, nullptr);
+    EXPECT_EQ(b->Text1->text(), QStringLiteral("design"));
+    EXPECT_EQ(b->Text1->window(), b->widget());
+    QTest::mouseClick(b->Command2, Qt::LeftButton);
+    EXPECT_EQ(b->command2Clicks, 1);
+
+    // Once closed, the window builds its controls anew at each load.
+    EXPECT_TRUE(b->close());
+    b->show();
+    EXPECT_EQ(b->builds, 2);
+    EXPECT_EQ(b->loads, 2);
+}
+
+TEST_F(WindowTest, ControlsBuiltAheadAndNeverTakenGoWithTheWindowObject) {
+    b->buildAhead();
+    QPointer<TextBox> ahead = std::get<TextBox*>(b->aside);
+    ASSERT_FALSE(ahead.isNull());
+    b->destroyWithoutHandlers();  // nothing is loaded: they stay for the next load
+    Settle();
+    EXPECT_FALSE(ahead.isNull());
+    b.reset();
+    Settle();
+    EXPECT_TRUE(ahead.isNull());
+}
+
 // --- The default button ----------------------------------------------------
 
 TEST_F(WindowTest, EnterRunsTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
