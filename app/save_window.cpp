@@ -366,13 +366,11 @@ void SaveForm::Command1_Click() {
 }
 
 void SaveForm::AutoSaveTest() {
-    // Every step is tried; a failure is passed over without a word.
     if (!isLoaded()) load();  // created again, hidden
     if (ui_ && isVisible()) storeSupervisor();
     // The backup is replaced whole or not at all: a failed write leaves the
-    // previous one as it was.
-    // The durable write follows in the background: the command that saves
-    // goes on at once.
+    // previous one as it was, and is said once. The durable write follows in
+    // the background: the command that saves goes on at once.
     shell_.WriteBackup();
 }
 

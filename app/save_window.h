@@ -33,10 +33,11 @@ public:
     explicit SaveForm(Shell& shell);
     ~SaveForm() override;
 
-    // Writes the whole test record to "AutoSave.cef" in the program folder
-    // without a word, whether the window is shown, hidden or closed (a closed
-    // window is created again, hidden). Only while the window is on screen
-    // are its supervisor box and tick taken into the record first.
+    // Writes the whole test record to "AutoSave.cef" in the program folder,
+    // whether the window is shown, hidden or closed (a closed window is
+    // created again, hidden), asking nothing; a backup that cannot be written
+    // is said once. Only while the window is on screen are its supervisor
+    // box and tick taken into the record first.
     void AutoSaveTest() override;
 
     void Command1_Click();                     // 「ファイル保存実行」 → the save

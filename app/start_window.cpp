@@ -8,6 +8,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/folder_lock.h"
+#include "platform/sheet/xlsx_workbook.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/warm_up.h"
@@ -47,19 +48,35 @@ QPixmap StillPicture(QSize size) {
 
 }  // namespace
 
+QString UnavailableFolderText(const QString& folder) {
+    return QStringLiteral("データフォルダを使用できません。\r\nフォルダ：") + folder +
+           QStringLiteral(
+               "\r\nフォルダがあるか、開く許可と書き込みの許可があるかを確認して下さい。\r\n"
+               "このまま起動しますが、このフォルダを使う Rilvanto を同時に二つ起動しないで下さい。");
+}
+
 bool OpenProgramFolder(platform::FolderLock& lock, platform::MessageBoxes& messages, const QString& folder,
                        const QString& shippedData) {
-    if (lock.take() == platform::FolderHold::HeldElsewhere) {
+    const platform::FolderHold hold = lock.take();
+    if (hold == platform::FolderHold::HeldElsewhere) {
         platform::MessageSpec running;
         running.text = QStringLiteral("Rilvanto は既に起動しています。");
         running.icon = platform::MsgIcon::Exclamation;
         messages.show(running);
         return false;
     }
-    // A folder that cannot be locked is used as it is, as ever.
+    // A folder that cannot be held is said, and used as far as it can be.
+    if (hold == platform::FolderHold::Unavailable) {
+        platform::MessageSpec unavailable;
+        unavailable.text = UnavailableFolderText(folder);
+        unavailable.icon = platform::MsgIcon::Exclamation;
+        messages.show(unavailable);
+    }
     platform::SeedProgramFolder(folder, shippedData);
-    // A save cut short at the last run may have left its temporary file.
+    // A save or an export cut short at the last run may have left its
+    // temporary file.
     platform::RemoveSaveLeftovers(folder);
+    platform::RemoveSaveLeftovers(platform::sheet::ExportFolderIn(folder));
     return true;
 }
 

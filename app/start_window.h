@@ -24,9 +24,13 @@ namespace app {
 // this run and makes it ready (the shipped files it lacks are copied in, the
 // leftovers of a save cut short removed). While another running program
 // holds the folder, says so and returns false: the program then ends without
-// touching any file there.
+// touching any file there. A folder that cannot be held at all is said, with
+// its place, and the start goes on.
 bool OpenProgramFolder(platform::FolderLock& lock, platform::MessageBoxes& messages, const QString& folder,
                        const QString& shippedData);
+
+// The message of a program folder that cannot be held.
+QString UnavailableFolderText(const QString& folder);
 
 class StartForm : public platform::Window {
     Q_OBJECT

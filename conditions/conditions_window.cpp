@@ -3,6 +3,7 @@
 // condition boxes and the preview's scale frame.
 #include "conditions/conditions_window.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QWidget>
 #include <utility>
@@ -148,16 +149,20 @@ void Form4::Kakunou() {
 // ---------------------------------------------------------------------------
 // The buttons
 
-bool Form4::buttonsBlocked(void (Form4::*click)()) {
+bool Form4::buttonsBlocked(void (Form4::*click)(), const QWidget* button) {
     if (ui_ && filling_) {
         clickAfterFill_ = click;
         return true;
     }
-    return !ui_ || leaveRefused_;
+    if (!ui_) return true;
+    if (!leaveRefused_) return false;
+    if (refusalHeardBy_ != button) shell_.services().beeper.beep();
+    refusalHeardBy_ = nullptr;
+    return true;
 }
 
 void Form4::Command1_Click() {
-    if (buttonsBlocked(&Form4::Command1_Click)) return;
+    if (buttonsBlocked(&Form4::Command1_Click, ui_ ? ui_->Command1 : nullptr)) return;
     shell_.AutoSaveTest();
     Kakunou();
     close(platform::CloseReason::Program);
@@ -165,7 +170,7 @@ void Form4::Command1_Click() {
 }
 
 void Form4::Command3_Click() {
-    if (buttonsBlocked(&Form4::Command3_Click)) return;
+    if (buttonsBlocked(&Form4::Command3_Click, ui_ ? ui_->Command3 : nullptr)) return;
     shell_.AutoSaveTest();
     Kakunou();
     close(platform::CloseReason::Program);
@@ -173,14 +178,14 @@ void Form4::Command3_Click() {
 }
 
 void Form4::Command14_Click() {
-    if (buttonsBlocked(&Form4::Command14_Click)) return;
+    if (buttonsBlocked(&Form4::Command14_Click, ui_ ? ui_->Command14 : nullptr)) return;
     Kakunou();
     shell_.state().run.OverwriteSaveFlag = -1;
     shell_.showWindow(WindowId::SaveForm);
 }
 
 void Form4::Command5_Click() {
-    if (buttonsBlocked(&Form4::Command5_Click)) return;
+    if (buttonsBlocked(&Form4::Command5_Click, ui_ ? ui_->Command5 : nullptr)) return;
     Kakunou();
     shell_.showWindow(WindowId::Form15);
 }
@@ -329,6 +334,7 @@ void Form4::Box_KeyUp(Box b, int key) {
 void Form4::Box_LostFocus(Box b) {
     if (!ui_) return;
     leaveRefused_ = false;
+    refusalHeardBy_ = QApplication::focusWidget();  // where the focus goes
     platform::InputBox* input = box(b);
     const BoxRule& rule = RuleOf(b);
     if (rule.check == Check::ProjectName) {

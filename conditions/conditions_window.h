@@ -5,7 +5,9 @@
 // gravity units, and the leaving buttons store the window into the record.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
@@ -92,9 +94,10 @@ private:
     void fillFromRecord();
     void refuse(const QString& message);
     // The leaving buttons wait for the fill: a click while the fill waits is
-    // kept and acts once the window is filled. They do nothing when the box
-    // they took the focus from has just refused its value.
-    bool buttonsBlocked(void (Form4::*click)());
+    // kept and acts once the window is filled. They do nothing while a box
+    // holds a value it refused, with one beep: the box's own when the click
+    // took the focus from it, else the button's.
+    bool buttonsBlocked(void (Form4::*click)(), const QWidget* button);
     void focusBox(Box box);
     platform::InputBox* box(Box b) const;
     bool gravityUnits() const;
@@ -114,6 +117,9 @@ private:
     std::optional<PreviewInputs> shownPreview_;
     bool filling_ = false;
     bool leaveRefused_ = false;
+    // Where the focus went when a box last refused its value: a button
+    // clicked from that box has been heard already.
+    QPointer<QWidget> refusalHeardBy_;
     bool restoringUnit_ = false;
     bool unitFromRecord_ = false;
     void (Form4::*clickAfterFill_)() = nullptr;

@@ -147,7 +147,9 @@ void Form8::DataPastA_Click() {
     // As many values as there are rows from the current row down to N.
     Grid& grid = *ui_->MSFlexGrid1;
     const int start = AveragesClipSelection.row;
-    PasteColumn(grid, text, start, grid.Col(), start + RowCount() - grid.Row());
+    // A line its cell refuses is heard, as a typed one is.
+    if (PasteColumn(grid, text, start, grid.Col(), start + RowCount() - grid.Row()))
+        shell_.services().beeper.beep();
     auto* readings = Readings();
     if (!readings) return;
     readings->RestoreReadingOrder();

@@ -34,15 +34,19 @@ QString PasteRefusedMessage() {
         "※Microsoft Excel へは、複数列貼り付けできます。");
 }
 
-void PasteColumn(platform::GridCells& grid, const QString& text, int row, int col, int lastRow) {
+bool PasteColumn(platform::GridCells& grid, const QString& text, int row, int col, int lastRow) {
+    bool refused = false;
     qsizetype position = 0;
     for (int k = 0; row + k <= lastRow; ++k) {
         const qsizetype end = text.indexOf(QStringLiteral("\r\n"), position);
         if (end < 0) break;
         if (const auto value = platform::TypedFieldText(text.mid(position, end - position), "####0.00"))
             grid.setTextMatrix(row + k, col, *value);
+        else
+            refused = true;
         position = end + 2;
     }
+    return refused;
 }
 
 std::optional<QString> Arithmetic(Operation op, double v, double x) {

@@ -22,8 +22,8 @@ QString PasteRefusedMessage();
 // Writes the lines of the text, each ended by CR LF, into column col from
 // row on, at most down to lastRow, each as "####0.00" of its typed number.
 // A value the reading field refuses (too wide, or beyond a double) leaves
-// its cell as it was.
-void PasteColumn(platform::GridCells& grid, const QString& text, int row, int col, int lastRow);
+// its cell as it was. Returns whether any line was refused.
+bool PasteColumn(platform::GridCells& grid, const QString& text, int row, int col, int lastRow);
 
 enum class Operation { Add, Subtract, Multiply, Divide };
 

@@ -245,7 +245,8 @@ void Form6::DataPastA_Click() {
     }
     Grid& grid = *ui_->MSFlexGrid1;
     grid.setRedraw(false);
-    PasteColumn(grid, text, grid.Row(), grid.Col(), rowCount());
+    // A line its cell refuses is heard, as a typed one is.
+    if (PasteColumn(grid, text, grid.Row(), grid.Col(), rowCount())) shell_.services().beeper.beep();
     grid.setRedraw(true);
     RestoreReadingOrder();
     StoreReadingsGrid();

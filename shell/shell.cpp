@@ -7,9 +7,37 @@
 
 namespace app {
 
+// Whether the failure of the backup has been said since it was last written.
+// Told by the writes in the background; gone with the shell, so that an
+// outcome told after it is passed over.
+struct Shell::BackupNotice {
+    platform::MessageBoxes& messages;
+    QString folder;
+    bool said = false;
+
+    void told(bool written) {
+        if (written) {
+            said = false;
+            return;
+        }
+        if (said) return;
+        said = true;
+        messages.show({UnwrittenBackupText(folder), QStringLiteral("Rilvanto"), platform::MsgButtons::OK,
+                       platform::MsgIcon::Exclamation});
+    }
+};
+
+QString UnwrittenBackupText(const QString& folder) {
+    return QStringLiteral("自動バックアップを書き込めませんでした。\r\n保存先：") + folder +
+           QStringLiteral(
+               "\r\n前回の自動バックアップは、そのまま残っています。\r\n"
+               "保存先のフォルダ、空き容量、書き込みの許可を確認して下さい。");
+}
+
 Shell::Shell(Services services, platform::WindowManager& windows, QString programFolder)
     : services_(services), windows_(windows), programFolder_(std::move(programFolder)) {
     if (!programFolder_.endsWith(u'/')) programFolder_ += u'/';
+    backupNotice_ = std::make_shared<BackupNotice>(BackupNotice{services_.messages, programFolder_});
 }
 
 Shell::~Shell() {
@@ -43,7 +71,14 @@ void Shell::AutoSaveTest() {
 
 void Shell::WriteBackup() {
     const std::string bytes = record::EncodeTestRecord(state_.record);
-    if (!bytes.empty()) services_.files.replaceInBackground(programFile(record::kAutoSaveFile), bytes);
+    if (bytes.empty()) {
+        backupNotice_->told(false);
+        return;
+    }
+    std::weak_ptr<BackupNotice> notice = backupNotice_;
+    services_.files.replaceInBackground(programFile(record::kAutoSaveFile), bytes, [notice](bool written) {
+        if (const auto alive = notice.lock()) alive->told(written);
+    });
 }
 
 QString Shell::windowName(WindowId id) {

@@ -124,24 +124,32 @@ public:
     // Creates the window if needed and shows it modeless.
     void showWindow(WindowId id) { window(id).show(); }
 
-    // Writes the whole test record to the automatic backup "AutoSave.cef"
-    // without a word; the save window owns it.
+    // Writes the whole test record to the automatic backup "AutoSave.cef";
+    // the save window owns it.
     void AutoSaveTest();
     // The record's bytes to "AutoSave.cef" as they are now; the durable write
-    // follows in the background (a failure is passed over).
+    // follows in the background. A backup that cannot be written leaves the
+    // previous one as it was and is said once: later failures are silent
+    // until a backup has been written again.
     void WriteBackup();
 
     // The name of a window kind ("Form7").
     static QString windowName(WindowId id);
 
 private:
+    struct BackupNotice;
+
     Services services_;
     platform::WindowManager& windows_;
     QString programFolder_;
+    std::shared_ptr<BackupNotice> backupNotice_;
     record::AppState state_;
     std::map<WindowId, Factory> factories_;
     std::map<WindowId, std::unique_ptr<platform::Window>> objects_;
 };
+
+// The message of an automatic backup that could not be written into `folder`.
+QString UnwrittenBackupText(const QString& folder);
 
 // The save window offers the automatic backup to every other window.
 class AutoSaver {

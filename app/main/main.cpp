@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     // The program folder is this run's alone until the program ends; a
     // second start ends here.
     const QString folder = platform::DefaultProgramFolder();
-    platform::LockFileFolderLock folderLock(folder);
+    platform::SystemFolderLock folderLock(folder);
     if (!app::OpenProgramFolder(folderLock, messages, folder, ShippedDataFolder())) return 0;
     platform::print::SystemPrinterChooser printers;
     platform::SystemClipboard clipboard;

@@ -92,8 +92,49 @@ bool MoveToNewName(const char* from, const char* to) {
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     struct stat there {};
-    if (::lstat(to, &there) == 0 || errno != ENOENT) return false;
+    if (::lstat(to, &there) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    if (errno != ENOENT) return false;
     return ::rename(from, to) == 0;
+}
+
+// Makes a new temporary file of a name of its own, "." + the name of the file
+// it stands for + the marker + base-36 digits, in that file's folder, and
+// holds it (locked) so that no clean-up takes it for a leftover. The
+// descriptor, or -1; the name in `tempName`. It is created with the rights
+// that the user's file-creation mask allows.
+int OpenTemporaryBeside(const QFileInfo& target, QByteArray& tempName) {
+    const QByteArray tempBase = QFile::encodeName(target.absolutePath() + u'/' + u'.' + target.fileName() +
+                                                  QString::fromLatin1(kSaveMarker));
+    RemoveSaveLeftovers(target.absolutePath());
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempName = tempBase + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return -1;
+        if (fd < 0) continue;
+        // Held while the file is written, so that no clean-up takes it for
+        // a leftover; one that took it before the lock was set has removed
+        // it, and another name is tried.
+        struct stat made {};
+        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &made) != 0 || made.st_nlink == 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    return fd;
+}
+
+// Makes a rename in a folder durable; a failure here no longer matters to
+// the content of either file.
+void SyncFolder(const QString& folder) {
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 bool WriteThroughTemporaryFile(const QString& path, std::string_view bytes, Placing placing) {
@@ -106,28 +147,8 @@ bool WriteThroughTemporaryFile(const QString& path, std::string_view bytes, Plac
     if (placing == Placing::Replace && info.isSymLink()) target = info.symLinkTarget();
     const QFileInfo targetInfo(target);
     const QByteArray finalName = QFile::encodeName(target);
-    const QByteArray tempBase = QFile::encodeName(targetInfo.absolutePath() + u'/' + u'.' +
-                                                  targetInfo.fileName() + QString::fromLatin1(kSaveMarker));
-    RemoveSaveLeftovers(targetInfo.absolutePath());
-
-    // A new file of a name of its own; it is created with the rights that
-    // the user's file-creation mask allows.
     QByteArray tempName;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempName = tempBase + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-        if (fd < 0) continue;
-        // Held while the file is written, so that no clean-up takes it for
-        // a leftover; one that took it before the lock was set has removed
-        // it, and another name is tried.
-        struct stat made {};
-        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &made) != 0 || made.st_nlink == 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
+    const int fd = OpenTemporaryBeside(targetInfo, tempName);
     if (fd < 0) return false;
     bool ok = true;
     const char* data = bytes.data();
@@ -156,14 +177,7 @@ bool WriteThroughTemporaryFile(const QString& path, std::string_view bytes, Plac
         ::unlink(tempName.constData());
         return false;
     }
-    // Make the rename itself durable; a failure here no longer matters to
-    // the content of either file.
-    const int dir =
-        ::open(QFile::encodeName(targetInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolder(targetInfo.absolutePath());
     return true;
 }
 
@@ -183,16 +197,43 @@ bool WriteNewFileAtomic(const QString& path, std::string_view bytes) {
     return WriteThroughTemporaryFile(path, bytes, Placing::NewOnly);
 }
 
+TemporaryFile::TemporaryFile(const QString& standsFor) {
+    QByteArray name;
+    descriptor_ = OpenTemporaryBeside(QFileInfo(standsFor), name);
+    if (descriptor_ >= 0) path_ = QFile::decodeName(name);
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (descriptor_ < 0) return;
+    ::unlink(QFile::encodeName(path_).constData());
+    ::close(descriptor_);
+}
+
+TemporaryFile::Move TemporaryFile::moveToNewName(const QString& target) {
+    if (descriptor_ < 0) return Move::Failed;
+    // What the writer wrote through a descriptor of its own is on disk before
+    // the file takes the name.
+    if (::fsync(descriptor_) != 0) return Move::Failed;
+    const QByteArray from = QFile::encodeName(path_);
+    if (!MoveToNewName(from.constData(), QFile::encodeName(target).constData()))
+        return errno == EEXIST ? Move::NameTaken : Move::Failed;
+    ::close(descriptor_);
+    descriptor_ = -1;
+    SyncFolder(QFileInfo(target).absolutePath());
+    return Move::Moved;
+}
+
 bool IsFileLargerThan(const QString& path, std::uint64_t bytes) {
     const QFileInfo info(path);
     return info.isFile() && static_cast<std::uint64_t>(info.size()) > bytes;
 }
 
-// The writer of the replacements in the background: a queue of files and
-// their bytes, written one after the other by one thread.
+// The writer of the replacements in the background: a queue of files, their
+// bytes and whom to tell, written one after the other by one thread; each
+// outcome is posted to the teller's thread.
 class SystemFiles::Writer {
 public:
-    Writer() : thread_([this] { run(); }) {}
+    explicit Writer(QObject& teller) : teller_(teller), thread_([this] { run(); }) {}
     ~Writer() {
         {
             const std::lock_guard lock(mutex_);
@@ -204,15 +245,17 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    void replace(const QString& path, std::string bytes) {
+    void replace(const QString& path, std::string bytes, Replaced done) {
         {
             const std::lock_guard lock(mutex_);
             auto waiting = std::find_if(queue_.begin(), queue_.end(),
-                                        [&path](const auto& entry) { return entry.first == path; });
-            if (waiting != queue_.end())
-                waiting->second = std::move(bytes);
-            else
-                queue_.emplace_back(path, std::move(bytes));
+                                        [&path](const Replacement& entry) { return entry.path == path; });
+            if (waiting != queue_.end()) {
+                waiting->bytes = std::move(bytes);
+                waiting->done = std::move(done);
+            } else {
+                queue_.push_back({path, std::move(bytes), std::move(done)});
+            }
         }
         changed_.notify_all();
     }
@@ -225,37 +268,52 @@ public:
     }
 
 private:
+    struct Replacement {
+        QString path;
+        std::string bytes;
+        Replaced done;
+    };
+
     void run() {
         std::unique_lock lock(mutex_);
         while (true) {
             changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (queue_.empty()) return;  // stopping, with nothing left
-            auto [path, bytes] = std::move(queue_.front());
+            Replacement next = std::move(queue_.front());
             queue_.pop_front();
             writing_ = true;
             lock.unlock();
-            KeepFileAtomic(path, bytes);  // a failure is passed over
+            const bool written = KeepFileAtomic(next.path, next.bytes);
+            if (next.done)
+                QMetaObject::invokeMethod(
+                    &teller_, [done = std::move(next.done), written] { done(written); },
+                    Qt::QueuedConnection);
             lock.lock();
             writing_ = false;
             changed_.notify_all();
         }
     }
 
+    QObject& teller_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::pair<QString, std::string>> queue_;
+    std::deque<Replacement> queue_;
     bool writing_ = false;
     bool stopping_ = false;
     std::thread thread_;  // last: started once the rest is made
 };
 
-SystemFiles::SystemFiles() = default;
+SystemFiles::SystemFiles() : teller_(std::make_unique<QObject>()) {}
 
-SystemFiles::~SystemFiles() = default;
+SystemFiles::~SystemFiles() {
+    // The writer ends its queue before the teller goes; outcomes posted and
+    // not yet told go with the teller.
+    writer_.reset();
+}
 
-void SystemFiles::replaceInBackground(const QString& path, std::string bytes) {
-    if (!writer_) writer_ = std::make_unique<Writer>();
-    writer_->replace(path, std::move(bytes));
+void SystemFiles::replaceInBackground(const QString& path, std::string bytes, Replaced done) {
+    if (!writer_) writer_ = std::make_unique<Writer>(*teller_);
+    writer_->replace(path, std::move(bytes), std::move(done));
 }
 
 void SystemFiles::settle() {

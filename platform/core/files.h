@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,36 @@ bool KeepFileAtomic(const QString& path, std::string_view bytes);
 // there is never replaced.
 bool WriteNewFileAtomic(const QString& path, std::string_view bytes);
 
+// A temporary file for a file still to be made by a writer that takes a
+// file name (a library that opens and writes the file itself): made empty
+// beside the file it stands for, named as WriteFileAtomic's temporaries and
+// held while the object lives, so that no clean-up of leftovers takes it.
+// The file takes a name of its own by moveToNewName only once it is whole;
+// until then, and if it never does, no file of that name is touched, and the
+// temporary goes with the object.
+class TemporaryFile {
+public:
+    // A temporary beside `standsFor`, in that file's folder.
+    explicit TemporaryFile(const QString& standsFor);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    // Whether the temporary was made (false when the folder takes no file).
+    bool isMade() const { return descriptor_ >= 0; }
+    const QString& path() const { return path_; }
+
+    enum class Move { Moved, NameTaken, Failed };
+    // Flushes the file to disk and gives it the name `target` in the same
+    // folder, only where no file has that name (NameTaken otherwise, and the
+    // temporary stays). Once moved, the object no longer removes it.
+    Move moveToNewName(const QString& target);
+
+private:
+    QString path_;
+    int descriptor_ = -1;
+};
+
 // Whether path names a file larger than the given number of bytes.
 bool IsFileLargerThan(const QString& path, std::uint64_t bytes);
 
@@ -60,19 +92,23 @@ public:
     // Makes a new file with the bytes, never over a file that is there, as
     // WriteNewFileAtomic does: a write that fails leaves no file.
     virtual bool writeNew(const QString& path, std::string_view bytes) = 0;
+    // What a replacement in the background is told once it has ended:
+    // whether the file now holds the bytes. A failed one left it as it was.
+    using Replaced = std::function<void(bool written)>;
     // Replaces a file as KeepFileAtomic does, without waiting for the write
     // to reach the disk: the call returns at once and the file is written
     // after it, in the order asked. A replacement of a file asked for while
-    // an earlier one of it has not begun takes that one's place. A failure
-    // is passed over; the file is then as it was.
-    virtual void replaceInBackground(const QString& path, std::string bytes) = 0;
+    // an earlier one of it has not begun takes that one's place (and only
+    // its own `done` is told). `done`, when given, is told on the thread
+    // that asked, from its event loop, never inside this call.
+    virtual void replaceInBackground(const QString& path, std::string bytes, Replaced done) = 0;
     // Returns once every replacement asked for before the call has ended.
     virtual void settle() = 0;
 };
 
 // The files of this computer. The replacements in the background are
 // written by a thread of their own, started at the first; the object settles
-// them before it goes.
+// them before it goes, and an outcome not yet told by then is not told.
 class SystemFiles : public Files {
 public:
     SystemFiles();
@@ -84,11 +120,12 @@ public:
     bool remove(const QString& path) override;
     QStringList entries(const QString& folder) const override;
     bool writeNew(const QString& path, std::string_view bytes) override;
-    void replaceInBackground(const QString& path, std::string bytes) override;
+    void replaceInBackground(const QString& path, std::string bytes, Replaced done) override;
     void settle() override;
 
 private:
     class Writer;
+    std::unique_ptr<QObject> teller_;  // of the thread that made the object: tells the outcomes
     std::unique_ptr<Writer> writer_;
 };
 

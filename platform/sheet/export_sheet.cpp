@@ -38,8 +38,10 @@ bool OpenExportSheet(const QString& firstLine, bool caution, MessageBoxes& messa
     question.defaultButton = 0;
     if (messages.show(question) != MsgResult::Yes) return false;
 
-    // From here on no failure reaches the user: without a sheet every cell
-    // write fails and is passed over.
+    // Without a sheet every cell write fails and is passed over; the release
+    // says that none was written.
+    link.asked = true;
+    link.place = sheets.place();
     link.ExcelSheet = sheets.openSheet();
     if (!link.ExcelSheet) link.failed = true;
     return true;
@@ -56,6 +58,11 @@ QString UnshownWorkbookText(const QString& path) {
            path;
 }
 
+QString UnwrittenWorkbookText(const QString& folder) {
+    return QStringLiteral("ワークブックを書き込めませんでした。\r\n書き込み先：") + folder +
+           QStringLiteral("\r\n書き込み先のフォルダ、空き容量、書き込みの許可を確認して下さい。");
+}
+
 bool ReleaseExcelLink(ExcelLink& link, MessageBoxes* messages) {
     bool delivered = false;
     QString unshown;
@@ -63,9 +70,17 @@ bool ReleaseExcelLink(ExcelLink& link, MessageBoxes* messages) {
         delivered = link.ExcelSheet->finish();
         if (delivered) unshown = link.ExcelSheet->unshownFile();
     }
+    const bool unwritten = link.asked && !delivered;
+    const QString place = link.place;
     link.failed = false;
+    link.asked = false;
+    link.place.clear();
     link.ExcelSheet.reset();
-    if (messages && !unshown.isEmpty())
+    if (!messages) return delivered;
+    if (unwritten)
+        messages->show(
+            {UnwrittenWorkbookText(place), QStringLiteral("Rilvanto"), MsgButtons::OK, MsgIcon::Exclamation});
+    else if (!unshown.isEmpty())
         messages->show(
             {UnshownWorkbookText(unshown), QStringLiteral("Rilvanto"), MsgButtons::OK, MsgIcon::Exclamation});
     return delivered;

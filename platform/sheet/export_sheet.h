@@ -47,6 +47,9 @@ public:
     virtual ~SheetApplication() = default;
     // A new, empty sheet, or null when none can be made.
     virtual std::unique_ptr<ExportSheet> openSheet() = 0;
+    // Where the sheets go (a folder), for the message of a sheet that could
+    // not be written.
+    virtual QString place() const { return {}; }
 };
 
 // The export under way: the sheet that receives the cells. Empty before and
@@ -55,6 +58,10 @@ struct ExcelLink {
     std::unique_ptr<ExportSheet> ExcelSheet;
     // Set by a failed step of the export; cleared by ReleaseExcelLink.
     bool failed = false;
+    // Set on Yes, with the place the sheet goes to: the release then says
+    // when no sheet was delivered.
+    bool asked = false;
+    QString place;
 };
 
 // The first line of the question of the plan and readings exports.
@@ -78,16 +85,20 @@ void PutSheetCell(ExcelLink& link, int row, int column, const QString& text);
 
 // The last step of every export, also after a No: completes and hands over
 // the sheet under way, clears the failure and empties the link. Returns
-// whether a sheet was delivered. With `messages`, a sheet delivered that
-// could not be shown is reported with the place of its file.
+// whether a sheet was delivered. With `messages`, a sheet asked for that
+// could not be had or written is reported with the place it was to go to
+// (and nothing is opened), and a sheet delivered that could not be shown
+// with the place of its file.
 bool ReleaseExcelLink(ExcelLink& link, MessageBoxes* messages = nullptr);
 
 // The message of a workbook written to `path` that could not be opened.
 QString UnshownWorkbookText(const QString& path);
+// The message of a workbook that could not be written into `folder`.
+QString UnwrittenWorkbookText(const QString& folder);
 
 // A whole export: the question, on Yes the cells in their order, and the
-// release; a sheet that cannot be had or written is not reported, a workbook
-// written that cannot be opened is.
+// release; a workbook that cannot be written, and one written that cannot be
+// opened, is reported.
 void ExportCells(const QString& firstLine, bool caution, MessageBoxes& messages, Beeper& beeper,
                  SheetApplication& sheets, const std::vector<SheetCell>& cells);
 

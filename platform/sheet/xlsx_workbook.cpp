@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/core/clock.h"
+#include "platform/core/files.h"
 #include "platform/ui/services.h"
 
 namespace platform::sheet {
@@ -19,17 +20,33 @@ namespace {
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
 
+// The name of an export's workbook: the date and time of its start, and a
+// number from the second one of the same second on.
+QString WorkbookName(const QString& stamp, int n) {
+    QString name = QStringLiteral("Rilvanto_") + stamp;
+    if (n > 1) name += QStringLiteral("_%1").arg(n);
+    return name + QStringLiteral(".xlsx");
+}
+
+// The library writes the workbook whole into a temporary file of the export
+// folder; only then does the file take its name, one that no file has, so
+// that a workbook of that name is never a part of one.
 class XlsxSheet : public ExportSheet {
 public:
-    XlsxSheet(lxw_workbook* book, lxw_worksheet* sheet, QString path, DocumentOpener& opener)
-        : book_(book), sheet_(sheet), path_(std::move(path)), opener_(opener) {}
+    XlsxSheet(lxw_workbook* book, lxw_worksheet* sheet, std::unique_ptr<TemporaryFile> file, QString folder,
+              QString stamp, DocumentOpener& opener, QString& lastFile)
+        : book_(book),
+          sheet_(sheet),
+          file_(std::move(file)),
+          folder_(std::move(folder)),
+          stamp_(std::move(stamp)),
+          opener_(opener),
+          lastFile_(lastFile) {}
 
     ~XlsxSheet() override {
-        // A sheet given up before it was finished leaves no file behind.
-        if (book_) {
-            lxw_workbook_free(book_);
-            QFile::remove(path_);
-        }
+        // A sheet given up before it was finished leaves no file behind: its
+        // temporary goes with it.
+        if (book_) lxw_workbook_free(book_);
     }
 
     bool putCell(int row, int column, const QString& text) override {
@@ -50,13 +67,19 @@ public:
         const lxw_error result = workbook_close(book_);  // writes and frees the workbook
         book_ = nullptr;
         sheet_ = nullptr;
-        if (result != LXW_NO_ERROR) {
-            QFile::remove(path_);
-            return false;
+        if (result != LXW_NO_ERROR) return false;
+        QString path;
+        for (int n = 1; n < 10000 && path.isEmpty(); ++n) {
+            const QString name = folder_ + WorkbookName(stamp_, n);
+            const TemporaryFile::Move moved = file_->moveToNewName(name);
+            if (moved == TemporaryFile::Move::Failed) return false;
+            if (moved == TemporaryFile::Move::Moved) path = name;
         }
+        if (path.isEmpty()) return false;
+        lastFile_ = path;
         // The workbook is there; one the desktop cannot show is reported by
         // the export with the place of its file.
-        if (!opener_.openFile(path_)) unshown_ = path_;
+        if (!opener_.openFile(path)) unshown_ = path;
         return true;
     }
     QString unshownFile() const override { return unshown_; }
@@ -74,27 +97,14 @@ private:
 
     lxw_workbook* book_;
     lxw_worksheet* sheet_;
-    QString path_;
+    std::unique_ptr<TemporaryFile> file_;
+    QString folder_;
+    QString stamp_;
     DocumentOpener& opener_;
+    QString& lastFile_;
     QString unshown_;
     std::map<QString, lxw_format*> formats_;  // owned by the workbook
 };
-
-// Takes a file name that no file in the folder has: the file is created
-// empty at once (and fails if it appeared meanwhile), so that two exports
-// never share a name.
-QString ReserveFile(const QString& folder, const QDateTime& now) {
-    const QString stamp = now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    for (int n = 1; n < 10000; ++n) {
-        QString name = QStringLiteral("Rilvanto_") + stamp;
-        if (n > 1) name += QStringLiteral("_%1").arg(n);
-        const QString path = folder + name + QStringLiteral(".xlsx");
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
-        if (!file.exists()) return {};  // the folder does not take files
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -128,17 +138,16 @@ XlsxWorkbooks::XlsxWorkbooks(QString folder, DocumentOpener& opener, const Clock
 
 std::unique_ptr<ExportSheet> XlsxWorkbooks::openSheet() {
     if (!QDir().mkpath(folder_)) return nullptr;
-    const QString path = ReserveFile(folder_, clock_.now());
-    if (path.isEmpty()) return nullptr;
-    lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
+    const QString stamp = clock_.now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    auto file = std::make_unique<TemporaryFile>(folder_ + WorkbookName(stamp, 1));
+    if (!file->isMade()) return nullptr;
+    lxw_workbook* book = workbook_new(QFile::encodeName(file->path()).constData());
     lxw_worksheet* sheet = book ? workbook_add_worksheet(book, nullptr) : nullptr;
     if (!sheet) {
         if (book) lxw_workbook_free(book);
-        QFile::remove(path);
         return nullptr;
     }
-    lastFile_ = path;
-    return std::make_unique<XlsxSheet>(book, sheet, path, opener_);
+    return std::make_unique<XlsxSheet>(book, sheet, std::move(file), folder_, stamp, opener_, lastFile_);
 }
 
 }  // namespace platform::sheet

@@ -1,6 +1,8 @@
 // The spreadsheet exports as .xlsx workbooks: each export is a new workbook
 // with one sheet, written into the export folder under a name of its own and
-// then opened with the application the desktop has for .xlsx files.
+// then opened with the application the desktop has for .xlsx files. A
+// workbook is there whole under its name or not at all; the temporary file of
+// an export cut short is a save leftover of the folder (RemoveSaveLeftovers).
 #pragma once
 
 #include <QString>
@@ -38,13 +40,15 @@ public:
     // through `opener`; their names carry the date and time of `clock`.
     XlsxWorkbooks(QString folder, DocumentOpener& opener, const Clock& clock);
 
-    // A new workbook under a name that no file in the folder has yet: the
-    // name is taken at once, so that no later export can take it too. Null
-    // when the folder or the file cannot be made.
+    // A new workbook, written into a temporary file of the folder; once
+    // whole it takes a name that no file in the folder has, named for the
+    // time of this call. Null when the folder or the temporary file cannot
+    // be made.
     std::unique_ptr<ExportSheet> openSheet() override;
+    QString place() const override { return folder_; }
 
     const QString& folder() const { return folder_; }
-    // The file of the last sheet opened (empty before the first).
+    // The file of the last workbook written (empty before the first).
     const QString& lastFile() const { return lastFile_; }
 
 private:

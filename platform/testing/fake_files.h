@@ -4,6 +4,9 @@
 // background written at once.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/files.h"
 
 namespace platform::testing {
@@ -14,13 +17,25 @@ public:
     bool writeNew(const QString& path, std::string_view bytes) override {
         return !refuseWrites && SystemFiles::writeNew(path, bytes);
     }
-    // Written before the call returns, so that a test reads what was asked.
-    void replaceInBackground(const QString& path, std::string bytes) override {
-        if (!refuseWrites) KeepFileAtomic(path, bytes);
+    // Written before the call returns, so that a test reads what was asked;
+    // the outcome is told at the next deliver(), as the event loop tells it
+    // after the call.
+    void replaceInBackground(const QString& path, std::string bytes, Replaced done) override {
+        const bool written = !refuseWrites && KeepFileAtomic(path, bytes);
+        if (done) untold_.push_back([done = std::move(done), written] { done(written); });
     }
     void settle() override {}
+    // Tells every outcome not yet told.
+    void deliver() {
+        auto untold = std::move(untold_);
+        untold_.clear();
+        for (auto& tell : untold) tell();
+    }
     bool refuseRemove = false;
     bool refuseWrites = false;
+
+private:
+    std::vector<std::function<void()>> untold_;
 };
 
 }  // namespace platform::testing

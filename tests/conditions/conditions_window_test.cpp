@@ -330,10 +330,11 @@ TEST_F(ConditionsWindowTest, ANumberItsFieldCannotHoldIsRefusedWithABeep) {
     EXPECT_EQ(text(QStringLiteral("Text15")), QStringLiteral("123456789"));
     EXPECT_EQ(beeper.count, 1);
     EXPECT_TRUE(messages.shown.empty());
-    // The window does not finish on it.
+    // The window does not finish on it, and says so with one beep.
     click(button(QStringLiteral("Command1")));
     EXPECT_TRUE(visible(WindowId::Form4));
     EXPECT_EQ(focusName(), QStringLiteral("Text15"));
+    EXPECT_EQ(beeper.count, 2);
 
     // Mended, and a number that fits with fewer decimals: the box shows what
     // the record keeps.

@@ -345,6 +345,12 @@ TEST_F(AveragesWindowTest, CopyAndPasteOneColumn) {
     averagesWindow().DataPastA_Click();
     EXPECT_EQ((QStringList{cell(1, 4), cell(2, 4), cell(3, 4)}),
               (QStringList{u"1.00"_s, u"0.00"_s, u"4.00"_s}));
+    // A line its cell refuses keeps the cell, with a beep.
+    const int beeps = beeper.count;
+    clipboard.held = u"1e309\r\n"_s;
+    averagesWindow().DataPastA_Click();
+    EXPECT_EQ(cell(2, 4), u"0.00"_s);
+    EXPECT_EQ(beeper.count, beeps + 1);
     // An upward block copies nothing.
     grid.setCurrentCell(3, 4);
     grid.setRowSel(1);

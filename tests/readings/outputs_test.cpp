@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QProcess>
 
 #include "platform/print/fake_printers.h"
 #include "platform/sheet/export_sheet.h"
@@ -123,6 +124,101 @@ TEST_F(WorkbookOutputsTest, ReadingsSheetUnderACommaLocaleHoldsNumbersWithAPoint
     rilvanto_tests::XlsxCells expected;
     for (const ExportCell& c : ReadingsExportCells(shell->record())) expected[{c.row, c.column}] = c.text;
     EXPECT_EQ(*cells, expected);
+}
+
+// The program folder on a full file system: a small file system mounted over
+// it and filled up, where this process may mount one; else the doubles of a
+// full one, that take no file and make no folder. Given back at the end.
+class FullFolder {
+public:
+    FullFolder(const QString& folder, platform::testing::FakeFiles& files) : folder_(folder), files_(files) {
+        mounted_ = QProcess::execute(QStringLiteral("mount"),
+                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                      QStringLiteral("size=1m"), QStringLiteral("tmpfs"), folder_}) == 0;
+    }
+    ~FullFolder() {
+        if (mounted_) QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), folder_});
+    }
+    bool mounted() const { return mounted_; }
+    void fill() {
+        if (!mounted_) {
+            files_.refuseWrites = true;
+            QFile blocker(folder_ + QStringLiteral("exports"));  // a file where the folder would be
+            EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+            return;
+        }
+        QFile filler(folder_ + QStringLiteral("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray chunk(4096, 'f');
+        while (filler.write(chunk) == chunk.size() && filler.flush()) {
+        }
+    }
+    void free() {
+        files_.refuseWrites = false;
+        QFile::remove(folder_ + (mounted_ ? QStringLiteral("filler") : QStringLiteral("exports")));
+    }
+
+private:
+    QString folder_;
+    platform::testing::FakeFiles& files_;
+    bool mounted_ = false;
+};
+
+// On a full folder the export says that its workbook could not be written and
+// opens nothing; the backup before it says once that it could not be written,
+// and the backup before stays as it was.
+TEST_F(WorkbookOutputsTest, AFullFolderIsSaidByTheExportAndOnceByTheBackup) {
+    storeSimplePlan(3);
+    open();
+    FullFolder full(shell->programFolder(), files);
+    const QByteArray before = "the backup before\r\n";
+    {
+        QFile backup(file(u"AutoSave.cef"_s));
+        ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
+        backup.write(before);
+    }
+    full.fill();
+    const auto backupHeld = [this] {
+        QFile backup(file(u"AutoSave.cef"_s));
+        return backup.open(QIODevice::ReadOnly) ? backup.readAll() : QByteArray();
+    };
+    const auto exportClick = [&] {
+        QTest::mouseClick(ctl<platform::CommandButton>("Command16"), Qt::LeftButton);
+        files.deliver();  // the backup's outcome, as the event loop tells it
+    };
+
+    messages.answer(platform::MsgResult::Yes);
+    messages.answer(platform::MsgResult::OK);
+    messages.answer(platform::MsgResult::OK);
+    exportClick();
+    ASSERT_EQ(messages.shown.size(), 3u) << (full.mounted() ? "on a full file system" : "on the doubles");
+    EXPECT_EQ(messages.shown[1].text, platform::sheet::UnwrittenWorkbookText(
+                                          platform::sheet::ExportFolderIn(shell->programFolder())));
+    EXPECT_EQ(messages.shown[1].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(messages.shown[2].text, app::UnwrittenBackupText(shell->programFolder()));
+    EXPECT_EQ(messages.shown[2].icon, platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(opener.files.isEmpty());
+    EXPECT_EQ(backupHeld(), before);
+
+    // Said once: the next backup that fails is silent.
+    messages.answer(platform::MsgResult::No);
+    exportClick();
+    EXPECT_EQ(messages.shown.size(), 4u);
+    EXPECT_EQ(backupHeld(), before);
+
+    // Written again once there is room, and said again when it next fails.
+    full.free();
+    messages.answer(platform::MsgResult::No);
+    exportClick();
+    EXPECT_EQ(messages.shown.size(), 5u);
+    EXPECT_NE(backupHeld(), before);
+    full.fill();
+    shell->record().conditions.ProjectName1.store(u"変更"_s);  // a backup up to date needs no write
+    messages.answer(platform::MsgResult::No);
+    messages.answer(platform::MsgResult::OK);
+    exportClick();
+    ASSERT_EQ(messages.shown.size(), 7u);
+    EXPECT_EQ(messages.shown[6].text, app::UnwrittenBackupText(shell->programFolder()));
 }
 
 TEST(ReadingsSheet, PointThousandHasNoReadingCells) {

@@ -142,7 +142,9 @@ TEST_F(ReadingsTest, TypedAndPastedNumbersAreStoredAsShownOrRefused) {
     for (const Case& c : cases) pasted += (c.text.size() > 100 ? QString(100001, u'9') : c.text) + u"\r\n"_s;
     clickCell(1, 5);
     clipboard.held = pasted;
+    const int beepsBeforePaste = beeper.count;
     shell->windowAs<Form6>(WindowId::Form6).DataPastA_Click();
+    EXPECT_EQ(beeper.count, beepsBeforePaste + 1) << "the refused lines of a paste are heard once";
     shell->windowAs<Form6>(WindowId::Form6).StoreReadingsGrid();
     for (int i = 0; i < rows; ++i) {
         const std::string name = cases[i].text.left(12).toStdString();
@@ -196,6 +198,7 @@ TEST_F(ReadingsTest, PasteTakesAColumnWithAnyLineEndsAndRefusesSeveralColumns) {
     EXPECT_EQ(cell(4, 5), u"0.00"_s);
     EXPECT_EQ(cell(5, 5), u"0.00"_s);
     EXPECT_EQ(shell->record().readings.HeadDisplacement[1][3].toQString(), u"1.50    "_s);
+    EXPECT_EQ(beeper.count, 0);
 
     clipboard.held = u"1\t2\r\n"_s;
     messages.answer(platform::MsgResult::OK);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "platform/core/files.h"
 #include "platform/sheet/export_sheet.h"
 #include "platform/sheet/recording_sheet.h"
 #include "platform/sheet/xlsx_workbook.h"
@@ -248,14 +249,27 @@ TEST_F(XlsxWorkbooksTest, AWorkbookThatCannotBeWrittenIsNeitherOpenedNorLeftBehi
     XlsxWorkbooks blocked(dir.path() + QStringLiteral("/file/exports/"), opener, now);
     EXPECT_FALSE(blocked.openSheet());
 
-    // A sheet given up before it is finished leaves no file.
+    // A sheet under way is a temporary file, never one of a workbook's name;
+    // given up before it is finished, it leaves no file, and a file of the
+    // name it would have taken is left alone.
     XlsxWorkbooks again(folder(), opener, now);
+    const QString taken = folder() + QStringLiteral("Rilvanto_20261221_093000.xlsx");
     {
         auto dropped = again.openSheet();
         ASSERT_TRUE(dropped);
-        EXPECT_TRUE(QFileInfo::exists(again.lastFile()));
+        dropped->putCell(1, 1, QStringLiteral("x"));
+        const QStringList during = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(during.size(), 1);
+        EXPECT_TRUE(platform::IsSaveLeftoverName(during[0])) << during[0].toStdString();
+        QFile other(taken);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("another file");
     }
-    EXPECT_FALSE(QFileInfo::exists(again.lastFile()));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Rilvanto_20261221_093000.xlsx")});
+    QFile other(taken);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("another file"));
     EXPECT_TRUE(opener.files.isEmpty());
 }
 

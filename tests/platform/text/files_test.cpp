@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -192,29 +193,48 @@ TEST_F(FilesTest, AKeptFileIsRewrittenOnlyWhereItDiffers) {
 
 // The replacements in the background: each file ends with the bytes asked
 // last, by the settling or by the end of the files object at the latest; a
-// file that cannot be written is passed over and holds up nothing.
+// file that cannot be written is passed over and holds up nothing. Their
+// outcomes are told from the event loop of the thread that asked.
 TEST_F(FilesTest, ReplacementsInTheBackgroundLandAsAskedLast) {
     const QString a = path(QStringLiteral("a.gaf"));
     const QString b = path(QStringLiteral("b.gaf"));
     Put(a, "old");
+    QString told;
+    const auto tell = [&told](QChar which) {
+        return [&told, which](bool written) { told += written ? which.toUpper() : which; };
+    };
     {
         platform::SystemFiles files;
         files.settle();  // nothing asked yet
         for (int i = 0; i < 40; ++i) {
-            files.replaceInBackground(a, std::string(1000 + i, char('a' + i % 26)));
-            files.replaceInBackground(path(QStringLiteral("no/such/folder/c.gaf")), "lost");
-            if (i % 2) files.replaceInBackground(b, "b" + std::to_string(i));
+            files.replaceInBackground(a, std::string(1000 + i, char('a' + i % 26)), tell(u'a'));
+            files.replaceInBackground(path(QStringLiteral("no/such/folder/c.gaf")), "lost", tell(u'c'));
+            if (i % 2) files.replaceInBackground(b, "b" + std::to_string(i), {});
         }
         files.settle();
         EXPECT_EQ(Get(a), QByteArray(1039, 'a' + 39 % 26));
         EXPECT_EQ(Get(b), QByteArray("b39"));
+        EXPECT_TRUE(told.isEmpty()) << "told before the event loop ran";
+        QCoreApplication::processEvents();
+        // Written ("A") or not ("c"), once for each write that ran: a
+        // replacement that took a waiting one's place is told alone.
+        EXPECT_TRUE(told.contains(u'A') && told.contains(u'c')) << told.toStdString();
+        EXPECT_FALSE(told.contains(u'a') || told.contains(u'C')) << told.toStdString();
+        EXPECT_LE(told.size(), 80);
         const ino_t kept = Inode(a);
-        files.replaceInBackground(a, std::string(1039, 'a' + 39 % 26));
+        told.clear();
+        files.replaceInBackground(a, std::string(1039, 'a' + 39 % 26), tell(u'a'));
         files.settle();
         EXPECT_EQ(Inode(a), kept) << "the same bytes were written again";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(told, QStringLiteral("A"));
 
-        files.replaceInBackground(b, "at the end");
+        told.clear();
+        files.replaceInBackground(b, "at the end", tell(u'b'));
     }
+    // Ended with the object: not told after it.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(told.isEmpty());
     EXPECT_EQ(Get(b), QByteArray("at the end"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("a.gaf"), QStringLiteral("b.gaf")}));
