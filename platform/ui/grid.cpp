@@ -551,20 +551,8 @@ void Grid::fitColumnToTexts(int col) {
     syncFrozen();
 }
 
-void Grid::setColWidthTwips(int col, int twips) {
-    holdViews();
-    view_->setColumnWidth(col, TwipsToPixels(twips));
-    syncFrozen();
-}
-
 int Grid::colWidthTwips(int col) const {
     return PixelsToTwips(view_->columnWidth(col));
-}
-
-void Grid::setColAlignment(int col, Qt::Alignment alignment) {
-    holdViews();
-    model_->setAlignment(col, alignment);
-    model_->allChanged();
 }
 
 void Grid::setRow(int row) {
