@@ -1,26 +1,25 @@
-// The grid control on a Qt table view: the model of cells, the view with the
-// fixed columns frozen on its left, and the current cell and its events.
+// The grid control: it builds the view, the frozen view of the fixed columns
+// over it and the model both show, and keeps the current cell and the
+// selection, the column layout, scrolling, suspended redrawing and sorting,
+// raising the cell events. The model, the cell painter and the view are in
+// grid_model, grid_cell_painter and grid_view.
 #include "platform/ui/grid.h"
 
-#include <QAbstractTableModel>
-#include <QApplication>
-#include <QFocusEvent>
-#include <QGlyphRun>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
 
 #include "platform/core/text.h"
-#include "platform/ui/controls.h"
+#include "platform/ui/grid_cell_painter.h"
+#include "platform/ui/grid_model.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/window.h"
 
 namespace platform {
@@ -28,22 +27,6 @@ namespace platform {
 namespace {
 
 constexpr int kRowHeightPixels = 16;  // 240 twips, the grid's default row height
-
-struct Cell {
-    QString text;
-    unsigned fore = Grid::kDefaultColor;
-    unsigned back = Grid::kDefaultColor;
-};
-
-// A text that reads as a number is aligned right, any other left (the
-// grid's general alignment).
-bool LooksNumeric(const QString& text) {
-    for (QChar c : text) {
-        if (c == u' ') continue;
-        return c.isDigit() || c == u'-' || c == u'+' || c == u'.';
-    }
-    return false;
-}
 
 int MouseButtonCode(Qt::MouseButton button) {
     switch (button) {
@@ -59,338 +42,6 @@ int MouseButtonCode(Qt::MouseButton button) {
 }
 
 }  // namespace
-
-// The cells, row 0 included; the view shows row 0 as its header.
-class GridModel : public QAbstractTableModel {
-public:
-    explicit GridModel(Grid& grid) : grid_(grid) {}
-
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
-    bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
-    Cell& cell(int row, int col) { return cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)]; }
-    const Cell& cell(int row, int col) const {
-        return cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)];
-    }
-
-    void resize(int rows, int cols) {
-        rows = std::max(rows, 0);
-        cols = std::max(cols, 0);
-        std::vector<Cell> cells(std::size_t(rows) * std::size_t(cols));
-        for (int r = 0; r < std::min(rows, rows_); ++r)
-            for (int c = 0; c < std::min(cols, cols_); ++c)
-                cells[std::size_t(r) * std::size_t(cols) + std::size_t(c)] = std::move(cell(r, c));
-        const int oldData = std::max(rows_ - 1, 0);
-        const int newData = std::max(rows - 1, 0);
-        if (cols != cols_) {
-            beginResetModel();
-            cells_ = std::move(cells);
-            rows_ = rows;
-            cols_ = cols;
-            alignments_.resize(std::size_t(cols), Qt::Alignment());
-            endResetModel();
-            return;
-        }
-        if (newData > oldData) beginInsertRows({}, oldData, newData - 1);
-        if (newData < oldData) beginRemoveRows({}, newData, oldData - 1);
-        cells_ = std::move(cells);
-        rows_ = rows;
-        if (newData > oldData) endInsertRows();
-        if (newData < oldData) endRemoveRows();
-        if (rows_ > 0 && newData == oldData) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
-    }
-
-    void setAlignment(int col, Qt::Alignment alignment) {
-        if (col >= 0 && col < cols_) alignments_[std::size_t(col)] = alignment;
-    }
-
-    // Reorders rows first..last by the given order of their old rows.
-    void permute(int first, const std::vector<int>& order) {
-        std::vector<Cell> moved;
-        moved.reserve(order.size() * std::size_t(cols_));
-        for (int old : order)
-            for (int c = 0; c < cols_; ++c) moved.push_back(std::move(cell(old, c)));
-        std::size_t i = 0;
-        for (int k = 0; k < int(order.size()); ++k)
-            for (int c = 0; c < cols_; ++c) cell(first + k, c) = std::move(moved[i++]);
-    }
-
-    void cellChanged(int row, int col) {
-        if (!grid_.Redraw()) {
-            pending_ = true;
-            return;
-        }
-        if (row == 0)
-            emit headerDataChanged(Qt::Horizontal, col, col);
-        else
-            emit dataChanged(index(row - 1, col), index(row - 1, col));
-    }
-    void allChanged() {
-        if (!grid_.Redraw()) {
-            pending_ = true;
-            return;
-        }
-        pending_ = false;
-        if (cols_ == 0) return;
-        emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
-        if (rows_ > 1) emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 1));
-    }
-    void flush() {
-        if (pending_) allChanged();
-    }
-
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : std::max(rows_ - 1, 0);
-    }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : cols_; }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        const int row = index.row() + 1;
-        const int col = index.column();
-        if (!inside(row, col)) return {};
-        const Cell& c = cell(row, col);
-        switch (role) {
-            case Qt::DisplayRole:
-            case Qt::AccessibleTextRole:
-                return c.text;
-            case Qt::TextAlignmentRole:
-                return QVariant::fromValue(alignmentOf(col, c.text));
-            case Qt::ForegroundRole:
-                if (c.fore != Grid::kDefaultColor) return ColorFromValue(c.fore);
-                return {};
-            case Qt::BackgroundRole:
-                return background(row, col, c);
-            default:
-                return {};
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || !inside(0, section)) return {};
-        if (role == Qt::DisplayRole) return cell(0, section).text;
-        if (role == Qt::TextAlignmentRole) {
-            const Qt::Alignment a = alignments_[std::size_t(section)];
-            return QVariant::fromValue((a ? a : Qt::AlignLeft) | Qt::AlignVCenter);
-        }
-        return {};
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
-    }
-
-private:
-    Qt::Alignment alignmentOf(int col, const QString& text) const {
-        Qt::Alignment a = alignments_[std::size_t(col)];
-        if (!a) a = LooksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
-        return a | Qt::AlignVCenter;
-    }
-
-    QVariant background(int row, int col, const Cell& c) const {
-        if (col < grid_.FixedCols()) return QApplication::palette().color(QPalette::Button);
-        const int r0 = std::min(grid_.Row(), grid_.RowSel()), r1 = std::max(grid_.Row(), grid_.RowSel());
-        const int c0 = std::min(grid_.Col(), grid_.ColSel()), c1 = std::max(grid_.Col(), grid_.ColSel());
-        const bool current = row == grid_.Row() && col == grid_.Col();
-        if (!current && row >= r0 && row <= r1 && col >= c0 && col <= c1)
-            return QApplication::palette().color(QPalette::Highlight).lighter(160);
-        if (c.back != Grid::kDefaultColor) return ColorFromValue(c.back);
-        if (grid_.backColor() != Grid::kDefaultColor) return ColorFromValue(grid_.backColor());
-        return {};
-    }
-
-    Grid& grid_;
-    int rows_ = 0;
-    int cols_ = 0;
-    std::vector<Cell> cells_;
-    std::vector<Qt::Alignment> alignments_;
-    bool pending_ = false;
-};
-
-// Draws a cell as the styled delegate does, but lays the text of a cell out
-// once: a grid of a thousand rows repaints the same texts at every scroll,
-// activation and edit. The cell's panel comes from the style as always; its
-// text is drawn from glyphs kept for the text, font, width and alignment, at
-// the place the style puts it. Cells with the focus, a decoration or a tick
-// box, and texts that do not fit and are cut short, are drawn by the style.
-class GridCellPainter : public QStyledItemDelegate {
-public:
-    explicit GridCellPainter(QObject* parent) : QStyledItemDelegate(parent) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        if (opt.text.isEmpty() || (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
-            (opt.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
-                             QStyleOptionViewItem::HasDecoration))) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        const QWidget* widget = option.widget;
-        const QStyle* style = widget ? widget->style() : QApplication::style();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect textRect = textRectOf(opt, style, widget).adjusted(margin, 0, -margin, 0);
-        // A column too narrow for any text shows the cell's panel alone.
-        const bool room = textRect.width() > 0;
-        const Laid* laid = room ? layOut(opt, textRect.width()) : nullptr;
-        if (room && !laid) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        // The panel, without the text.
-        const QString text = opt.text;
-        opt.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-        opt.text = text;
-        if (!laid) return;
-
-        painter->save();
-        painter->setClipRect(opt.rect);
-        QPalette::ColorGroup group =
-            (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
-        painter->setPen(opt.palette.color(
-            group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-        const Qt::Alignment vertical = opt.displayAlignment & Qt::AlignVertical_Mask;
-        const QRect lineRect =
-            QStyle::alignedRect(opt.direction, vertical, QSize(textRect.width(), laid->height), textRect);
-        const QPointF origin(textRect.x(), lineRect.top());
-        for (const QGlyphRun& run : laid->runs) painter->drawGlyphRun(origin, run);
-        painter->restore();
-    }
-
-private:
-    struct Laid {
-        QList<QGlyphRun> runs;
-        int height = 0;
-    };
-
-    // The style's text rectangle of a cell: for a text without decoration or
-    // tick box it depends on the cell's size alone, not on the text (whose
-    // size the style would measure for it).
-    QRect textRectOf(const QStyleOptionViewItem& opt, const QStyle* style, const QWidget* widget) const {
-        const RectKey key{opt.rect.width(), opt.rect.height(), int(opt.direction),
-                          int(opt.decorationPosition), int(opt.features)};
-        for (const auto& [known, rect] : textRects_)
-            if (known == key) return rect.translated(opt.rect.topLeft());
-        const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-        textRects_.emplace_back(key, rect.translated(-opt.rect.topLeft()));
-        return rect;
-    }
-
-    // The text laid out in one line of the width as the style lays it out;
-    // null when it does not fit (the style cuts it short).
-    const Laid* layOut(const QStyleOptionViewItem& opt, int width) const {
-        // The font's key is built once for each font the cells use.
-        if (fontKey_.isEmpty() || opt.font != keyedFont_) {
-            keyedFont_ = opt.font;
-            fontKey_ = opt.font.key();
-        }
-        QString key = opt.text;
-        key += QChar(0);
-        key += fontKey_;
-        key += QChar(u'|');
-        key += QString::number(width);
-        key += QChar(u'|');
-        key += QString::number(int(opt.displayAlignment));
-        key += QChar(u'|');
-        key += QString::number(int(opt.direction));
-        auto found = laid_.constFind(key);
-        if (found != laid_.cend()) return found->runs.isEmpty() ? nullptr : &*found;
-        constexpr qsizetype kKept = 8192;
-        if (laid_.size() >= kKept) laid_.clear();
-        QTextOption textOption;
-        textOption.setWrapMode(QTextOption::ManualWrap);
-        textOption.setTextDirection(opt.direction);
-        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        QTextLayout layout(opt.text, opt.font);
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        bool fits = line.isValid();
-        if (fits) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, 0));
-            // One line, clear of the width by a margin with its trailing
-            // blanks too: the style draws it whole.
-            fits = !layout.createLine().isValid() &&
-                   std::max(line.naturalTextWidth(), line.horizontalAdvance()) + 2 <= width;
-        }
-        layout.endLayout();
-        Laid result;
-        if (fits) {
-            result.height = int(line.height());
-            result.runs = layout.glyphRuns();
-        }
-        const auto kept = laid_.insert(key, result);
-        return kept->runs.isEmpty() ? nullptr : &*kept;
-    }
-
-    // What the style's text rectangle of a cell depends on.
-    struct RectKey {
-        int width, height, direction, decorationPosition, features;
-        bool operator==(const RectKey&) const = default;
-    };
-
-    mutable QHash<QString, Laid> laid_;
-    mutable std::vector<std::pair<RectKey, QRect>> textRects_;
-    mutable QFont keyedFont_;
-    mutable QString fontKey_;
-};
-
-// The view: keys, mouse, focus and scrolling go to the grid.
-class GridView : public QTableView {
-public:
-    GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid) {}
-    // Brings the scroll bars up to the rows and columns at once.
-    void syncGeometries() { updateGeometries(); }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override { grid_.handleKey(event); }
-    void keyReleaseEvent(QKeyEvent* event) override { grid_.handleKeyRelease(event); }
-    void mousePressEvent(QMouseEvent* event) override { grid_.handleMouse(event); }
-    void mouseMoveEvent(QMouseEvent* event) override { grid_.handleMouse(event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { grid_.handleMouse(event); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        grid_.handleMouse(event);
-        emit grid_.DblClick();
-    }
-    // Nothing the view shows hangs on the focus (the current cell is the
-    // grid's, shown in the cells' own colours), so taking the focus does not
-    // draw the view again; the view's own current cell stays unset.
-    void focusInEvent(QFocusEvent* event) override {
-        setAttribute(Qt::WA_InputMethodEnabled, false);
-        if (event->reason() != Qt::PopupFocusReason) emit grid_.GotFocus();
-    }
-    void focusOutEvent(QFocusEvent* event) override {
-        QTableView::focusOutEvent(event);
-        // A pop-up menu over the grid does not take the focus from it.
-        if (event->reason() != Qt::PopupFocusReason) emit grid_.LostFocus();
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QTableView::resizeEvent(event);
-        grid_.syncFrozen();
-    }
-    // The fixed columns are drawn by the frozen view over them: the view
-    // draws only the cells beside it.
-    void paintEvent(QPaintEvent* event) override {
-        QTableView* frozen = grid_.frozen_;
-        if (frozen && frozen->isVisible()) {
-            const QRect covered = frozen->geometry().translated(-viewport()->pos());
-            const QRegion rest = event->region().subtracted(covered);
-            if (rest.isEmpty()) return;
-            QPaintEvent beside(rest);
-            QTableView::paintEvent(&beside);
-        } else {
-            QTableView::paintEvent(event);
-        }
-    }
-    // The current cell is the grid's, not the view's.
-    QModelIndex moveCursor(CursorAction, Qt::KeyboardModifiers) override { return currentIndex(); }
-
-private:
-    Grid& grid_;
-};
 
 Grid::Grid(QWidget* parent) : QFrame(parent), model_(std::make_unique<GridModel>(*this)) {
     auto* layout = new QVBoxLayout(this);
@@ -551,20 +202,8 @@ void Grid::fitColumnToTexts(int col) {
     syncFrozen();
 }
 
-void Grid::setColWidthTwips(int col, int twips) {
-    holdViews();
-    view_->setColumnWidth(col, TwipsToPixels(twips));
-    syncFrozen();
-}
-
 int Grid::colWidthTwips(int col) const {
     return PixelsToTwips(view_->columnWidth(col));
-}
-
-void Grid::setColAlignment(int col, Qt::Alignment alignment) {
-    holdViews();
-    model_->setAlignment(col, alignment);
-    model_->allChanged();
 }
 
 void Grid::setRow(int row) {
@@ -655,7 +294,7 @@ void Grid::holdViews() {
 
 void Grid::setCellForeColor(unsigned color) {
     if (!model_->inside(row_, col_)) return;
-    Cell& cell = model_->cell(row_, col_);
+    GridModel::Cell& cell = model_->cell(row_, col_);
     if (cell.fore == color) return;
     cell.fore = color;
     changed(row_, col_);
@@ -663,7 +302,7 @@ void Grid::setCellForeColor(unsigned color) {
 
 void Grid::setCellBackColor(unsigned color) {
     if (!model_->inside(row_, col_)) return;
-    Cell& cell = model_->cell(row_, col_);
+    GridModel::Cell& cell = model_->cell(row_, col_);
     if (cell.back == color) return;
     cell.back = color;
     changed(row_, col_);

@@ -52,11 +52,9 @@ public:
     // The row entries become the texts of column 0 from row 0 on. Sets the
     // row and column counts and sizes each column to its texts.
     void setFormatString(const QString& format);
-    void setColWidthTwips(int col, int twips);
     // Widens a column so that every text in it shows whole.
     void fitColumnToTexts(int col);
     int colWidthTwips(int col) const;
-    void setColAlignment(int col, Qt::Alignment alignment);
 
     // --- Current cell and selection ----------------------------------------
     int Row() const { return row_; }
