@@ -13,9 +13,6 @@ namespace analysis {
 
 namespace {
 
-constexpr platform::draw::ColorValue kStartColour = platform::draw::kBlue;
-constexpr platform::draw::ColorValue kEndColour = platform::draw::kRed;
-
 // The cursor load as its caption shows it, from its plain text read back.
 QString LoadCaption(float load) {
     const float shown = platform::ParseSingle(platform::SingleNotation(load)).value_or(load);
@@ -51,7 +48,8 @@ void Form12::startStep(bool up) {
     if (!ui_) return;
     if (up) surface = canvas();
     if (!surface) return;
-    drawMark(*surface, axes, cursor_.LoadCursor, platform::LeadingNumber(ui_->Label3->text()), kStartColour);
+    drawMark(*surface, axes, cursor_.LoadCursor, platform::LeadingNumber(ui_->Label3->text()),
+             kStraightStartColour);
 }
 
 void Form12::endStep(bool up) {
@@ -90,7 +88,7 @@ void Form12::endStep(bool up) {
     const float p0 = record.analysis.LoadAxisIntercept;
     if (surface) {
         const graphs::ElasticAxes axes = frameOn(*surface);
-        drawMark(*surface, axes, cursor_.LoadCursor, part.endDisplacement, kEndColour);
+        drawMark(*surface, axes, cursor_.LoadCursor, part.endDisplacement, kStraightEndColour);
         surface->line(axes.X(cursor_.LoadCursor), axes.Y(part.endDisplacement), axes.X(part.startLoad),
                       axes.Y(part.startDisplacement));
         graphs::DrawFrictionLossDimension(*surface, axes, part, p0, record.plan.LevelLoads[0].number());

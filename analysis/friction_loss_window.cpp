@@ -24,8 +24,6 @@ using platform::draw::LineStyle;
 namespace {
 
 constexpr int kElasticPlastic = 2;
-constexpr ColorValue kStartColour = platform::draw::kBlue;
-constexpr ColorValue kEndColour = platform::draw::kRed;
 
 platform::Label* Caption(QWidget* parent, const QString& text, int left, int top, int width = 1400) {
     auto* label = platform::MakeLabel(parent, QString(), text, left, top, width, 255);
@@ -64,7 +62,7 @@ void Form12::build(QWidget& widget) {
 
     auto* startHeading = Caption(frame, QStringLiteral("直線部分の始まりの荷重と変位"), 120, 240, 2800);
     startHeading->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                                    .arg(platform::StyleColor(platform::draw::kBlue)));
+                                    .arg(platform::StyleColor(kStraightStartColour)));
     ui.Command2 =
         platform::MakeButton(frame, QStringLiteral("Command2"), QStringLiteral("決定"), 1440, 450, 1335, 285);
     Caption(frame, QStringLiteral("荷重"), 60, 540, 400);
@@ -80,8 +78,8 @@ void Form12::build(QWidget& widget) {
         platform::MakeButton(frame, QStringLiteral("Command5(1)"), QStringLiteral(">>"), 2580, 780, 375, 345);
 
     auto* endHeading = Caption(frame, QStringLiteral("直線部分の終わりの荷重と変位"), 120, 1200, 2800);
-    endHeading->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                                  .arg(platform::StyleColor(platform::draw::kRed)));
+    endHeading->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(platform::StyleColor(kStraightEndColour)));
     ui.Command1 = platform::MakeButton(frame, QStringLiteral("Command1"), QStringLiteral("決定"), 1380, 1410,
                                        1365, 285);
     Caption(frame, QStringLiteral("荷重"), 60, 1500, 400);
@@ -259,7 +257,8 @@ void Form12::decideStart(bool atCursorLoad) {
     pumpEvents();
     if (!ui_) return;
     const graphs::StraightPart part = captionPart();
-    if (surface) drawMark(*surface, frameOn(*surface), part.startLoad, part.startDisplacement, kStartColour);
+    if (surface)
+        drawMark(*surface, frameOn(*surface), part.startLoad, part.startDisplacement, kStraightStartColour);
     auto& results = shell_.record().analysis;
     results.LinearPartStartLoad = CaptionValue(part.startLoad, "####0.0");
     results.LinearPartStartDisplacement = CaptionValue(part.startDisplacement, "####0.00");
@@ -285,11 +284,11 @@ void Form12::Command1_Click() {
     const double firstLevel = record.plan.LevelLoads[0].number();
     if (auto* surface = canvas()) {
         const graphs::ElasticAxes axes = frameOn(*surface);
-        drawMark(*surface, axes, part.endLoad, part.endDisplacement, kEndColour);
+        drawMark(*surface, axes, part.endLoad, part.endDisplacement, kStraightEndColour);
         surface->line(axes.X(part.endLoad), axes.Y(part.endDisplacement), axes.X(part.startLoad),
                       axes.Y(part.startDisplacement));
         graphs::DrawFrictionLossDimension(*surface, axes, part, p0, firstLevel);
-        drawMark(*surface, axes, part.startLoad, part.startDisplacement, kStartColour);
+        drawMark(*surface, axes, part.startLoad, part.startDisplacement, kStraightStartColour);
     }
     results.LinearPartStartLoad = CaptionValue(part.startLoad, "####0.0");
     results.LinearPartEndLoad = CaptionValue(part.endLoad, "####0.0");

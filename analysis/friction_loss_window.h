@@ -26,6 +26,11 @@ class Surface;
 
 namespace analysis {
 
+// The colours of the straight part's start and end: their cursor marks on the
+// graph window's canvas and the headings over their values.
+constexpr platform::draw::ColorValue kStraightStartColour = platform::draw::kBlue;
+constexpr platform::draw::ColorValue kStraightEndColour = platform::draw::kRed;
+
 class Form12 : public platform::Window {
     Q_OBJECT
 public:

@@ -67,9 +67,7 @@ public:
     QString memoryText() const;
     const std::optional<double>& memory() const { return memory_; }
 
-    bool decimalFlag() const { return decimalFlag_; }
     int numOps() const { return numOps_; }
-    Input lastInput() const { return lastInput_; }
     char16_t opFlag() const { return opFlag_; }
 
     // The plain text of a real: up to 15 significant digits, no trailing

@@ -1,4 +1,4 @@
-// The tool windows of the shell: calculator, help, version.
+// The tool windows among the program windows: calculator, help, version.
 #include "app/calculator_window.h"
 #include "app/help_window.h"
 #include "app/version_window.h"

@@ -13,13 +13,13 @@
 
 namespace app {
 
-void RegisterShellWindows(Shell& shell) {
+void RegisterProgramWindows(Shell& shell) {
     shell.registerWindow(WindowId::StartForm, [](Shell& s) { return std::make_unique<StartForm>(s); });
     shell.registerWindow(WindowId::Form1, [](Shell& s) { return std::make_unique<Form1>(s); });
 }
 
 void RegisterWindows(Shell& shell) {
-    RegisterShellWindows(shell);
+    RegisterProgramWindows(shell);
     RegisterFileWindows(shell);
     RegisterToolWindows(shell);
     conditions::RegisterWindows(shell);

@@ -1,11 +1,11 @@
-// Registration of the shell's own window kinds; every other folder declares
-// its own in its register_windows.h.
+// Registration of the program windows, app's own window kinds, with the
+// shell; every other folder declares its own in its register_windows.h.
 #pragma once
 
 #include "shell/shell.h"
 
 namespace app {
-void RegisterShellWindows(Shell& shell);  // start-up, main menu
-void RegisterFileWindows(Shell& shell);   // save, file operations, load
-void RegisterToolWindows(Shell& shell);   // calculator, help, version
+void RegisterProgramWindows(Shell& shell);  // start-up, main menu
+void RegisterFileWindows(Shell& shell);     // save, file operations, load
+void RegisterToolWindows(Shell& shell);     // calculator, help, version
 }  // namespace app

@@ -44,10 +44,6 @@ ConditionTexts FilledTexts(const record::TestConditions& conditions);
 // counts, which have none.
 int FieldWidth(Box box);
 
-// A text field with blanks (and the NULs of a never-stored field) removed at
-// the end only; platform::Trimmed removes them at both ends.
-QString TrimmedEnd(const QString& text);
-
 // Whether the record holds any condition: a gauge count, a typed text other
 // than the date, a test or angle kind other than the window's initial ones,
 // or a switch other than its initial state. A record without any opens the

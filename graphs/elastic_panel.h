@@ -27,7 +27,6 @@ constexpr platform::draw::ColorValue kTrTsColour = platform::draw::kBrightPurple
 constexpr platform::draw::ColorValue kElasticColour = platform::draw::kRed;        // elastic curve
 constexpr platform::draw::ColorValue kPlasticColour = platform::draw::kDarkGrey;   // plastic curve
 constexpr platform::draw::ColorValue kPlasticMarkColour = platform::draw::kMediumGreen;
-constexpr platform::draw::ColorValue kCaptionColour = platform::draw::kBlue;  // captions and titles
 
 // Load to the right from x0, displacement upwards from the load axis y0.
 struct ElasticAxes {

@@ -10,8 +10,6 @@ namespace {
 
 using platform::draw::Surface;
 
-constexpr platform::draw::ColorValue kTitleColour = platform::draw::kBlue;
-
 // What the three quadrants share on the screen: each has a quarter of the
 // canvas, W/2 − 650 wide and H/2 − 400 high, the grey grid in the canvas's
 // pen, numbers by the frame's label rule, circles of radius 10 and a blue
@@ -30,7 +28,7 @@ CurvePanel ScreenQuadrant(const FrameGeometry& geometry, PanelCurve curve, const
     panel.linesByStep = true;
     panel.circleRadius = 10;
     panel.textPoints = geometry.fontPoints;
-    panel.title = {titleX, titleY, title, kTitleColour};
+    panel.title = {titleX, titleY, title, kCaptionColour};
     return panel;
 }
 

@@ -1,5 +1,5 @@
 // The straight part of the elastic curve: intercept, friction loss, free
-// length and their texts.
+// length and the surface's forms of their numbers.
 #include "graphs/friction_loss.h"
 
 #include <cmath>
@@ -17,17 +17,19 @@ std::optional<float> FiniteSingle(long double value) {
     return single;
 }
 
-}  // namespace
-
-QString SignedSingleText(float value) {
-    return SignedForm(platform::ShortestText(value));
-}
-
+// A number's shortest text in the form the surface prints a number: a blank
+// for a plus sign and no zero before the point of a value below 1.
 QString SignedForm(QString shortest) {
     const bool negative = shortest.startsWith(u'-');
     if (negative) shortest.remove(0, 1);
     if (shortest.startsWith(QLatin1String("0."))) shortest.remove(0, 1);
     return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + shortest;
+}
+
+}  // namespace
+
+QString SignedSingleText(float value) {
+    return SignedForm(platform::ShortestText(value));
 }
 
 StraightPart StraightPartOf(const record::AnalysisResults& results) {
@@ -79,45 +81,9 @@ double FrictionLossValue(float intercept, const record::LoadPlanInput& plan) {
     return double(intercept) - plan.LevelLoads[0].number();
 }
 
-QString StraightPartText(const StraightPart& part, const QString& unit) {
-    using platform::ShortestText;
-    return QStringLiteral("弾性変位量が直線的に変化した荷重と変位 : 始点 P=") + ShortestText(part.startLoad) +
-           unit + QStringLiteral("  S=") + ShortestText(part.startDisplacement) +
-           QStringLiteral("㎜   終点 P=") + ShortestText(part.endLoad) + unit + QStringLiteral("  S=") +
-           ShortestText(part.endDisplacement) + QStringLiteral("㎜");
-}
-
-QString FrictionLossText(double frictionLoss, const QString& unit) {
-    return QStringLiteral("摩擦損失量 : ") + platform::FormatPicture(frictionLoss, "#####0.0") +
-           QStringLiteral(" ") + unit;
-}
-
-QString FreeLengthText(double freeLength) {
-    return QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : ") +
-           platform::FormatPicture(freeLength, "####0.00") + QStringLiteral(" ｍ");
-}
-
 QString PictureThenSigned(double value, std::string_view picture) {
     return SignedForm(
         platform::ShortestText(platform::LeadingNumber(platform::FormatPicture(value, picture))));
-}
-
-QString QuadrantStraightPartText(const StraightPart& part, const QString& unit) {
-    return QStringLiteral("弾性変位量が直線的に変化した荷重と変位 : 始点 P=") +
-           SignedSingleText(part.startLoad) + unit + QStringLiteral("  S=") +
-           SignedSingleText(part.startDisplacement) + QStringLiteral("㎜   終点 P=") +
-           SignedSingleText(part.endLoad) + unit + QStringLiteral("  S=") +
-           SignedSingleText(part.endDisplacement) + QStringLiteral("㎜");
-}
-
-QString QuadrantFrictionLossText(double frictionLoss, const QString& unit) {
-    return QStringLiteral("摩擦損失量 : ") + PictureThenSigned(frictionLoss, "#####0.0").trimmed() +
-           QStringLiteral(" ") + unit;
-}
-
-QString QuadrantFreeLengthText(double freeLength) {
-    return QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : ") +
-           PictureThenSigned(freeLength, "####0.00").trimmed() + QStringLiteral(" ｍ");
 }
 
 }  // namespace graphs

@@ -1,8 +1,8 @@
 // The straight part of the elastic curve and what follows from it: the load
 // at which it meets zero elastic displacement, the friction loss and the
-// tendon free length computed from the test results, with the texts that the
-// elastic-plastic graphs and the friction-loss window show. Every reader of
-// the analysis results uses these rules.
+// tendon free length computed from the test results, with the forms in which
+// the elastic-plastic graphs and the friction-loss window print their
+// numbers. Every reader of the analysis results uses these rules.
 #pragma once
 
 #include <QString>
@@ -44,22 +44,9 @@ std::optional<double> FreeLength(const StraightPart& part, const record::TestCon
 // Rv = P0 − the load of the first load level.
 double FrictionLossValue(float intercept, const record::LoadPlanInput& plan);
 
-// The result texts of the elastic-plastic graph (numbers in their shortest
-// form, "#####0.0" and "####0.00").
-QString StraightPartText(const StraightPart& part, const QString& unit);
-QString FrictionLossText(double frictionLoss, const QString& unit);
-QString FreeLengthText(double freeLength);
-
-// The same texts in the four-quadrant form: numbers as the surface prints
-// them (a leading blank for a positive number, trailing zeros dropped).
-QString QuadrantStraightPartText(const StraightPart& part, const QString& unit);
-QString QuadrantFrictionLossText(double frictionLoss, const QString& unit);
-QString QuadrantFreeLengthText(double freeLength);
-
-// A number's shortest text (ShortestText) in the form the surface prints a
+// A single's shortest text (ShortestText) in the form the surface prints a
 // number: a blank for a plus sign and no zero before the point of a value
-// below 1 ("0.5" → " .5", "-0.5" → "-.5").
-QString SignedForm(QString shortest);
+// below 1 (0.5f → " .5", -0.5f → "-.5").
 QString SignedSingleText(float value);
 
 // A number formatted with a digit picture and read back as the surface

@@ -172,7 +172,8 @@ std::optional<std::int16_t> GridCount(double maximum, double interval);
 int TickClass(double t);
 
 constexpr platform::draw::ColorValue kGridColour = platform::draw::kSilver;
-constexpr platform::draw::ColorValue kCrossHairColour = platform::draw::kBlue;
+// The captions and titles of the graph panels, on the screen and on paper.
+constexpr platform::draw::ColorValue kCaptionColour = platform::draw::kBlue;
 
 // The pen of grid lines: their colour, and the style and width set before
 // each line (left as the surface has them where empty). The screen draws its
@@ -238,7 +239,8 @@ void DrawSeries(platform::draw::Surface& surface, const PlotFrame& frame,
 // The cross-hair: a vertical line at x across the plot height, a horizontal
 // line at y across the plot width; a missing value draws no line.
 void DrawCrossHair(platform::draw::Surface& surface, const PlotFrame& frame, std::optional<double> x,
-                   std::optional<double> y, platform::draw::ColorValue colour = kCrossHairColour);
+                   std::optional<double> y,
+                   platform::draw::ColorValue colour = platform::draw::kCrossHairColour);
 
 // The points of reading rows 1 … min(PointCount, 1000): the kind of point
 // r − 1, x and y given by the graph.

@@ -14,7 +14,6 @@
 
 #include "graphs/graph_scales.h"
 #include "graphs/graph_window_boxes.h"
-#include "graphs/redraw_steps.h"
 #include "graphs/single_curve_graphs.h"
 #include "platform/core/text.h"
 #include "platform/ui/canvas.h"
@@ -515,7 +514,7 @@ void Form7::RedrawGraph() {
     if (!readings) return;
     auto& state = shell_.state();
     auto& grid = readings->ReadingsGrid();
-    const int rows = ReadingRowsInHand(readings->ReadingCountBoxText(), grid);
+    const int rows = readings::ReadingRowsInHand(readings->ReadingCountBoxText(), grid);
     readings::StoreReadingsGrid(grid, rows, state.record.conditions, state.record.readings);
     const bool averagesShown =
         shell_.windowExists(WindowId::Form8) && shell_.window(WindowId::Form8).isVisible();

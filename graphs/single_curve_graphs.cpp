@@ -141,12 +141,6 @@ void BackGraph(Surface& surface, GraphContext& context, const FrameGeometry& geo
     Finish(surface);
 }
 
-PlotFrame ReactionCorrectionFrame(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
-    const ScaleSet scales =
-        ApplyScaleDefaults(context.boxes, ScaleBoxesOf(GraphKind::ReactionLoadDisplacement));
-    return BeginFrame(surface, scales, geometry, YDirection::Up);
-}
-
 void BackTSGraph(Surface& surface, GraphContext& context, const FrameGeometry& geometry) {
     Clear(surface, context, true);
     ScreenGraph(surface, context, geometry, GraphKind::ReactionLoadDisplacement, YDirection::Up, true, true);

@@ -61,11 +61,6 @@ void BackGraph(platform::draw::Surface& surface, GraphContext& context, const Fr
 // persistent image and the curve on the overlay, left drawing on the overlay.
 void BackTSGraph(platform::draw::Surface& surface, GraphContext& context, const FrameGeometry& geometry);
 
-// The scale boxes and frame of the reaction-correction view as the
-// correction window repeats them for its cross-hair and its own redraw.
-PlotFrame ReactionCorrectionFrame(platform::draw::Surface& surface, GraphContext& context,
-                                  const FrameGeometry& geometry);
-
 // Draws the graph of a kind with its renderer; kind 7 with BackTSGraph when
 // the reaction-correction view is asked for.
 void DrawGraphOfKind(GraphKind kind, bool reactionCorrection, platform::draw::Surface& surface,

@@ -58,7 +58,6 @@ public:
     bool monitorRunning() const { return monitorRunning_; }
 
     bool portOpen() const;
-    bool scanInProgress() const { return scanInProgress_; }
     QString countdown() const;
     // The channel's decimals (0..2), empty when none is chosen.
     std::optional<int> decimals(int channel) const;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "loadplan/editor_controls.h"
+#include "loadplan/plan_diagram.h"
 #include "loadplan/plan_text.h"
 #include "loadplan/plan_window.h"
 #include "platform/core/field_text.h"
@@ -35,11 +36,6 @@ platform::CommandButton* EditorButton(QWidget* parent, const QString& name, cons
 QString Indexed(const char* array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
-
-// The options' text colours, in option order.
-constexpr platform::draw::ColorValue kKindColors[8] = {
-    platform::draw::kBlue,  platform::draw::kRed,      platform::draw::kGreen,        platform::draw::kGreen,
-    platform::draw::kGreen, platform::draw::kDarkGrey, platform::draw::kBrightPurple, platform::draw::kGreen};
 
 // The options' places in their three rows: option, left, top, width.
 struct OptionPlace {
@@ -112,7 +108,8 @@ void Form5::buildKinds(QWidget& frame) {
         const auto k = static_cast<std::size_t>(place.option);
         auto* option = new platform::OptionButton(QString::fromUtf16(kKindOptions[k].caption), ui.Frame3);
         option->setFont(platform::MakeFont(kFace, 9, true));
-        SetTextColor(option, platform::ColorFromValue(kKindColors[k]));
+        // Each kind's caption in the colour of its marks on the plan diagram.
+        SetTextColor(option, platform::ColorFromValue(MarkColor(QString::fromUtf16(kKindOptions[k].code))));
         PlaceTwips(option, place.left, place.top, place.width, 255);
         platform::NameControl(option, Indexed("Option1", place.option));
         ui.Option1[k] = option;

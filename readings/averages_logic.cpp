@@ -121,19 +121,6 @@ std::optional<std::vector<QString>> productsOf(double ratio, const std::vector<Q
     return products;
 }
 
-// The ratio of a row from its base readings, stored; false, and the row
-// keeps the ratio it holds, when it is refused.
-bool storeRatio(int readingRow, const GaugePart& part, AverageDisplacements& averages,
-                const record::ConversionBases& bases) {
-    std::vector<QString> base;
-    for (int g = 0; g < part.count; ++g)
-        base.push_back(bases.BaseReadings[std::size_t(part.firstSlot + g)][std::size_t(readingRow)]);
-    const auto ratio = ratioText(meanOf(base), editedAverage(averages, part, readingRow).number());
-    if (!ratio) return false;
-    editRatio(averages, part, readingRow).store(*ratio);
-    return true;
-}
-
 // One row of one part converted from its base readings: the ratio stored
 // and every gauge cell written, or, where the ratio or any product has no
 // place, nothing changed.
@@ -233,20 +220,6 @@ void TakeBaseReadings(const GridCells& readingsGrid, int n, GaugeCounts gauges,
     for (int i = 1; i <= rows; ++i) {
         const int k = ReadingRowOf(readingsGrid, i);
         for (const auto& part : parts) takeBase(readingsGrid, i, k, part, bases);
-        bases.BaseKnown[std::size_t(k)] = true;
-    }
-}
-
-void ComputeEditRatios(const GridCells& readingsGrid, int n, GaugeCounts gauges,
-                       AverageDisplacements& averages, record::ConversionBases& bases) {
-    const auto parts = partsOf(gauges);
-    const int rows = PassRows(n, readingsGrid);
-    for (int i = 1; i <= rows; ++i) {
-        const int k = ReadingRowOf(readingsGrid, i);
-        for (const auto& part : parts) {
-            refreshBase(readingsGrid, i, k, part, bases);
-            storeRatio(k, part, averages, bases);
-        }
         bases.BaseKnown[std::size_t(k)] = true;
     }
 }

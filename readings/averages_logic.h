@@ -98,10 +98,6 @@ bool AverageConversionFits(const platform::GridCells& readingsGrid, int n, Gauge
                            const record::ConversionBases& bases, int readingRow, bool reaction,
                            const QString& edited);
 
-// The ratio step alone over the base readings (the finish's second pass).
-void ComputeEditRatios(const platform::GridCells& readingsGrid, int n, GaugeCounts gauges,
-                       record::AverageDisplacements& averages, record::ConversionBases& bases);
-
 // The load, sort-key and kind columns (1, 2, 3) of the averages grid's rows
 // 1..n from the load-stage table; rows past the plan's points read load 0.
 struct AverageRowLabel {

@@ -64,8 +64,6 @@ public:
     // GridIN (grid in): remembers the grid's selection, repaints it in the
     // normal colours, puts the current cell back and converts by ratio.
     void GridIN();
-    // GridOUT: nothing.
-    void GridOUT() {}
 
     // N, the rows of the grid (AverageRowCountBox).
     int RowCount() const;

@@ -8,7 +8,6 @@
 namespace readings {
 
 constexpr unsigned kDataBack = platform::draw::kPaleGreen;
-constexpr unsigned kFixedBack = platform::draw::kPaleRed;
 constexpr unsigned kSortedReadingsBack = platform::draw::kWhite;
 
 struct Form8::Controls {

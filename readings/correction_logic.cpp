@@ -14,7 +14,6 @@ namespace {
 using platform::LeadingNumber;
 using platform::draw::ColorValue;
 
-constexpr ColorValue kCrossHairBlue = platform::draw::kBlue;
 constexpr double kLeft = 400;
 constexpr double kTop = 200;
 
@@ -69,8 +68,8 @@ void drawCrossHair(platform::draw::Surface& canvas, const CorrectionView& view, 
     if (view.graph == CorrectionGraph::Other || !insideRows(view.selected)) return;
     const double x = kLeft + xValue(view, stages, view.selected) * plot.kx;
     const double y = canvasY(view, plot, yValue(view, averages, view.selected));
-    canvas.line(x, kTop, x, kTop + plot.height, kCrossHairBlue);
-    canvas.line(kLeft, y, kLeft + plot.width, y, kCrossHairBlue);
+    canvas.line(x, kTop, x, kTop + plot.height, platform::draw::kCrossHairColour);
+    canvas.line(kLeft, y, kLeft + plot.width, y, platform::draw::kCrossHairColour);
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ int ReadingRowCount(const QString& countText) {
     return int(std::nearbyint(value));  // the default rounding takes a half to the even number
 }
 
+int ReadingRowsInHand(const QString& countBoxText, const platform::GridCells& grid) {
+    return std::clamp(std::min(ReadingRowCount(countBoxText), grid.Rows() - 1), 0, kMaxReadingRows);
+}
+
 int HeadGauges(const record::TestConditions& conditions) {
     return std::clamp<int>(conditions.HeadGaugeCount, 0, record::kGauges);
 }

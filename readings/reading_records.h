@@ -25,6 +25,10 @@ constexpr int kFirstGaugeColumn = 4;
 // number (an exact half to the even one), 0 when it is none, at most 1,000.
 int ReadingRowCount(const QString& countText);
 
+// The reading rows a pass of the graph window's redraw works on: the count
+// box's number (ReadingRowCount) within the grid's last row.
+int ReadingRowsInHand(const QString& countBoxText, const platform::GridCells& grid);
+
 // The gauge counts H and R, each taken within 0 to 4.
 int HeadGauges(const record::TestConditions& conditions);
 int ReactionGauges(const record::TestConditions& conditions);

@@ -1,6 +1,5 @@
 // Rilvanto: load tests on ground anchors.
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 #include <memory>

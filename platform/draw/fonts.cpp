@@ -1,7 +1,6 @@
 // The font table shared by the widgets and the drawing surfaces.
 #include "platform/draw/fonts.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -53,17 +52,6 @@ QString FontFamilyFor(const QString& name) {
     return entry ? QString::fromUtf16(entry->family) : name;
 }
 
-bool IsKnownFontName(const QString& name) {
-    return Find(name) != nullptr;
-}
-
-QList<std::pair<QString, QString>> FontTable() {
-    QList<std::pair<QString, QString>> table;
-    for (const FontEntry& entry : kFontTable)
-        table.append({QString::fromUtf16(entry.name), QString::fromUtf16(entry.family)});
-    return table;
-}
-
 QFont MakeFont(const QString& name, double points, bool bold) {
     QFont font(FontFamilyFor(name));
     if (points > 0) font.setPointSizeF(points);
@@ -81,10 +69,6 @@ QFont DeviceFont(const FontSpec& spec, double pixelsPerTwip) {
     font.setUnderline(spec.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
-}
-
-QFont TwipsFont(const FontSpec& spec) {
-    return DeviceFont(spec, 1.0);
 }
 
 }  // namespace platform::draw

@@ -1,7 +1,9 @@
-// The colours of the program: every colour a window, graph, diagram or sheet
-// uses is named here once, and every colour of the animation clips once in
-// clip_palette.h beside it. A window or sheet may give a colour a name for its
-// role (the limit lines, the cursor) defined by one of these.
+// The colours of the program's windows, graphs, diagrams and sheets, each
+// named here once; beside this file, clip_palette.h names the colours of the
+// animation clips and icon_palette.h those of the tool buttons' icons and the
+// mouse pointer. A window or sheet may give a colour a name for its role (the
+// limit lines, the cursor) defined by one of these, once, where every user of
+// the role reaches it; the roles of several folders are named at the end.
 //
 // Colours are numbers with blue in the high byte, green in the middle and red
 // in the low byte (0x00BBGGRR).
@@ -98,5 +100,9 @@ constexpr int NextCycleColour(int index) {
     if (index == 7 || index == 8) return 9;
     return index + 1;
 }
+
+// The roles that windows of several folders share: the cross-hair over the
+// selected reading (the graph window's graphs and the correction window's).
+constexpr ColorValue kCrossHairColour = kBlue;
 
 }  // namespace platform::draw

@@ -24,10 +24,6 @@ void Surface::setOrigin(double left, double top) {
     originTop_ = top;
 }
 
-void Surface::setCurrentX(double x) {
-    if (std::isfinite(x)) currentX_ = x;
-}
-
 void Surface::setCurrentY(double y) {
     if (std::isfinite(y)) currentY_ = y;
 }

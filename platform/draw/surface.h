@@ -113,15 +113,12 @@ public:
     void setFontName(const QString& name) { font_.name = name; }
     void setFontSize(double points) { font_.points = points; }
     void setFontBold(bool bold) { font_.bold = bold; }
-    void setFontItalic(bool italic) { font_.italic = italic; }
-    void setFontUnderline(bool underline) { font_.underline = underline; }
     const FontSpec& font() const { return font_; }
 
     // --- Current position ------------------------------------------------
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
-    // Non-finite values are ignored.
-    void setCurrentX(double x);
+    // A non-finite value is ignored.
     void setCurrentY(double y);
     void moveTo(double x, double y);
 

@@ -139,10 +139,6 @@ QString JoinPath(const QString& folder, const QString& name) {
     return folder + u'/' + name;
 }
 
-bool MatchesPattern(const QString& name, const QString& pattern) {
-    return NamePattern(pattern).matches(name);
-}
-
 NamePattern::NamePattern(const QString& pattern) {
     for (QString part : pattern.split(u';', Qt::SkipEmptyParts)) {
         part = part.trimmed();

@@ -40,11 +40,8 @@ QStringList DataDrives(const std::vector<MountEntry>& mounts);
 // folder + "/" + name, with a single separator in the root folder.
 QString JoinPath(const QString& folder, const QString& name);
 
-// Whether a file name matches a pattern such as "*.gaf" or "*.txt;*.csv";
-// letter case is not told apart.
-bool MatchesPattern(const QString& name, const QString& pattern);
-
-// Such a pattern made ready once, for matching many names.
+// A file name pattern such as "*.gaf" or "*.txt;*.csv" made ready once, for
+// matching many names; letter case is not told apart.
 class NamePattern {
 public:
     explicit NamePattern(const QString& pattern);

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "platform/draw/fonts.h"
+#include "platform/draw/icon_palette.h"
 #include "platform/ui/controls.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ void InstallFontSubstitutions() {
 }
 
 QCursor CustomPointer() {
-    // An arrow in the banner's blue with a white rim, its tip at the hot spot.
+    // An arrow in blue with a white rim, its tip at the hot spot.
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -65,11 +66,11 @@ QCursor CustomPointer() {
     arrow.lineTo(10, 15);
     arrow.lineTo(17, 15);
     arrow.closeSubpath();
-    painter.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QColor(0, 64, 160));
+    painter.setPen(QPen(ColorFromValue(draw::kWhite), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(ColorFromValue(draw::kPointerArrow));
     painter.drawPath(arrow);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 200, 0));
+    painter.setBrush(ColorFromValue(draw::kPointerDot));
     painter.drawEllipse(QPointF(5.5, 11.0), 1.6, 1.6);
     painter.end();
     return QCursor(pixmap, 1, 1);

@@ -113,13 +113,6 @@ MsgResult ShowMessageBox(const MessageSpec& spec, QWidget* owner) {
     return result;
 }
 
-class QtMessageBoxesImpl : public MessageBoxes {
-public:
-    MsgResult show(const MessageSpec& spec) override {
-        return ShowMessageBox(spec, QApplication::activeWindow());
-    }
-};
-
 class SystemBeeperImpl : public Beeper {
 public:
     void beep() override { QApplication::beep(); }
@@ -181,11 +174,6 @@ void InstallJapaneseTranslations(QCoreApplication& application) {
 
 void UseCNumberFormats() {
     std::setlocale(LC_NUMERIC, "C");
-}
-
-MessageBoxes& QtMessageBoxes() {
-    static QtMessageBoxesImpl boxes;
-    return boxes;
 }
 
 Beeper& SystemBeeper() {

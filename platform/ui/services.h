@@ -74,8 +74,6 @@ public:
     virtual QRect availableGeometry() const = 0;
 };
 
-// Message boxes over the active window of the application (as Qt knows it).
-MessageBoxes& QtMessageBoxes();
 Beeper& SystemBeeper();
 DocumentOpener& DesktopOpener();
 // The desktop's primary screen.

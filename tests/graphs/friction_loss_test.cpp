@@ -1,5 +1,5 @@
-// The straight part's intercept, friction loss and free length, and their
-// texts in the forms of the elastic-plastic graph and the four-quadrant graph.
+// The straight part's intercept, friction loss and free length, and the
+// signed forms in which the four-quadrant graph prints numbers.
 #include <gtest/gtest.h>
 
 #include "graphs/friction_loss.h"
@@ -31,28 +31,19 @@ TEST(FrictionLoss, StraightFrom100kNAt2mmTo300kNAt12mm) {
     EXPECT_EQ(*p0, 60.0f);
     const auto plan = FirstLevel(u"30.0");
     EXPECT_EQ(LoadUnit(plan), QStringLiteral("kN"));
-    EXPECT_EQ(StraightPartText(kExample, LoadUnit(plan)),
-              QStringLiteral(
-                  "弾性変位量が直線的に変化した荷重と変位 : 始点 P=100kN  S=2㎜   終点 P=300kN  S=12㎜"));
-    EXPECT_EQ(FrictionLossText(FrictionLossValue(*p0, plan), LoadUnit(plan)),
-              QStringLiteral("摩擦損失量 : 30.0 kN"));
-    EXPECT_EQ(FreeLengthText(*FreeLength(kExample, Tendon(0, u"200"))),
-              QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : 4.00 ｍ"));
-    EXPECT_EQ(FreeLengthText(*FreeLength(kExample, Tendon(1, u"200"))),
-              QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : 40.00 ｍ"));
+    EXPECT_DOUBLE_EQ(FrictionLossValue(*p0, plan), 30.0);
+    EXPECT_DOUBLE_EQ(*FreeLength(kExample, Tendon(0, u"200")), 4.0);
+    EXPECT_DOUBLE_EQ(*FreeLength(kExample, Tendon(1, u"200")), 40.0);
 }
 
-TEST(FrictionLoss, QuadrantTexts) {
-    const StraightPart part{100, 2.5f, 300, 12};
-    EXPECT_EQ(
-        QuadrantStraightPartText(part, QStringLiteral("kN")),
-        QStringLiteral(
-            "弾性変位量が直線的に変化した荷重と変位 : 始点 P= 100kN  S= 2.5㎜   終点 P= 300kN  S= 12㎜"));
-    EXPECT_EQ(QuadrantFrictionLossText(12.0, QStringLiteral("kN")), QStringLiteral("摩擦損失量 : 12 kN"));
-    EXPECT_EQ(QuadrantFrictionLossText(-7.25, QStringLiteral("tf")), QStringLiteral("摩擦損失量 : -7.3 tf"));
-    EXPECT_EQ(QuadrantFreeLengthText(12.3), QStringLiteral("試験結果より算出したﾃﾝﾄﾞﾝ自由長 : 12.3 ｍ"));
-    EXPECT_EQ(PictureThenSigned(0.85, "####0.00"), QStringLiteral(" .85"));
+TEST(FrictionLoss, QuadrantNumberForms) {
+    EXPECT_EQ(SignedSingleText(100), QStringLiteral(" 100"));
+    EXPECT_EQ(SignedSingleText(2.5f), QStringLiteral(" 2.5"));
     EXPECT_EQ(SignedSingleText(0.1f), QStringLiteral(" .1"));
+    EXPECT_EQ(PictureThenSigned(12.0, "#####0.0"), QStringLiteral(" 12"));
+    EXPECT_EQ(PictureThenSigned(-7.25, "#####0.0"), QStringLiteral("-7.3"));
+    EXPECT_EQ(PictureThenSigned(12.3, "####0.00"), QStringLiteral(" 12.3"));
+    EXPECT_EQ(PictureThenSigned(0.85, "####0.00"), QStringLiteral(" .85"));
 }
 
 TEST(FrictionLoss, NothingIsComputedThatWouldDivideByZero) {
@@ -68,8 +59,7 @@ TEST(FrictionLoss, NothingIsComputedThatWouldDivideByZero) {
 
 TEST(FrictionLoss, InterceptBelowFirstLevelGivesNegativeLoss) {
     const auto plan = FirstLevel(u"80.0");
-    EXPECT_EQ(FrictionLossText(FrictionLossValue(60.0f, plan), LoadUnit(plan)),
-              QStringLiteral("摩擦損失量 : -20.0 kN"));
+    EXPECT_DOUBLE_EQ(FrictionLossValue(60.0f, plan), -20.0);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ protected:
             if (c.layer == layer) found.push_back(c);
         return found;
     }
-    std::vector<DrawCall> crossHair() const { return surface.linesIn(kCrossHairColour); }
+    std::vector<DrawCall> crossHair() const { return surface.linesIn(platform::draw::kCrossHairColour); }
     const DrawCall& text(const QString& t) const {
         const DrawCall* call = surface.findText(t);
         if (!call) ADD_FAILURE() << "no text " << t.toStdString();

@@ -448,6 +448,17 @@ TEST(ReadingRecords, StoreAndAveragesKeepWithinTheArraysAndSkipAMissingGaugeKind
     EXPECT_EQ(ReadingRowCount(u"1e9"_s), 1000);
 }
 
+TEST(ReadingRecords, RowsInHandAreBoundedByTheBoxTheGridAnd1000) {
+    platform::MemoryGridCells grid(4, 7);
+    EXPECT_EQ(ReadingRowsInHand(u"2.5"_s, grid), 2);
+    EXPECT_EQ(ReadingRowsInHand(u"3.4"_s, grid), 3);
+    EXPECT_EQ(ReadingRowsInHand(u"9"_s, grid), 3);
+    EXPECT_EQ(ReadingRowsInHand(QString(), grid), 0);
+    EXPECT_EQ(ReadingRowsInHand(u"-5"_s, grid), 0);
+    platform::MemoryGridCells big(1500, 5);
+    EXPECT_EQ(ReadingRowsInHand(u"5000"_s, big), 1000);
+}
+
 TEST(ReadingRecords, AGridInAnotherOrderStoresEachRowsGaugesUnderItsReadingNumber) {
     platform::MemoryGridCells cells(4, 4 + 3);
     const char16_t* numbers[] = {u"3", u"1", u"2"};

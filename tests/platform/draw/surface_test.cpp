@@ -77,7 +77,7 @@ TEST(SurfacePosition, NonFiniteCoordinatesDrawNothingAndKeepThePosition) {
         [&](Surface& s) { s.circle(nan, 1, 5); },
         [&](Surface& s) { s.printAt(nan, 0, QStringLiteral("x")); },
         [&](Surface& s) { s.moveTo(1, inf); },
-        [&](Surface& s) { s.setCurrentX(nan); },
+        [&](Surface& s) { s.setCurrentY(nan); },
     };
     for (std::size_t i = 0; i < calls.size(); ++i) {
         RecordingSurface s;

@@ -55,7 +55,8 @@ TEST(FileNamesTest, PatternsIgnoreLetterCaseAndPathsJoinOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MatchesPattern(QString::fromLatin1(c.name), QString::fromLatin1(c.pattern)), c.matches);
+        EXPECT_EQ(NamePattern(QString::fromLatin1(c.pattern)).matches(QString::fromLatin1(c.name)),
+                  c.matches);
     }
     EXPECT_EQ(JoinPath(QStringLiteral("/"), QStringLiteral("a.gaf")), QStringLiteral("/a.gaf"));
     EXPECT_EQ(JoinPath(QStringLiteral("/data"), QStringLiteral("a.gaf")), QStringLiteral("/data/a.gaf"));

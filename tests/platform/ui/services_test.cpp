@@ -24,7 +24,9 @@ MsgResult ShowAndAnswer(const MessageSpec& spec, const std::function<void(QMessa
         }
         answer(*box);
     });
-    return QtMessageBoxes().show(spec);
+    WindowManager windows;
+    QtWindowMessageBoxes boxes(windows);
+    return boxes.show(spec);
 }
 
 TEST(QtMessageBoxesTest, ShowsTheSpecWithJapaneseButtons) {
