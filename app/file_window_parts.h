@@ -3,20 +3,21 @@
 
 #include <QString>
 
+#include "platform/ui/file_lists.h"
 #include "platform/ui/services.h"
 
 class QWidget;
 class QPushButton;
 
 namespace platform {
-class DirListBox;
-class DriveListBox;
-class FileListBox;
 class FileSystems;
 class Label;
 }  // namespace platform
 
 namespace app::files {
+
+// The line break inside the file windows' messages.
+inline const QString kCrLf = QStringLiteral("\r\n");
 
 // The dark red of the file windows.
 void PaintWindow(QWidget& widget);
@@ -42,5 +43,16 @@ platform::MessageSpec OtherDriveMessage();
 // the file list showing the "*.gaf" files there.
 void StartListsAtHome(platform::FileSystems& fileSystems, platform::DriveListBox& drive,
                       platform::DirListBox& dir, platform::FileListBox& file);
+// The lists started at home, then tied to the window's handlers of the same
+// names: a drive chosen to Drive1_Change, a folder opened to Dir1_Change, a
+// file clicked to File1_Click (the start itself runs none of them).
+template <typename Form>
+void StartLists(Form& form, platform::FileSystems& fileSystems, platform::DriveListBox& drive,
+                platform::DirListBox& dir, platform::FileListBox& file) {
+    StartListsAtHome(fileSystems, drive, dir, file);
+    QObject::connect(&drive, &platform::DriveListBox::Change, &form, &Form::Drive1_Change);
+    QObject::connect(&dir, &platform::DirListBox::Change, &form, &Form::Dir1_Change);
+    QObject::connect(&file, &platform::FileListBox::Click, &form, &Form::File1_Click);
+}
 
 }  // namespace app::files

@@ -22,7 +22,6 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kSampleListText = QStringLiteral("サンプルデータリスト");
 const QString kSelectFromList = QStringLiteral("削除するﾌｧｲﾙを、ﾘｽﾄから選択して下さい。");
 
@@ -176,11 +175,7 @@ void ReadForm::build(QWidget& widget) {
     platform::NameControl(ui.Text3, QStringLiteral("Text3"));
 
     // The lists start in the home folder.
-    files::StartListsAtHome(fileSystems_, *ui.Drive1, *ui.Dir1, *ui.File1);
-
-    connect(ui.Drive1, &platform::DriveListBox::Change, this, &ReadForm::Drive1_Change);
-    connect(ui.Dir1, &platform::DirListBox::Change, this, &ReadForm::Dir1_Change);
-    connect(ui.File1, &platform::FileListBox::Click, this, &ReadForm::File1_Click);
+    files::StartLists(*this, fileSystems_, *ui.Drive1, *ui.Dir1, *ui.File1);
     connect(ui.Text2, &platform::TextBox::Change, this, &ReadForm::Text2_Change);
     connect(ui.Command1, &QPushButton::clicked, this, &ReadForm::Command1_Click);
     connect(ui.Command2, &QPushButton::clicked, this, &ReadForm::Command2_Click);
@@ -277,7 +272,7 @@ void ReadForm::reportUnreadable(const QString& path) {
     shell_.services().beeper.beep();
     shell_.services().messages.show(
         files::Message(QStringLiteral("ファイル ") + path + QStringLiteral(" を読み込めませんでした。") +
-                           kCrLf + QStringLiteral("メモリ上のデータはそのままです。"),
+                           files::kCrLf + QStringLiteral("メモリ上のデータはそのままです。"),
                        QStringLiteral("確認して下さい"), MsgButtons::OK, MsgIcon::Exclamation));
 }
 

@@ -21,7 +21,6 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
 
-const QString kCrLf = QStringLiteral("\r\n");
 // The size of one record file, in KB.
 constexpr double kRecordKilobytes = 145.0;
 
@@ -141,11 +140,7 @@ void SaveForm::build(QWidget& widget) {
     ui.Label2->hide();
 
     // The lists start in the home folder.
-    files::StartListsAtHome(fileSystems_, *ui.Drive1, *ui.Dir1, *ui.File1);
-
-    connect(ui.Drive1, &platform::DriveListBox::Change, this, &SaveForm::Drive1_Change);
-    connect(ui.Dir1, &platform::DirListBox::Change, this, &SaveForm::Dir1_Change);
-    connect(ui.File1, &platform::FileListBox::Click, this, &SaveForm::File1_Click);
+    files::StartLists(*this, fileSystems_, *ui.Drive1, *ui.Dir1, *ui.File1);
     connect(ui.Text7, &platform::TextBox::Change, this, &SaveForm::Text7_Change);
     connect(ui.Command1, &QPushButton::clicked, this, &SaveForm::Command1_Click);
     connect(ui.Command2, &QPushButton::clicked, this, &SaveForm::Command2_Click);
@@ -200,7 +195,7 @@ void SaveForm::Dir1_Change() {
     if (!countRemainingFiles() || platform::LeadingNumber(ui_->Label2->text()) >= 1) return;
     shell_.services().messages.show(files::Message(
         QStringLiteral("保存場所：") + targetFolder_.toUpper() + fileSystems_.volumeName(targetFolder_) +
-            kCrLf + QStringLiteral("保存するための空き容量がたりません。(最低 145KB 必要)"),
+            files::kCrLf + QStringLiteral("保存するための空き容量がたりません。(最低 145KB 必要)"),
         QStringLiteral("Rilvanto"), MsgButtons::OK, MsgIcon::None));
 }
 
@@ -231,13 +226,15 @@ void SaveForm::File1_Click() {
 
 void SaveForm::Command4_Click() {
     const QString text =
-        QStringLiteral("・データを保存する際の注意と方法・") + kCrLf + kCrLf +
-        QStringLiteral("1.ドライブは、▼を押して選択して下さい。") + kCrLf +
+        QStringLiteral("・データを保存する際の注意と方法・") + files::kCrLf + files::kCrLf +
+        QStringLiteral("1.ドライブは、▼を押して選択して下さい。") + files::kCrLf +
         QStringLiteral("2.ディレクトリは、保存したい場所をダブルクリックし、開いた状態にして下さい。") +
-        kCrLf + QStringLiteral("3.ファイルリストは、以前に作成したデータに上書きする場合に選択して下さい。") +
-        kCrLf +
+        files::kCrLf +
+        QStringLiteral("3.ファイルリストは、以前に作成したデータに上書きする場合に選択して下さい。") +
+        files::kCrLf +
         QStringLiteral("4.試験責任者名は、空白のままで可。（項目及び名前を印刷しない時はﾁｪｯｸを付ける。）") +
-        kCrLf + QStringLiteral("5.ファイル名に、記号を使用しないで下さい。（ｱﾝﾀﾞｰﾊﾞｰは、可。）") + kCrLf;
+        files::kCrLf + QStringLiteral("5.ファイル名に、記号を使用しないで下さい。（ｱﾝﾀﾞｰﾊﾞｰは、可。）") +
+        files::kCrLf;
     shell_.services().messages.show(
         files::Message(text, QStringLiteral("Rilvanto"), MsgButtons::OK, MsgIcon::None));
 }
@@ -281,8 +278,8 @@ void SaveForm::Command1_Click() {
     }
     if (HasForbiddenCharacter(name.base)) {
         services.messages.show(
-            files::Message(QStringLiteral("保存するファイル名に記号や点などは使用できません。") + kCrLf +
-                               QStringLiteral("（拡張子 gaf の区切り記号の点は除く）"),
+            files::Message(QStringLiteral("保存するファイル名に記号や点などは使用できません。") +
+                               files::kCrLf + QStringLiteral("（拡張子 gaf の区切り記号の点は除く）"),
                            QStringLiteral("ファイル名入力文字制限"), MsgButtons::OK, MsgIcon::None));
         if (!ui_) return;
         ui_->Text7->setText(name.base);
@@ -327,10 +324,11 @@ void SaveForm::Command1_Click() {
     // this save on the same file.
     services.files.settle();
     if (!record::WriteTestRecord(shell_.record(), path)) {
-        services.messages.show(files::Message(
-            QStringLiteral("データを保存出来ませんでした。") + kCrLf + QStringLiteral("保存先：") + path +
-                kCrLf + QStringLiteral("保存先のフォルダ、空き容量、書き込みの許可を確認して下さい。"),
-            QStringLiteral("Save"), MsgButtons::OK, MsgIcon::Exclamation));
+        services.messages.show(
+            files::Message(QStringLiteral("データを保存出来ませんでした。") + files::kCrLf +
+                               QStringLiteral("保存先：") + path + files::kCrLf +
+                               QStringLiteral("保存先のフォルダ、空き容量、書き込みの許可を確認して下さい。"),
+                           QStringLiteral("Save"), MsgButtons::OK, MsgIcon::Exclamation));
         return;
     }
     shell_.state().run.EditingFlag = 0;
@@ -347,8 +345,8 @@ void SaveForm::Command1_Click() {
     const QString fileName = platform::Trimmed(ui_->Text7->text());
     ui_->File1->refresh();
     services.messages.show(files::Message(
-        QStringLiteral("データを保存しました。") + kCrLf + QStringLiteral("保存先：") + targetFolder_ +
-            QStringLiteral(" へ") + kCrLf + QStringLiteral("保存出来るファイル数は、あと ") + count +
+        QStringLiteral("データを保存しました。") + files::kCrLf + QStringLiteral("保存先：") + targetFolder_ +
+            QStringLiteral(" へ") + files::kCrLf + QStringLiteral("保存出来るファイル数は、あと ") + count +
             QStringLiteral(" ファイルです。"),
         QStringLiteral("Rilvanto"), MsgButtons::OK, MsgIcon::None));
     auto& current = shell_.state().currentFile;

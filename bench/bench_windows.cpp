@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/save_window.h"
@@ -34,14 +36,11 @@
 #include "readings/readings_window.h"
 #include "record/record_file.h"
 #include "shell/shell.h"
+#include "tools/thousand_point_test.h"
 
 namespace {
 
 using app::WindowId;
-
-constexpr int kPoints = 1000;
-constexpr int kHead = 4;
-constexpr int kReaction = 4;
 
 // Counts the paint events of every widget on the screen, so that a showing
 // is timed to its last paint and a showing without one is noticed.
@@ -78,44 +77,16 @@ void Key(QWidget* widget, Qt::Key key, const QString& text = {}) {
     QApplication::sendEvent(widget, &release);
 }
 
-// The test: a plan of 1,000 points edited point by point (so that the plan
-// window keeps it), the largest plan input behind it, and readings of every
-// gauge at every point.
+// The test: the first shipped sample made the test of 1,000 points that the
+// drawing recordings and the first-showing measurement load as well.
 struct Program : bench::QuietProgram {
     Program() {
         auto& record = shell->record();
-        record.conditions.HeadGaugeCount = kHead;
-        record.conditions.ReactionGaugeCount = kReaction;
-        record.conditions.MaxTestLoad.store(QStringLiteral("600"));
-        auto& plan = record.plan;
-        for (int k = 0; k < record::kLevels; ++k) {
-            plan.LevelLoads[std::size_t(k)].store(QString::number(50 * (k + 1)));
-            for (int n = 0; n < record::kLevelReadings; ++n)
-                plan.LevelReadingTimes[std::size_t(k)][std::size_t(n)].store(QString::number(n * (k + 1)));
+        if (!record::ReadTestRecord(record, QStringLiteral(RILVANTO_BENCH_SAMPLE))) {
+            std::fprintf(stderr, "bench_windows: cannot read %s\n", RILVANTO_BENCH_SAMPLE);
+            std::exit(1);
         }
-        for (int n = 0; n < record::kStepReadings; ++n) {
-            plan.ReloadReadingTimes[std::size_t(n)].store(QString::number(n * 2));
-            plan.UnloadReadingTimes[std::size_t(n)].store(QString::number(n * 3));
-        }
-        plan.IntervalMode = 1;
-        plan.LoadUnitText.store(u"kN");
-        plan.PlanEdited = -1;
-        const char16_t* kinds[] = {u"SJS", u"SJM", u"SJE", u"UPP", u"DWP", u"XWS", u"XWM", u"XWE"};
-        record.stages.PointCount = kPoints;
-        for (int p = 0; p < kPoints; ++p) {
-            const auto i = std::size_t(p);
-            record.stages.PointKind[i].store(p % 60 == 59 ? std::u16string_view(u"XWE")
-                                                          : std::u16string_view(kinds[p % 3]));
-            record.stages.PointLoad[i].store(QString::number(p % 60 * 10));
-            record.stages.PointElapsedTime[i].store(QString::number(p * 2));
-            record.stages.PointHoldTime[i].store(QString::number(p % 15));
-        }
-        for (int r = 1; r <= kPoints; ++r)
-            for (int g = 0; g < 4; ++g) {
-                const QString value = QString::number((r % 60) * 0.5 + g * 0.1, 'f', 2);
-                record.readings.HeadDisplacement[std::size_t(g)][std::size_t(r)].store(value);
-                record.readings.ReactionDisplacement[std::size_t(g)][std::size_t(r)].store(value);
-            }
+        samples::MakeThousandPointTest(record);
     }
 
     readings::Form6& readings() { return shell->windowAs<readings::Form6>(WindowId::Form6); }

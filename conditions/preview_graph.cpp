@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/math.h"
 #include "platform/core/text.h"
 
 namespace conditions {
@@ -60,13 +61,6 @@ std::optional<GridLabel> DisplacementLabel(double interval, int index, double v)
     return GridLabel{platform::FormatPicture(v, row->picture), row->displacementX};
 }
 
-std::optional<int> GridCount(double max, double interval) {
-    if (interval == 0) return std::nullopt;
-    const auto count = platform::ToInt16(max / interval);
-    if (!count) return std::nullopt;
-    return *count;
-}
-
 std::optional<bool> DrawPreview(Surface& surface, const PreviewInputs& in, PreviewScale& scale) {
     const double W = in.width;
     const double H = in.height;
@@ -103,7 +97,7 @@ std::optional<bool> DrawPreview(Surface& surface, const PreviewInputs& in, Previ
 
     // The grid. A count beyond 16 bits (a tiny interval against a large
     // maximum) draws no grid on that axis.
-    if (const auto n = GridCount(xMax, xInt)) {
+    if (const auto n = platform::GridCount(xMax, xInt)) {
         for (int i = 0; i <= *n; ++i) {
             const double lineX = pv::kLeft + i * pitchX;
             surface.line(lineX, baseline, lineX, gridTop, pv::kGrid);
@@ -112,7 +106,7 @@ std::optional<bool> DrawPreview(Surface& surface, const PreviewInputs& in, Previ
                 TextAt(surface, lineX - label->offset, baseline, label->text);
         }
     }
-    if (const auto m = GridCount(yMax, yInt)) {
+    if (const auto m = platform::GridCount(yMax, yInt)) {
         for (int j = 0; j <= *m; ++j) {
             const double lineY = baseline - j * pitchY;
             surface.line(pv::kLeft, lineY, W - pv::kRight, lineY, pv::kGrid);

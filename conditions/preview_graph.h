@@ -73,9 +73,4 @@ struct GridLabel {
 std::optional<GridLabel> LoadLabel(double interval, int index, double v);
 std::optional<GridLabel> DisplacementLabel(double interval, int index, double v);
 
-// The number of grid lines after the first: max ÷ interval rounded to the
-// nearest whole number (a half to the even one); nothing when the interval
-// is 0 or the count does not fit 16 bits.
-std::optional<int> GridCount(double max, double interval);
-
 }  // namespace conditions

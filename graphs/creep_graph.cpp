@@ -115,7 +115,7 @@ void LogGraphCore(Surface& surface, const record::AppState& state, const CanvasS
     // Horizontal grid, labelled at x = 100 with one decimal.
     surface.setFontSize(geometry.fontPoints);
     if (yi != 0 && frame.ky != 0) {
-        if (const auto m = GridCount(scales.yMax, yi)) {
+        if (const auto m = platform::GridCount(scales.yMax, yi)) {
             for (int j = 0; j <= *m; ++j) {
                 const double py = frame.Y(j * yi);
                 ApplyPen(surface, style.grid);

@@ -83,7 +83,7 @@ void DrawCurvePanel(Surface& surface, const CurvePanel& panel, const record::App
     };
 
     const PanelGrid& xGrid = panel.xGrid;
-    if (const auto n = GridCount(s.xMax, s.xInterval)) {
+    if (const auto n = platform::GridCount(s.xMax, s.xInterval)) {
         for (int i = 0; i <= *n; ++i) {
             const double t = i * s.xInterval;
             const double x = lineX(i, t);
@@ -93,7 +93,7 @@ void DrawCurvePanel(Surface& surface, const CurvePanel& panel, const record::App
         }
     }
     const PanelGrid& yGrid = panel.yGrid;
-    if (const auto m = GridCount(s.yMax, s.yInterval)) {
+    if (const auto m = platform::GridCount(s.yMax, s.yInterval)) {
         for (int j = 0; j <= *m; ++j) {
             const double t = j * s.yInterval;
             const double y = lineY(j, t);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/core/math.h"
 #include "platform/core/text.h"
 
 namespace graphs {
@@ -84,7 +85,7 @@ void DrawGrid(Surface& surface, const ElasticPanel& panel) {
     const double base = f.plotBottom + f.shiftY;
     const double xStep = s.xInterval * f.xScale;
     const double yStep = s.yInterval * f.yScale;
-    if (const auto n = GridCount(s.xMax, s.xInterval)) {
+    if (const auto n = platform::GridCount(s.xMax, s.xInterval)) {
         for (int i = 0; i <= *n; ++i) {
             SetWidth(surface, panel.gridLineWidth);
             surface.setLineStyle(panel.colours.gridStyle);
@@ -97,7 +98,7 @@ void DrawGrid(Surface& surface, const ElasticPanel& panel) {
             }
         }
     }
-    if (const auto m = GridCount(s.yMax, s.yInterval)) {
+    if (const auto m = platform::GridCount(s.yMax, s.yInterval)) {
         for (int j = 0; j <= *m; ++j) {
             SetWidth(surface, panel.gridLineWidth);
             surface.setLineStyle(panel.colours.gridStyle);

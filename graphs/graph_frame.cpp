@@ -48,12 +48,6 @@ QString SignedText(double value) {
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
-std::optional<std::int16_t> GridCount(double maximum, double interval) {
-    const double count = maximum / interval;
-    if (!std::isfinite(count)) return std::nullopt;
-    return platform::ToInt16(count);
-}
-
 const ScaleBoxSpec& ScaleBoxesOf(GraphKind kind) {
     const int index = static_cast<int>(kind);
     return kScaleBoxesOfKind[std::size_t(index >= 0 && index < kGraphKinds ? index
@@ -122,7 +116,7 @@ PlotFrame BeginFrame(Surface& surface, const ScaleSet& scales, const FrameGeomet
 
 void DrawXGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales,
                const FrameGeometry& geometry, const LinePen& pen) {
-    const auto count = GridCount(scales.xMax, scales.xInterval);
+    const auto count = platform::GridCount(scales.xMax, scales.xInterval);
     if (!count || frame.kx == 0) return;
     for (int i = 0; i <= *count; ++i) {
         const double t = i * scales.xInterval;
@@ -139,7 +133,7 @@ void DrawXGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales,
 
 void DrawYGrid(Surface& surface, const PlotFrame& frame, const ScaleSet& scales,
                const FrameGeometry& geometry, const LinePen& pen) {
-    const auto count = GridCount(scales.yMax, scales.yInterval);
+    const auto count = platform::GridCount(scales.yMax, scales.yInterval);
     if (!count || frame.ky == 0) return;
     for (int j = 0; j <= *count; ++j) {
         const double t = j * scales.yInterval;

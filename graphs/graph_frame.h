@@ -161,11 +161,6 @@ struct PlotFrame {
 // the point of a value below 1, at most 15 significant digits ("0.5" → " .5").
 QString SignedText(double value);
 
-// The grid count of an axis: maximum / interval to the nearest whole number,
-// an exact half to the even one, as a 16-bit count. Empty when it cannot be
-// formed (not finite, beyond 16 bits): that axis has no grid.
-std::optional<std::int16_t> GridCount(double maximum, double interval);
-
 // The tick-label class of a value, which picks the label's offset from its
 // grid line: 0 for 0–9, 1 for 10–99, 2 for 100–999, 3 for 1000–9999, -1 for
 // any other value.

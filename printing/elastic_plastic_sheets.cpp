@@ -84,34 +84,19 @@ std::optional<SheetAnalysis> DrawPortraitSheet(Surface& page, SheetSources& sour
 
     const double areaWidth = W - W / 8;
     const double areaHeight = (H - H / 8) / 2;
-    graphs::ElasticPanel panel = PrintedElasticPanel(sources.settings);
-    panel.scales = ElasticBoxes(sources);
-    panel.frame = AreaFrame(areaWidth, areaHeight, panel.scales);
-    panel.frame.shiftX = -310;
-    panel.frame.shiftY = 180;
-    // The load numbers under the panel are the lower panel's; the
-    // displacement labels stand 130 + shift left of the axis, 50 above their
-    // line, with none on the zero line.
-    panel.labels.loadLabels = false;
-    panel.labels.displacementOffset = 300 - 190;
-    panel.labels.displacementRise = 50;
-    panel.labels.zeroDisplacementLabel = false;
-    panel.theory.deltaEtLabel = QStringLiteral("{ δet }");
-    panel.theory.markRadius = 30;
-    panel.theory.tsLabelDrop = 150;
+    const graphs::ScaleSet scales = ElasticBoxes(sources);
+    // The displacement labels stand 130 + shift left of the axis.
+    graphs::ElasticPanel panel = HalfSizeElasticPanel(
+        sources.settings, AreaFrame(areaWidth, areaHeight, scales), 300 - 190, 3 * areaWidth / 4 - 450);
+    panel.scales = scales;
 
     graphs::ElasticResultTexts& texts = panel.results;
     texts.theoretical = {540, 580};
     texts.maximum = {540, 730};
     texts.header = {540, 880};
-    texts.straightLead = QStringLiteral(" : 始点 P=");
     texts.straight = {540, 1030};
     texts.frictionLoss = {540, 1280};
     texts.freeLength = {540, 1430};
-
-    const double titleX = 3 * areaWidth / 4 - 450;
-    panel.captions = {{titleX, 400, QStringLiteral("荷重 - 弾性変位量曲線"), 11, graphs::kCaptionColour},
-                      {titleX, 600, QStringLiteral("荷重 - 塑性変位量曲線"), 11, graphs::kCaptionColour}};
     AddDisplacementCaption(panel, 200, H / 6 + 300);
 
     graphs::ElasticPanelSources panelSources = PanelSources(sources);

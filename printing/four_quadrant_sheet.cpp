@@ -126,39 +126,29 @@ void PTSPrint2(Surface& page, SheetSources& sources) {
     const double W = q.W;
     const double H = q.H;
 
-    graphs::ElasticPanel panel = PrintedElasticPanel(sources.settings);
-    panel.scales = {ScaleBoxNumber(sources, 7), ScaleBoxNumber(sources, 8), StoredScaleNumber(sources, 15),
-                    StoredScaleNumber(sources, 16)};
-    graphs::ElasticPanelFrame& frame = panel.frame;
-    frame.plotLeft = (W - W / 8) / 2 + 400;
-    frame.plotBottom = (H - H / 8) / 2 - 255;
-    frame.plotRight = (W - W / 8) - 255;
-    frame.gridTop = (H - H / 8) / 2 - (140 + frame.plotBottom);
-    frame.xScale = platform::ScaleFactor((W - W / 8) - (255 + frame.plotLeft), panel.scales.xMax);
-    frame.yScale = platform::ScaleFactor((H - H / 8) / 2 - (140 + 255), panel.scales.yMax);
-    frame.shiftX = -310;
-    frame.shiftY = 180;
-    panel.labels.loadLabels = false;
-    panel.labels.displacementOffset = 300;
-    panel.labels.displacementRise = 50;
-    panel.labels.zeroDisplacementLabel = false;
-    panel.theory.deltaEtLabel = QStringLiteral("{ δet }");
-    panel.theory.markRadius = 30;
-    panel.theory.tsLabelDrop = 150;
+    const graphs::ScaleSet scales{ScaleBoxNumber(sources, 7), ScaleBoxNumber(sources, 8),
+                                  StoredScaleNumber(sources, 15), StoredScaleNumber(sources, 16)};
+    graphs::ElasticPanelFrame quadrant;
+    quadrant.plotLeft = (W - W / 8) / 2 + 400;
+    quadrant.plotBottom = (H - H / 8) / 2 - 255;
+    quadrant.plotRight = (W - W / 8) - 255;
+    quadrant.gridTop = (H - H / 8) / 2 - (140 + quadrant.plotBottom);
+    quadrant.xScale = platform::ScaleFactor((W - W / 8) - (255 + quadrant.plotLeft), scales.xMax);
+    quadrant.yScale = platform::ScaleFactor((H - H / 8) / 2 - (140 + 255), scales.yMax);
+    graphs::ElasticPanel panel =
+        HalfSizeElasticPanel(sources.settings, quadrant, 300, 3 * (W - W / 8) / 4 - 450);
+    panel.scales = scales;
 
+    const graphs::ElasticPanelFrame& frame = panel.frame;
     graphs::ElasticResultTexts& texts = panel.results;
     const double textX = frame.plotLeft + 450 + frame.shiftX;
     texts.theoretical = {textX, 400 + frame.shiftY};
     texts.maximum = {textX, 550 + frame.shiftY};
     texts.header = {textX, 750 + frame.shiftY};
-    texts.straightLead = QStringLiteral(" : 始点 P=");
     texts.straight = {textX, 900 + frame.shiftY};
     texts.frictionLoss = {textX, 1100 + frame.shiftY};
     texts.freeLength = {textX, 1250 + frame.shiftY};
 
-    const double titleX = 3 * (W - W / 8) / 4 - 450;
-    panel.captions = {{titleX, 400, QStringLiteral("荷重 - 弾性変位量曲線"), 11, graphs::kCaptionColour},
-                      {titleX, 600, QStringLiteral("荷重 - 塑性変位量曲線"), 11, graphs::kCaptionColour}};
     const double captionX =
         sources.settings.PrintPaperSize == platform::draw::kPaperA4 ? W / 2 - 750 : W / 2 - 1200;
     AddDisplacementCaption(panel, captionX, H / 6 + 300);

@@ -24,6 +24,26 @@ graphs::ElasticPanel PrintedElasticPanel(const record::PrintSettings& settings) 
     return panel;
 }
 
+graphs::ElasticPanel HalfSizeElasticPanel(const record::PrintSettings& settings,
+                                          const graphs::ElasticPanelFrame& frame, double displacementOffset,
+                                          double titleX) {
+    graphs::ElasticPanel panel = PrintedElasticPanel(settings);
+    panel.frame = frame;
+    panel.frame.shiftX = -310;
+    panel.frame.shiftY = 180;
+    panel.labels.loadLabels = false;
+    panel.labels.displacementOffset = displacementOffset;
+    panel.labels.displacementRise = 50;
+    panel.labels.zeroDisplacementLabel = false;
+    panel.theory.deltaEtLabel = QStringLiteral("{ δet }");
+    panel.theory.markRadius = 30;
+    panel.theory.tsLabelDrop = 150;
+    panel.results.straightLead = QStringLiteral(" : 始点 P=");
+    panel.captions = {{titleX, 400, QStringLiteral("荷重 - 弾性変位量曲線"), 11, graphs::kCaptionColour},
+                      {titleX, 600, QStringLiteral("荷重 - 塑性変位量曲線"), 11, graphs::kCaptionColour}};
+    return panel;
+}
+
 graphs::ElasticPanelSources PanelSources(SheetSources& sources) {
     auto& state = sources.state;
     return {state.record,

@@ -40,6 +40,7 @@
 
 #include "record/record_file.h"
 #include "record/test_record.h"
+#include "tools/thousand_point_test.h"
 
 namespace {
 
@@ -51,45 +52,12 @@ double MsSince(Clock::time_point start, Clock::time_point end) {
 
 // --- The test the road loads ---------------------------------------------------
 
-// The anchor and the speeds of the first shipped sample, with a plan of 1,000
-// points edited point by point, the largest plan input behind it, and
-// readings of every gauge at every point.
+// The first shipped sample made the test of 1,000 points that the drawing
+// recordings and the window benchmarks load as well.
 bool WriteRoadTest(const QString& sample, const QString& path) {
     auto record = std::make_unique<record::TestRecord>();
     if (!record::ReadTestRecord(*record, sample)) return false;
-    record->conditions.HeadGaugeCount = 4;
-    record->conditions.ReactionGaugeCount = 4;
-    record->conditions.MaxTestLoad.store(QStringLiteral("600"));
-    auto& plan = record->plan;
-    for (int k = 0; k < record::kLevels; ++k) {
-        plan.LevelLoads[std::size_t(k)].store(QString::number(50 * (k + 1)));
-        for (int n = 0; n < record::kLevelReadings; ++n)
-            plan.LevelReadingTimes[std::size_t(k)][std::size_t(n)].store(QString::number(n * (k + 1)));
-    }
-    for (int n = 0; n < record::kStepReadings; ++n) {
-        plan.ReloadReadingTimes[std::size_t(n)].store(QString::number(n * 2));
-        plan.UnloadReadingTimes[std::size_t(n)].store(QString::number(n * 3));
-    }
-    plan.IntervalMode = 1;
-    plan.LoadUnitText.store(u"kN");
-    plan.PlanEdited = -1;
-    const char16_t* kinds[] = {u"SJS", u"SJM", u"SJE"};
-    constexpr int kPoints = 1000;
-    record->stages.PointCount = kPoints;
-    for (int p = 0; p < kPoints; ++p) {
-        const auto i = std::size_t(p);
-        record->stages.PointKind[i].store(p % 60 == 59 ? std::u16string_view(u"XWE")
-                                                       : std::u16string_view(kinds[p % 3]));
-        record->stages.PointLoad[i].store(QString::number(p % 60 * 10));
-        record->stages.PointElapsedTime[i].store(QString::number(p * 2));
-        record->stages.PointHoldTime[i].store(QString::number(p % 15));
-    }
-    for (int r = 1; r <= kPoints; ++r)
-        for (int g = 0; g < 4; ++g) {
-            const QString value = QString::number((r % 60) * 0.5 + g * 0.1, 'f', 2);
-            record->readings.HeadDisplacement[std::size_t(g)][std::size_t(r)].store(value);
-            record->readings.ReactionDisplacement[std::size_t(g)][std::size_t(r)].store(value);
-        }
+    samples::MakeThousandPointTest(*record);
     return record::WriteTestRecord(*record, path);
 }
 

@@ -45,6 +45,7 @@
 #include "record/record_file.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/readings/averages_fixture.h"
+#include "tools/thousand_point_test.h"
 
 namespace app {
 namespace {
@@ -160,44 +161,6 @@ std::map<QString, QString> ReadDigests(const QString& path) {
     return digests;
 }
 
-// A test of 1,000 points with four head and four reaction gauges: ten load
-// cycles up to ever higher loads with holds, every gauge reading its own
-// share of the movement.
-void MakeThousandPointTest(record::TestRecord& record) {
-    auto& c = record.conditions;
-    c.HeadGaugeCount = 4;
-    c.ReactionGaugeCount = 4;
-    auto& stages = record.stages;
-    stages.PointCount = 1000;
-    int elapsed = 0;
-    for (int p = 0; p < 1000; ++p) {
-        const int cycle = p / 100;                     // 0 … 9
-        const int step = p % 100;                      // 0 … 99
-        const int up = step < 60 ? step : 120 - step;  // up to 60, down to 20
-        const double peak = 60.0 * (cycle + 1);
-        const double load = 30 + (peak - 30) * up / 60.0;
-        const QString kind = step == 0 ? u"SJS"_s : step == 59 ? u"SJE"_s : step == 99 ? u"XWE"_s : u"SJM"_s;
-        elapsed += 1 + p % 3;
-        stages.PointKind[std::size_t(p)].store(kind);
-        stages.PointLoad[std::size_t(p)].store(QString::number(load, 'f', 1));
-        stages.PointHoldTime[std::size_t(p)].store(QString::number(p % 3));
-        stages.PointElapsedTime[std::size_t(p)].store(QString::number(elapsed));
-        for (int g = 0; g < 4; ++g) {
-            const double head = load * (0.05 + 0.01 * g) + cycle * 0.4 + (p % 7) * 0.01;
-            const double reaction = load * (0.004 + 0.001 * g) + (p % 5) * 0.005;
-            record.readings.HeadDisplacement[std::size_t(g)][std::size_t(p + 1)].store(
-                QString::number(head, 'f', 2));
-            record.readings.ReactionDisplacement[std::size_t(g)][std::size_t(p + 1)].store(
-                QString::number(reaction, 'f', 2));
-        }
-    }
-    c.MaxTestLoad.store(u"600"_s);
-    // A plan of this length is edited point by point: the plan window keeps it.
-    record.plan.PlanEdited = 1;
-    stages.MaxLoad = 600;
-    stages.TotalTestTime = float(elapsed);
-}
-
 class EveryDrawing : public testing::ShellTest {
 protected:
     void TearDown() override {
@@ -250,7 +213,7 @@ protected:
         EXPECT_TRUE(
             record::ReadTestRecord(shell->record(), file(u"SampleData%1.cmf"_s.arg(test < 6 ? test : 1))));
         if (test < 6) return u"sample%1"_s.arg(test);
-        MakeThousandPointTest(shell->record());
+        samples::MakeThousandPointTest(shell->record());
         return u"thousand"_s;
     }
 

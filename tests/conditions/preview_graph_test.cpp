@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "conditions/preview_graph.h"
+#include "platform/core/math.h"
 #include "platform/draw/recording_surface.h"
 
 namespace conditions {
@@ -166,8 +167,8 @@ TEST(PreviewGrid, LabelRule) {
 TEST(PreviewGrid, CountsBeyondSixteenBitsDrawNoGridAndEnd) {
     const auto d = Draw(Scale(u"1000000", u"1", u"100", u"0.000001"));
     EXPECT_TRUE(d->surface.linesIn(preview::kGrid).empty());
-    EXPECT_EQ(GridCount(32767, 1), 32767);
-    EXPECT_FALSE(GridCount(32768, 1));
+    EXPECT_EQ(platform::GridCount(32767, 1), 32767);
+    EXPECT_FALSE(platform::GridCount(32768, 1));
 }
 
 TEST(PreviewGrid, ZeroMaximumKeepsTheLastFactor) {

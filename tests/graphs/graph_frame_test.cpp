@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "graphs/graph_frame.h"
+#include "platform/core/math.h"
 #include "platform/draw/recording_surface.h"
 
 namespace graphs {
@@ -59,9 +60,9 @@ TEST(GraphFrame, GridCountsRoundHalfToEvenAndStayWithin16Bits) {
         EXPECT_DOUBLE_EQ(lines.back().y1, 200);
         EXPECT_DOUBLE_EQ(lines.back().y2, kHeight - 200);
     }
-    EXPECT_EQ(GridCount(32767, 1), std::int16_t(32767));
-    EXPECT_FALSE(GridCount(32768, 1));
-    EXPECT_FALSE(GridCount(1, 0));
+    EXPECT_EQ(platform::GridCount(32767, 1), std::int16_t(32767));
+    EXPECT_FALSE(platform::GridCount(32768, 1));
+    EXPECT_FALSE(platform::GridCount(1, 0));
 }
 
 TEST(GraphFrame, TickLabelsTakeTheirClassOffsets) {
