@@ -25,29 +25,9 @@
 
 namespace {
 
-constexpr int kRows = 1000;
-constexpr int kHead = 4;
-constexpr int kReaction = 4;
-
 struct Program : bench::QuietProgram {
     Program() {
-        auto& record = shell->record();
-        record.conditions.HeadGaugeCount = kHead;
-        record.conditions.ReactionGaugeCount = kReaction;
-        record.conditions.MaxTestLoad.store(QStringLiteral("600"));
-        record.stages.PointCount = kRows;
-        for (int p = 0; p < kRows; ++p) {
-            record.stages.PointLoad[std::size_t(p)].store(QString::number(p % 60 * 10));
-            record.stages.PointElapsedTime[std::size_t(p)].store(QString::number(p * 2));
-            record.stages.PointKind[std::size_t(p)].store(p % 60 == 59 ? QStringLiteral("XWE")
-                                                                       : QStringLiteral("SJE"));
-        }
-        for (int r = 1; r <= kRows; ++r)
-            for (int g = 0; g < kHead; ++g) {
-                const QString value = QString::number((r % 60) * 0.5 + g * 0.1, 'f', 2);
-                record.readings.HeadDisplacement[std::size_t(g)][std::size_t(r)].store(value);
-                record.readings.ReactionDisplacement[std::size_t(g)][std::size_t(r)].store(value);
-            }
+        bench::LoadThousandPointTest(shell->record());
         shell->showWindow(app::WindowId::Form6);
         auto& readings = shell->windowAs<readings::Form6>(app::WindowId::Form6);
         readings.OpenGraphWindow();

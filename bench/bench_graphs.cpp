@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr int kRows = 1000;
-constexpr int kHead = 4;
-constexpr int kReaction = 4;
+constexpr int kRows = samples::kThousandPoints;
+constexpr int kHead = samples::kThousandPointHeadGauges;
+constexpr int kReaction = samples::kThousandPointReactionGauges;
 
 // The readings window as the graph window reads it.
 class GridOnlyReadings : public platform::Window, public app::ReadingsWindowLink {
@@ -52,22 +52,22 @@ struct Program : bench::QuietProgram {
         shell->registerWindow(app::WindowId::Form6,
                               [](app::Shell& s) { return std::make_unique<GridOnlyReadings>(s); });
         auto& record = shell->record();
-        record.conditions.HeadGaugeCount = kHead;
-        record.conditions.ReactionGaugeCount = kReaction;
-        record.conditions.MaxTestLoad.store(QStringLiteral("600"));
+        bench::LoadThousandPointTest(record);
         record.scales.GraphScaleMode = 1;
-        record.stages.PointCount = kRows;
-        for (int p = 0; p < kRows; ++p) {
-            record.stages.PointLoad[std::size_t(p)].store(QString::number(p % 60 * 10));
-            record.stages.PointElapsedTime[std::size_t(p)].store(QString::number(p * 2));
-            record.stages.PointKind[std::size_t(p)].store(p % 60 == 59 ? QStringLiteral("XWE")
-                                                                       : QStringLiteral("SJE"));
-        }
+        // The grid holds the readings as the readings window shows them.
         auto& readings = shell->windowAs<GridOnlyReadings>(app::WindowId::Form6);
         readings.load();
         for (int r = 1; r <= kRows; ++r)
-            for (int g = 0; g < kHead + kReaction; ++g)
-                readings.grid.setTextMatrix(r, 4 + g, QString::number((r % 60) * 0.5 + g * 0.1, 'f', 2));
+            for (int g = 0; g < kHead; ++g) {
+                readings.grid.setTextMatrix(
+                    r, 4 + g,
+                    record.readings.HeadDisplacement[std::size_t(g)][std::size_t(r)].toQString().trimmed());
+                readings.grid.setTextMatrix(
+                    r, 4 + kHead + g,
+                    record.readings.ReactionDisplacement[std::size_t(g)][std::size_t(r)]
+                        .toQString()
+                        .trimmed());
+            }
         shell->showWindow(app::WindowId::Form7);
         QCoreApplication::processEvents();
     }

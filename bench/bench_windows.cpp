@@ -20,7 +20,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -36,7 +35,6 @@
 #include "readings/readings_window.h"
 #include "record/record_file.h"
 #include "shell/shell.h"
-#include "tools/thousand_point_test.h"
 
 namespace {
 
@@ -80,14 +78,7 @@ void Key(QWidget* widget, Qt::Key key, const QString& text = {}) {
 // The test: the first shipped sample made the test of 1,000 points that the
 // drawing recordings and the first-showing measurement load as well.
 struct Program : bench::QuietProgram {
-    Program() {
-        auto& record = shell->record();
-        if (!record::ReadTestRecord(record, QStringLiteral(RILVANTO_BENCH_SAMPLE))) {
-            std::fprintf(stderr, "bench_windows: cannot read %s\n", RILVANTO_BENCH_SAMPLE);
-            std::exit(1);
-        }
-        samples::MakeThousandPointTest(record);
-    }
+    Program() { bench::LoadThousandPointTest(shell->record()); }
 
     readings::Form6& readings() { return shell->windowAs<readings::Form6>(WindowId::Form6); }
     loadplan::Form3& plan() { return shell->windowAs<loadplan::Form3>(WindowId::Form3); }
