@@ -91,9 +91,8 @@ public:
     // While held, a redraw of the load-displacement graph brings the
     // record, the averages and the scales up to date and leaves its drawing
     // due: a graph selection that clears both layers of the canvas drops it
-    // unseen; anything else that shows or draws on the canvas, or the end
-    // of the hold, draws it first. For a caller that selects another graph
-    // at once.
+    // unseen; the canvas's next paint, or the end of the hold, draws it
+    // first. For a caller that selects another graph at once.
     virtual void HoldDrawing(bool hold) { (void)hold; }
 };
 
